@@ -1,0 +1,76 @@
+// The formula language: compiling a text in x into a tree of TKnoten owned by a TTBaum, and
+// evaluating it. Pure C++: no Qt, no I/O, never throws. Texts are UTF-8; positions count
+// characters (code points), as a person sees them in an edit field.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TAngleMode : std::uint8_t { Deg, Rad };
+
+// One node of a formula tree. A node owns both children; destroying a node destroys the whole
+// subtree without deep recursion, so trees of any depth are safe.
+class TKnoten {
+ public:
+  TKnoten(std::uint8_t kind, double value, TKnoten* left, TKnoten* right)
+      : Kind(kind), Value(value), Left(left), Right(right) {}
+  ~TKnoten();
+  TKnoten(const TKnoten&) = delete;
+  TKnoten& operator=(const TKnoten&) = delete;
+
+  std::uint8_t Kind;
+  double Value;
+  TKnoten* Left;
+  TKnoten* Right;
+};
+
+// A compiled formula: source text, tree, symbol tables, parameter values, status and error.
+class TTBaum {
+ public:
+  enum TStatus : std::uint8_t { Empty = 0, SyntaxError = 1, EvalError = 2, Ready = 4 };
+
+  explicit TTBaum(std::string_view text = {});
+  ~TTBaum();
+  TTBaum(const TTBaum&) = delete;
+  TTBaum& operator=(const TTBaum&) = delete;
+
+  void Clear();
+  void Compile(std::string_view text);
+  double Evaluate(double x);
+  void SetParam(char letter, double value);
+  bool IsReady() const { return FStatus == Ready; }
+
+  const std::string& Source() const { return FSource; }
+  std::uint8_t Status() const { return FStatus; }
+  const std::string& ErrorText() const { return FErrorText; }
+  std::int32_t ErrorPos() const { return FErrorPos; }
+  const TKnoten* Root() const { return FRoot; }
+  TAngleMode AngleMode() const { return FAngleMode; }
+  void SetAngleMode(TAngleMode mode) { FAngleMode = mode; }
+
+  double Power(double base, double exponent);
+  double ToRadians(double a) const { return a * DegFactor; }
+
+  // The fixed tables of the language, one set per object.
+  const double Epsilon = 1e-40;
+  const double DegFactor = 0.017453292519943295;
+  const std::string Digits = "0123456789";
+  const std::string Brackets = "()[]{}";
+  const std::array<std::string, 16> FuncNames = {"",    "SIN", "COS",  "TAN",    "SQRT", "LN",
+                                                 "EXP", "LOG", "ARCTAN", "CS", "ABS",  "SQR",
+                                                 "INT", "FRAC", "NORMAL", "SGN"};  // 1-based
+  const std::string ParamLetters = "ABCDPQRSTUVWE";
+  std::array<double, 14> ParamValues{};  // 1-based; [13] is E
+
+ private:
+  // Implementation state (the evaluation program, its stack, ...) is the engine's own.
+  TAngleMode FAngleMode = TAngleMode::Rad;
+  TKnoten* FRoot = nullptr;
+  std::uint8_t FStatus = Empty;
+  std::string FSource;
+  std::string FErrorText;
+  std::int32_t FErrorPos = 0;
+};
