@@ -1,0 +1,180 @@
+#include "AlsaSeqOutput.h"
+
+#include <alsa/asoundlib.h>
+
+#include <utility>
+
+#include "QuietAlsaErrors.h"
+#include "ShortMessageDecoder.h"
+
+namespace {
+
+// A synthesizer port that declares its kind but not its voices still has at least one voice per
+// channel.
+constexpr int kVoicesOfUncountedSynth = 16;
+
+// Our client on the sequencer, shared by all ports found through it and closed with the last.
+class AlsaSequencer {
+ public:
+  explicit AlsaSequencer(snd_seq_t* seq) : seq_(seq) {}
+  ~AlsaSequencer() { snd_seq_close(seq_); }
+  AlsaSequencer(const AlsaSequencer&) = delete;
+  AlsaSequencer& operator=(const AlsaSequencer&) = delete;
+  snd_seq_t* get() const { return seq_; }
+
+ private:
+  snd_seq_t* seq_;
+};
+
+class AlsaPortOutput final : public MidiOutputDevice {
+ public:
+  AlsaPortOutput(std::shared_ptr<AlsaSequencer> sequencer, AlsaPortInfo info, int voices)
+      : sequencer_(std::move(sequencer)), info_(std::move(info)), voices_(voices) {}
+
+  ~AlsaPortOutput() override {
+    if (ourPort_ >= 0) AlsaPortOutput::Close();
+  }
+
+  MidiOutCaps Caps() const override {
+    MidiOutCaps caps;
+    caps.voices = static_cast<std::uint16_t>(voices_ > 0xFFFF ? 0xFFFF : voices_);
+    caps.name = info_.name;
+    return caps;
+  }
+
+  unsigned Open() override {
+    if (ourPort_ >= 0) return MidiAllocated;
+    snd_seq_t* seq = sequencer_->get();
+    const int port = snd_seq_create_simple_port(
+        seq, "Quendra", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+        SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    if (port < 0) return MidiError;
+    if (snd_seq_connect_to(seq, port, info_.client, info_.port) < 0) {
+      snd_seq_delete_simple_port(seq, port);
+      return MidiError;
+    }
+    ourPort_ = port;
+    decoder_ = ShortMessageDecoder();
+    return MidiOk;
+  }
+
+  unsigned Reset() override {
+    if (ourPort_ < 0) return MidiInvalidHandle;
+    unsigned result = MidiOk;
+    for (int channel = 0; channel < 16; ++channel) {
+      snd_seq_event_t event = NewEvent();
+      snd_seq_ev_set_controller(&event, channel, MIDI_CTL_ALL_NOTES_OFF, 0);
+      if (snd_seq_event_output_direct(sequencer_->get(), &event) < 0) result = MidiError;
+    }
+    return result;
+  }
+
+  unsigned ShortMsg(std::uint32_t message) override {
+    if (ourPort_ < 0) return MidiInvalidHandle;
+    const std::optional<ChannelMessage> decoded = decoder_.Decode(message);
+    if (!decoded) return MidiOk;
+    const int channel = decoded->Channel();
+    const int data1 = decoded->data1;
+    const int data2 = decoded->data2;
+    snd_seq_event_t event = NewEvent();
+    switch (decoded->Kind()) {
+      case 0x80:
+        snd_seq_ev_set_noteoff(&event, channel, data1, data2);
+        break;
+      case 0x90:
+        snd_seq_ev_set_noteon(&event, channel, data1, data2);
+        break;
+      case 0xA0:
+        snd_seq_ev_set_keypress(&event, channel, data1, data2);
+        break;
+      case 0xB0:
+        snd_seq_ev_set_controller(&event, channel, data1, data2);
+        break;
+      case 0xC0:
+        snd_seq_ev_set_pgmchange(&event, channel, data1);
+        break;
+      case 0xD0:
+        snd_seq_ev_set_chanpress(&event, channel, data1);
+        break;
+      case 0xE0:
+        snd_seq_ev_set_pitchbend(&event, channel, (data1 | data2 << 7) - 8192);
+        break;
+    }
+    return snd_seq_event_output_direct(sequencer_->get(), &event) < 0 ? MidiError : MidiOk;
+  }
+
+  unsigned Close() override {
+    if (ourPort_ < 0) return MidiInvalidHandle;
+    snd_seq_t* seq = sequencer_->get();
+    snd_seq_disconnect_to(seq, ourPort_, info_.client, info_.port);
+    const int result = snd_seq_delete_simple_port(seq, ourPort_);
+    ourPort_ = -1;
+    return result < 0 ? MidiError : MidiOk;
+  }
+
+ private:
+  // An event from our port to its subscribers, delivered at once rather than queued.
+  snd_seq_event_t NewEvent() const {
+    snd_seq_event_t event;
+    snd_seq_ev_clear(&event);
+    snd_seq_ev_set_source(&event, ourPort_);
+    snd_seq_ev_set_subs(&event);
+    snd_seq_ev_set_direct(&event);
+    return event;
+  }
+
+  std::shared_ptr<AlsaSequencer> sequencer_;
+  AlsaPortInfo info_;
+  int voices_;
+  int ourPort_ = -1;
+  ShortMessageDecoder decoder_;
+};
+
+}  // namespace
+
+int AlsaPortVoices(const AlsaPortInfo& port, int ourClient) {
+  constexpr unsigned kNeeded = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+  if ((port.capability & kNeeded) != kNeeded) return 0;
+  if (port.capability & SND_SEQ_PORT_CAP_NO_EXPORT) return 0;
+  if (port.client == ourClient || port.client == SND_SEQ_CLIENT_SYSTEM) return 0;
+  if (port.synthVoices > 0) return port.synthVoices;
+  constexpr unsigned kSynthTypes = SND_SEQ_PORT_TYPE_SYNTHESIZER | SND_SEQ_PORT_TYPE_SYNTH |
+                                   SND_SEQ_PORT_TYPE_SAMPLE | SND_SEQ_PORT_TYPE_DIRECT_SAMPLE;
+  return (port.type & kSynthTypes) ? kVoicesOfUncountedSynth : 0;
+}
+
+std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts() {
+  std::vector<std::unique_ptr<MidiOutputDevice>> devices;
+  snd_seq_t* seq = nullptr;
+  {
+    const QuietAlsaErrors quiet;  // no sequencer is the common case, not an error
+    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0) return devices;
+  }
+  auto sequencer = std::make_shared<AlsaSequencer>(seq);
+  snd_seq_set_client_name(seq, "Quendra");
+  const int ourClient = snd_seq_client_id(seq);
+
+  snd_seq_client_info_t* client;
+  snd_seq_port_info_t* port;
+  snd_seq_client_info_alloca(&client);
+  snd_seq_port_info_alloca(&port);
+  snd_seq_client_info_set_client(client, -1);
+  while (snd_seq_query_next_client(seq, client) >= 0) {
+    snd_seq_port_info_set_client(port, snd_seq_client_info_get_client(client));
+    snd_seq_port_info_set_port(port, -1);
+    while (snd_seq_query_next_port(seq, port) >= 0) {
+      AlsaPortInfo info;
+      info.client = snd_seq_port_info_get_client(port);
+      info.port = snd_seq_port_info_get_port(port);
+      info.capability = snd_seq_port_info_get_capability(port);
+      info.type = snd_seq_port_info_get_type(port);
+      info.synthVoices = snd_seq_port_info_get_synth_voices(port);
+      info.name = snd_seq_port_info_get_name(port);
+      const int voices = AlsaPortVoices(info, ourClient);
+      if (voices > 0) {
+        devices.push_back(std::make_unique<AlsaPortOutput>(sequencer, std::move(info), voices));
+      }
+    }
+  }
+  return devices;
+}

@@ -1,0 +1,175 @@
+#include "FluidSynthOutput.h"
+
+#include <fluidsynth.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "QuietAlsaErrors.h"
+
+namespace {
+
+void DropFluidLog(int, const char*, void*) {}
+
+// FluidSynth logs every failed driver and every real-time priority it could not get to stderr;
+// the program reports nothing about its sound, so only panics are let through.
+void QuietenFluidSynth() {
+  static const bool quiet = [] {
+    for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+      fluid_set_log_function(level, DropFluidLog, nullptr);
+    }
+    return true;
+  }();
+  (void)quiet;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string DefaultSoundFontPath() {
+  QuietenFluidSynth();
+  std::string configured;
+  if (fluid_settings_t* settings = new_fluid_settings()) {
+    char* path = nullptr;
+    if (fluid_settings_dupstr(settings, "synth.default-soundfont", &path) == FLUID_OK && path) {
+      configured = path;
+      fluid_free(path);
+    }
+    delete_fluid_settings(settings);
+  }
+  for (const std::string& candidate :
+       {configured, std::string("/usr/share/sounds/sf2/default-GM.sf2"),
+        std::string("/usr/share/sounds/sf2/TimGM6mb.sf2")}) {
+    if (FileExists(candidate)) return candidate;
+  }
+  return {};
+}
+
+FluidSynthOutput::FluidSynthOutput(FluidSynthOptions options) : options_(std::move(options)) {
+  QuietenFluidSynth();
+  settings_ = new_fluid_settings();
+  if (settings_ == nullptr) return;
+  fluid_settings_setnum(settings_, "synth.sample-rate", options_.sampleRate);
+  fluid_settings_setint(settings_, "audio.period-size", options_.periodSize);
+  fluid_settings_setint(settings_, "audio.periods", options_.periods);
+  // Pinning the samples in memory needs a privilege a desktop user rarely has, and a failed
+  // attempt only costs a warning.
+  fluid_settings_setint(settings_, "synth.lock-memory", 0);
+}
+
+FluidSynthOutput::~FluidSynthOutput() {
+  Release();
+  if (settings_) delete_fluid_settings(settings_);
+}
+
+MidiOutCaps FluidSynthOutput::Caps() const {
+  MidiOutCaps caps;
+  int polyphony = 0;
+  if (settings_ && fluid_settings_getint(settings_, "synth.polyphony", &polyphony) == FLUID_OK &&
+      polyphony > 0) {
+    caps.voices = static_cast<std::uint16_t>(polyphony > 0xFFFF ? 0xFFFF : polyphony);
+  }
+  caps.name = "FluidSynth";
+  return caps;
+}
+
+unsigned FluidSynthOutput::Open() {
+  if (synth_) return MidiAllocated;
+  if (settings_ == nullptr) return MidiError;
+  const std::string soundFont =
+      options_.soundFont.empty() ? DefaultSoundFontPath() : options_.soundFont;
+  if (soundFont.empty()) return MidiError;
+
+  synth_ = new_fluid_synth(settings_);
+  if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+    Release();
+    return MidiError;
+  }
+  decoder_ = ShortMessageDecoder();
+  if (options_.audioDrivers.empty()) return MidiOk;
+
+  const QuietAlsaErrors quiet;
+  for (const std::string& name : options_.audioDrivers) {
+    fluid_settings_setstr(settings_, "audio.driver", name.c_str());
+    driver_ = new_fluid_audio_driver(settings_, synth_);
+    if (driver_) {
+      driverName_ = name;
+      return MidiOk;
+    }
+  }
+  Release();
+  return MidiError;
+}
+
+unsigned FluidSynthOutput::Reset() {
+  if (synth_ == nullptr) return MidiInvalidHandle;
+  return fluid_synth_all_notes_off(synth_, -1) == FLUID_OK ? MidiOk : MidiError;
+}
+
+unsigned FluidSynthOutput::ShortMsg(std::uint32_t message) {
+  if (synth_ == nullptr) return MidiInvalidHandle;
+  const std::optional<ChannelMessage> decoded = decoder_.Decode(message);
+  if (!decoded) return MidiOk;  // system messages mean nothing to this synthesizer
+  const int channel = decoded->Channel();
+  const int data1 = decoded->data1;
+  const int data2 = decoded->data2;
+  int result = FLUID_OK;
+  switch (decoded->Kind()) {
+    case 0x80:
+      fluid_synth_noteoff(synth_, channel, data1);  // fails harmlessly when the note is not on
+      break;
+    case 0x90:
+      // A note-on with velocity 0 is a note-off; FluidSynth treats it so.
+      result = fluid_synth_noteon(synth_, channel, data1, data2);
+      if (data2 == 0) result = FLUID_OK;
+      break;
+    case 0xA0:
+      result = fluid_synth_key_pressure(synth_, channel, data1, data2);
+      break;
+    case 0xB0:
+      result = fluid_synth_cc(synth_, channel, data1, data2);
+      break;
+    case 0xC0:
+      result = fluid_synth_program_change(synth_, channel, data1);
+      break;
+    case 0xD0:
+      result = fluid_synth_channel_pressure(synth_, channel, data1);
+      break;
+    case 0xE0:
+      result = fluid_synth_pitch_bend(synth_, channel, data1 | data2 << 7);
+      break;
+  }
+  return result == FLUID_OK ? MidiOk : MidiError;
+}
+
+unsigned FluidSynthOutput::Close() {
+  if (synth_ == nullptr) return MidiInvalidHandle;
+  Release();
+  return MidiOk;
+}
+
+double FluidSynthOutput::PeriodSeconds() const {
+  return options_.periodSize / options_.sampleRate;
+}
+
+double FluidSynthOutput::BufferSeconds() const {
+  return PeriodSeconds() * options_.periods;
+}
+
+bool FluidSynthOutput::Render(float* left, float* right, int frames) {
+  if (synth_ == nullptr || driver_ != nullptr) return false;
+  return fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1) == FLUID_OK;
+}
+
+void FluidSynthOutput::Release() {
+  // The driver's thread reads the synthesizer, so it stops first.
+  if (driver_) delete_fluid_audio_driver(driver_);
+  driver_ = nullptr;
+  driverName_.clear();
+  if (synth_) delete_fluid_synth(synth_);
+  synth_ = nullptr;
+}

@@ -1,0 +1,61 @@
+// The embedded software synthesizer: FluidSynth with a General MIDI SoundFont. Opening loads the
+// SoundFont and starts the first audio driver of the list that works; without any driver in the
+// list it opens for offline rendering, which tests and tools use to hear what it would play.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "MidiOutputDevice.h"
+#include "ShortMessageDecoder.h"
+
+struct _fluid_hashtable_t;  // FluidSynth's settings object
+struct _fluid_synth_t;
+struct _fluid_audio_driver_t;
+
+struct FluidSynthOptions {
+  std::string soundFont;  // empty: the system's default General MIDI SoundFont
+  // Tried in order; empty for offline rendering with Render().
+  std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"};
+  // Frames per audio period: 128 frames at 44.1 kHz is 2.9 ms.
+  int periodSize = 128;
+  int periods = 2;
+  double sampleRate = 44100.0;
+};
+
+// The SoundFont the embedded synthesizer loads when none is asked for: FluidSynth's configured
+// default if that file exists, else Debian's default General MIDI SoundFont, else TimGM6mb.
+std::string DefaultSoundFontPath();
+
+class FluidSynthOutput final : public MidiOutputDevice {
+ public:
+  explicit FluidSynthOutput(FluidSynthOptions options = {});
+  ~FluidSynthOutput() override;
+  FluidSynthOutput(const FluidSynthOutput&) = delete;
+  FluidSynthOutput& operator=(const FluidSynthOutput&) = delete;
+
+  MidiOutCaps Caps() const override;
+  unsigned Open() override;
+  unsigned Reset() override;
+  unsigned ShortMsg(std::uint32_t message) override;
+  unsigned Close() override;
+
+  // The audio driver that started ("pulseaudio", "alsa"), empty while closed or offline.
+  const std::string& AudioDriver() const { return driverName_; }
+  // The latency of one audio period and of the driver's whole buffer, in seconds.
+  double PeriodSeconds() const;
+  double BufferSeconds() const;
+  // Renders the next frames into two channels; only while open without an audio driver.
+  bool Render(float* left, float* right, int frames);
+
+ private:
+  void Release();
+
+  FluidSynthOptions options_;
+  _fluid_hashtable_t* settings_ = nullptr;
+  _fluid_synth_t* synth_ = nullptr;
+  _fluid_audio_driver_t* driver_ = nullptr;
+  std::string driverName_;
+  ShortMessageDecoder decoder_;
+};

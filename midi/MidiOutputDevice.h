@@ -1,0 +1,24 @@
+// One output device of the system platform, as a back end provides it. The platform keeps the list
+// in its order and maps ids and handles onto it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "MidiPlatform.h"
+
+class MidiOutputDevice {
+ public:
+  virtual ~MidiOutputDevice() = default;
+  virtual MidiOutCaps Caps() const = 0;
+  // Each answers a MidiResult; Open is called only while closed, the rest only while open.
+  virtual unsigned Open() = 0;
+  virtual unsigned Reset() = 0;
+  virtual unsigned ShortMsg(std::uint32_t message) = 0;
+  virtual unsigned Close() = 0;
+};
+
+// A platform over a fixed list of devices: device id i is devices[i], its handle i + 1.
+std::unique_ptr<MidiPlatform> MakeDeviceListPlatform(
+    std::vector<std::unique_ptr<MidiOutputDevice>> devices);

@@ -1,0 +1,85 @@
+#include "MidiSound.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// The module's state, the program's only global state. Plain values with no destructors, so the
+// end-of-program work below never meets an already destroyed object, whatever order the runtime
+// tears down in; the platform is deleted by the shut-down itself.
+MidiPlatform* platform = nullptr;
+MidiHandle MidiOutHandle = 0;
+bool deviceOpened = false;
+std::uint8_t lastStatus = 0;
+bool exitHandlerRegistered = false;
+
+bool OpenMidiOutput() {
+  const unsigned count = platform->GetNumDevs();
+  for (unsigned id = 0; id < count; ++id) {
+    MidiOutCaps caps;
+    if (platform->GetDevCaps(id, caps) != MidiOk || caps.voices == 0) continue;
+    if (platform->Open(id, MidiOutHandle) == MidiOk) return true;
+  }
+  return false;
+}
+
+// Runs from the lifetime object's end and again from std::exit; only the first call finds work.
+void ShutDown() {
+  if (deviceOpened) platform->Close(MidiOutHandle);
+  deviceOpened = false;
+  MidiOutHandle = 0;
+  delete platform;
+  platform = nullptr;
+}
+
+void Send(std::uint8_t kind, std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
+  if (!deviceOpened) return;
+  const std::uint8_t status = kind | (channel & 0x0F);
+  const std::uint32_t data1 = note & 0x7F;
+  const std::uint32_t data2 = velocity & 0x7F;
+  std::uint32_t message;
+  if (status == lastStatus) {
+    message = data1 | data2 << 8;
+  } else {
+    lastStatus = status;
+    message = status | data1 << 8 | data2 << 16;
+  }
+  platform->ShortMsg(MidiOutHandle, message);
+}
+
+}  // namespace
+
+void NoteOn(std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
+  Send(0x90, channel, note, velocity);
+}
+
+void NoteOff(std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
+  Send(0x80, channel, note, velocity);
+}
+
+namespace MidiSound {
+bool DeviceOpened() {
+  return deviceOpened;
+}
+std::uint8_t LastStatus() {
+  return lastStatus;
+}
+}  // namespace MidiSound
+
+MidiSoundLifetime::MidiSoundLifetime(std::unique_ptr<MidiPlatform> newPlatform) {
+  // A lifetime that follows an earlier one (tests) starts from a clean module.
+  ShutDown();
+  lastStatus = 0;
+  platform = newPlatform.release();
+  if (!exitHandlerRegistered) {
+    exitHandlerRegistered = std::atexit(ShutDown) == 0;
+  }
+  if (platform == nullptr) return;
+  deviceOpened = OpenMidiOutput();
+  if (deviceOpened) platform->Reset(MidiOutHandle);
+}
+
+MidiSoundLifetime::~MidiSoundLifetime() {
+  ShutDown();
+}
