@@ -1,0 +1,186 @@
+#include "XSession.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The integer after `label` in xwininfo's report.
+int Field(const std::string& report, const std::string& label) {
+  auto at = report.find(label);
+  if (at == std::string::npos) throw std::runtime_error("xwininfo gave no " + label);
+  return std::stoi(report.substr(at + label.size()));
+}
+
+}  // namespace
+
+std::string MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quendra-e2e-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
+
+ScratchDir::ScratchDir() : path_(MakeTempDir()) {}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+XServer::XServer(int width, int height) {
+  dir_ = MakeTempDir();
+  std::string log = dir_ + "/xvfb.log";
+
+  // Xvfb picks a free display and writes its number to this pipe once it accepts clients.
+  int ready[2];
+  if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
+  try {
+    xvfb_ = std::make_unique<ChildProcess>(
+        ChildOptions{{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                      std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten",
+                      "tcp", "-noreset"},
+                     {},
+                     log,
+                     log,
+                     ready[1]});
+  } catch (const std::exception& e) {
+    close(ready[0]);
+    close(ready[1]);
+    throw std::runtime_error(std::string("Xvfb could not be started: ") + e.what() +
+                             " (Debian package xvfb)");
+  }
+  close(ready[1]);
+
+  std::string number;
+  auto end = Clock::now() + 10s;
+  while (number.find('\n') == std::string::npos) {
+    pollfd p{ready[0], POLLIN, 0};
+    int left = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+    if (left <= 0 || poll(&p, 1, left) <= 0) break;
+    char buf[32];
+    ssize_t n = read(ready[0], buf, sizeof buf);
+    if (n <= 0) break;
+    number.append(buf, static_cast<std::size_t>(n));
+  }
+  close(ready[0]);
+  if (number.find('\n') == std::string::npos) {
+    auto status = xvfb_->Stop();
+    throw std::runtime_error("Xvfb did not start (" + status.Describe() + "); its log:\n" +
+                             ReadFile(log));
+  }
+  display_ = ":" + number.substr(0, number.find('\n'));
+}
+
+XServer::~XServer() {
+  if (xvfb_) xvfb_->Stop();
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+std::string XServer::Xdo(const std::vector<std::string>& args) const {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  auto r = RunCommand(argv, {"DISPLAY=" + display_});
+  if (!r.status.Success()) {
+    std::string all;
+    for (auto& a : argv) all += a + " ";
+    throw std::runtime_error(all + "failed (" + r.status.Describe() + "): " + r.err);
+  }
+  return r.out;
+}
+
+std::vector<std::string> XServer::VisibleWindows(pid_t pid) const {
+  // xdotool search ends with status 1 when nothing matches; that is an empty answer here.
+  auto r = RunCommand({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)},
+                      {"DISPLAY=" + display_});
+  if (!r.status.exited || r.status.code > 1)
+    throw std::runtime_error("xdotool search failed: " + r.err);
+  return Lines(r.out);
+}
+
+std::string XServer::WaitForWindow(ChildProcess& app, std::chrono::milliseconds timeout) const {
+  auto end = Clock::now() + timeout;
+  for (;;) {
+    auto windows = VisibleWindows(app.Pid());
+    if (!windows.empty()) return windows.front();
+    if (auto status = app.Poll())
+      throw std::runtime_error(app.Name() + " ended before showing a window (" +
+                               status->Describe() + ")");
+    if (Clock::now() >= end)
+      throw std::runtime_error(app.Name() + " showed no window within " +
+                               std::to_string(timeout.count()) + " ms");
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+std::string XServer::WindowName(const std::string& window) const {
+  std::string name = Xdo({"getwindowname", window});
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+Box XServer::Geometry(const std::string& window) const {
+  auto r = RunCommand({"xwininfo", "-id", window}, {"DISPLAY=" + display_});
+  if (!r.status.Success()) throw std::runtime_error("xwininfo failed: " + r.err);
+  return {Field(r.out, "Absolute upper-left X:"), Field(r.out, "Absolute upper-left Y:"),
+          Field(r.out, "Width:"), Field(r.out, "Height:")};
+}
+
+Picture XServer::Shot(const std::string& window, const std::string& pngPath) const {
+  std::string xwd = dir_ + "/shot.xwd";
+  auto grab = RunCommand({"xwd", "-silent", "-id", window, "-out", xwd}, {"DISPLAY=" + display_});
+  if (!grab.status.Success()) throw std::runtime_error("xwd failed: " + grab.err);
+  auto ppm = RunCommand({"convert", "xwd:" + xwd, "ppm:-"});
+  if (!ppm.status.Success()) throw std::runtime_error("convert failed: " + ppm.err);
+  if (!pngPath.empty()) {
+    auto png = RunCommand({"convert", "xwd:" + xwd, "-strip", "png:" + pngPath});
+    if (!png.status.Success()) throw std::runtime_error("convert to PNG failed: " + png.err);
+  }
+  return Picture::FromPpm(ppm.out);
+}
+
+void XServer::Click(const std::string& window, int x, int y) const {
+  Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "sleep", "0.05",
+       "click", "1"});
+}
+
+void XServer::Drag(const std::string& window, int x0, int y0, int x1, int y1) const {
+  std::vector<std::string> args{
+      "mousemove", "--window",  window, std::to_string(x0), std::to_string(y0), "sleep",
+      "0.05",      "mousedown", "1"};
+  // Several moves, as a hand makes them, so the program sees a drag and not a jump.
+  for (int i = 1; i <= 5; ++i) {
+    args.insert(args.end(),
+                {"mousemove", "--window", window, std::to_string(x0 + (x1 - x0) * i / 5),
+                 std::to_string(y0 + (y1 - y0) * i / 5), "sleep", "0.02"});
+  }
+  args.insert(args.end(), {"mouseup", "1"});
+  Xdo(args);
+}
+
+void XServer::Keys(const std::string& window, const std::vector<std::string>& keys) const {
+  std::vector<std::string> args{"windowfocus", "--sync", window, "key", "--delay", "20"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  Xdo(args);
+}
+
+void XServer::Type(const std::string& window, const std::string& text) const {
+  Xdo({"windowfocus", "--sync", window, "type", "--delay", "20", text});
+}

@@ -1,0 +1,62 @@
+// A private X server (Xvfb on a display it picks itself) and the tools that act on it as a person
+// would: xdotool for the pointer and the keyboard, xwininfo for geometry, xwd for screenshots.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "Picture.h"
+
+using namespace std::chrono_literals;
+
+class XServer {
+ public:
+  // Starts Xvfb on a free display; throws std::runtime_error with Xvfb's own words if it fails.
+  XServer(int width = 1280, int height = 1024);
+  ~XServer();
+
+  const std::string& Display() const { return display_; }
+  pid_t Pid() const { return xvfb_->Pid(); }
+  bool Running() { return !xvfb_->Poll(); }
+
+  // xdotool with the given arguments; throws if it fails.
+  std::string Xdo(const std::vector<std::string>& args) const;
+  // The visible top-level windows that the process `pid` owns (decimal window ids).
+  std::vector<std::string> VisibleWindows(pid_t pid) const;
+  // Waits for the first visible window of `app`; throws if the program ends or the time is up.
+  std::string WaitForWindow(ChildProcess& app, std::chrono::milliseconds timeout = 15s) const;
+
+  std::string WindowName(const std::string& window) const;
+  Box Geometry(const std::string& window) const;  // position on the screen and size
+
+  // A screenshot of one window's content; `pngPath`, when given, keeps a copy as PNG.
+  Picture Shot(const std::string& window, const std::string& pngPath = "") const;
+
+  // Pointer actions in the window's own (client) coordinates.
+  void Click(const std::string& window, int x, int y) const;
+  void Drag(const std::string& window, int x0, int y0, int x1, int y1) const;
+  // Gives the window the keyboard focus and types keys (xdotool key names) or text.
+  void Keys(const std::string& window, const std::vector<std::string>& keys) const;
+  void Type(const std::string& window, const std::string& text) const;
+
+ private:
+  std::unique_ptr<ChildProcess> xvfb_;
+  std::string display_;
+  std::string dir_;  // Xvfb's log and the screenshots' scratch files
+};
+
+std::string MakeTempDir();  // a new, empty folder under the system's temporary one
+
+// Temporary folder removed with its content when the object ends.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};

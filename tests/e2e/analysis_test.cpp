@@ -1,0 +1,93 @@
+// The sound check's ears, proved on sound whose notes are known: pure and harmonic tones made
+// here, and the real piano of the General MIDI SoundFont rendered offline by FluidSynth.
+#include <fluidsynth.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "AudioAnalysis.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+
+// A tone of `seconds` with the given partial amplitudes (partial h at h times `hz`).
+void AppendTone(Recording& r, double hz, double seconds, std::vector<double> partials) {
+  const auto n = static_cast<std::size_t>(seconds * kRate);
+  for (std::size_t i = 0; i < n; ++i) {
+    double v = 0;
+    for (std::size_t h = 0; h < partials.size(); ++h)
+      v += partials[h] * std::sin(2 * std::numbers::pi * hz * (h + 1) * i / kRate);
+    r.samples.push_back(static_cast<float>(0.2 * v));
+  }
+}
+
+// Renders note-ons 240 ms apart, each released just before the next, as the program plays them.
+Recording RenderPiano(const std::vector<int>& notes, double leadSilence) {
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  if (fluid_synth_sfload(synth, "/usr/share/sounds/sf2/default-GM.sf2", 1) == FLUID_FAILED)
+    fluid_synth_sfload(synth, "/usr/share/sounds/sf2/TimGM6mb.sf2", 1);
+  Recording r;
+  auto render = [&](double seconds) {
+    std::vector<float> left(static_cast<std::size_t>(seconds * kRate)), right(left.size());
+    fluid_synth_write_float(synth, static_cast<int>(left.size()), left.data(), 0, 1, right.data(),
+                            0, 1);
+    r.samples.insert(r.samples.end(), left.begin(), left.end());
+  };
+  render(leadSilence);
+  for (int note : notes) {
+    fluid_synth_noteon(synth, 0, note, 100);
+    render(0.240);
+    fluid_synth_noteoff(synth, 0, note);
+  }
+  render(0.5);
+  delete_fluid_synth(synth);
+  delete_fluid_settings(settings);
+  return r;
+}
+
+TEST(AudioAnalysis, FindsTheOnsetAndThePitchOfAPureTone) {
+  Recording r;
+  AppendTone(r, 0, 0.5, {});
+  AppendTone(r, 466.16, 0.3, {1.0});
+  ASSERT_TRUE(FirstOnset(r).has_value());
+  EXPECT_NEAR(*FirstOnset(r), 0.5, 0.006);
+  EXPECT_NEAR(DominantFrequency(r, 0.5, 0.8), 466.16, 0.2);
+  EXPECT_FALSE(FirstOnset(Recording{kRate, std::vector<float>(kRate, 0.001f)}).has_value());
+}
+
+TEST(AudioAnalysis, NamesTheNoteOfHarmonicTonesWithoutOctaveErrors) {
+  struct Case {
+    int note;
+    std::vector<double> partials;
+  };
+  const Case cases[] = {
+      {70, {1.0}},                      // a pure tone
+      {55, {0.3, 1.0, 0.6, 0.4}},       // the second partial strongest
+      {67, {1.0, 0.8, 0.7, 0.6, 0.5}},  // a rich tone
+      {48, {0.2, 0.6, 1.0, 0.5}},       // the third partial strongest
+  };
+  for (const auto& c : cases) {
+    Recording r;
+    AppendTone(r, MidiNoteFrequency(c.note), 0.25, c.partials);
+    EXPECT_EQ(LikeliestNote(r, 0.0, 0.25), c.note) << "note " << c.note;
+  }
+}
+
+TEST(AudioAnalysis, HearsTheRealPianoNotesInOrder) {
+  const std::vector<int> notes{70, 55, 67, 64, 69, 59};
+  Recording r = RenderPiano(notes, 0.3);
+  auto onset = FirstOnset(r);
+  ASSERT_TRUE(onset.has_value()) << "the SoundFont made no sound";
+  EXPECT_NEAR(*onset, 0.3, 0.02);
+  EXPECT_NEAR(DominantFrequency(r, *onset + 0.02, *onset + 0.22), 466.16, 2.0);
+  for (std::size_t k = 0; k < notes.size(); ++k) {
+    double start = *onset + 0.240 * k;
+    EXPECT_EQ(LikeliestNote(r, start + 0.03, start + 0.22), notes[k]) << "note " << k + 1;
+  }
+}
+
+}  // namespace
