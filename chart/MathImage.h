@@ -6,14 +6,18 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
-#include "PointList.h"   // TFloatPointlist
-#include "WorldMapping.h" // plain classes: world-to-pixel mapping and tick spacing
+#include "ChartAxes.h"
+#include "LineClip.h"
+#include "PointList.h"     // TFloatPointlist
+#include "WorldMapping.h"  // plain classes: world-to-pixel mapping and tick spacing
 
 class EMathImageError : public std::runtime_error {
  public:
@@ -36,6 +40,7 @@ class TMathImage : public QWidget {
   using MouseMoveEvent = std::function<void(TMathImage* sender, TShiftState shift, int x, int y)>;
 
   explicit TMathImage(QWidget* owner);
+  ~TMathImage() override;
 
   double d2WorldX1() const;
   double d2WorldXW() const;
@@ -55,10 +60,42 @@ class TMathImage : public QWidget {
   QPen& Pen();
   QBrush& Brush();
   QFont& Font();
+  QColor& FontColor();  // the colour of the labels written in Font
 
-  const QImage& Image() const;  // the off-screen image
+  const QImage& Image() const;  // the off-screen image; complete only outside a draw batch
+  int DrawBatchLevel() const { return FBatchLevel; }
+  QRect PlotArea() const;  // in logical pixels; the whole chart until the axes have been drawn
+  const TWorldMapping& Mapping() const { return FMapping; }
 
   NotifyEvent OnMouseEnter, OnMouseLeave, OnResize;
   MouseEvent OnMouseDown;
   MouseMoveEvent OnMouseMove;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void OpenPainter();
+  void RecreateImage();
+  void UpdatePlotArea();
+  void MarkChanged(const QRectF& logicalRect);
+  TClipRect ClipRectAroundWorld() const;
+
+  QImage FImage;
+  QPainter FPainter;  // active on FImage exactly while a draw batch is open
+  int FBatchLevel = 0;
+  QRect FChanged;  // logical pixels changed in the open batch
+  TWorldMapping FMapping;
+  bool FRatioChangePending = false;
+  bool FHasAxes = false;  // the margins below are in force and drawing is clipped to the plot area
+  TChartMargins FMargins;
+  QPen FPen;
+  QBrush FBrush;
+  QFont FFont;
+  QColor FFontColor;
 };

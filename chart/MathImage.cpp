@@ -1,0 +1,277 @@
+#include "MathImage.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include "PolylineSink.h"
+
+namespace {
+
+TShiftState ShiftOf(const QMouseEvent* event) {
+  return {event->modifiers(), event->buttons()};
+}
+
+int Pixel(double logical) {
+  return static_cast<int>(std::floor(logical));
+}
+
+}  // namespace
+
+TMathImage::TMathImage(QWidget* owner)
+    : QWidget(owner),
+      FPen(Qt::black, 1),
+      FBrush(Qt::white, Qt::SolidPattern),
+      FFont(font()),
+      FFontColor(Qt::black) {
+  setMouseTracking(true);  // moves are reported without a button held, too
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  RecreateImage();
+  UpdatePlotArea();
+}
+
+TMathImage::~TMathImage() {
+  if (FPainter.isActive()) FPainter.end();
+}
+
+double TMathImage::d2WorldX1() const {
+  return FMapping.WorldX1();
+}
+double TMathImage::d2WorldXW() const {
+  return FMapping.WorldXW();
+}
+double TMathImage::d2WorldY1() const {
+  return FMapping.WorldY1();
+}
+double TMathImage::d2WorldYW() const {
+  return FMapping.WorldYW();
+}
+
+void TMathImage::SetWorldRect(double x1, double y1, double x2, double y2) {
+  if (!FMapping.SetWorld(x1, y1, x2, y2)) throw EMathImageError("Invalid D2-world bounds");
+}
+
+QPen& TMathImage::Pen() {
+  return FPen;
+}
+QBrush& TMathImage::Brush() {
+  return FBrush;
+}
+QFont& TMathImage::Font() {
+  return FFont;
+}
+QColor& TMathImage::FontColor() {
+  return FFontColor;
+}
+const QImage& TMathImage::Image() const {
+  return FImage;
+}
+
+QRect TMathImage::PlotArea() const {
+  return QRect(QPoint(FMapping.PlotLeft(), FMapping.PlotTop()),
+               QPoint(FMapping.PlotRight(), FMapping.PlotBottom()));
+}
+
+double TMathImage::PixelToWorldX(int x) const {
+  return FMapping.PixelToWorldX(x);
+}
+
+void TMathImage::BeginDrawBatch() {
+  if (FBatchLevel++ > 0) return;
+  OpenPainter();
+}
+
+void TMathImage::EndDrawBatch() {
+  if (FBatchLevel == 0) return;  // an unmatched end must not drive the count below zero
+  if (--FBatchLevel > 0) return;
+  FPainter.end();
+  if (!FChanged.isEmpty()) update(FChanged);
+  FChanged = QRect();
+}
+
+void TMathImage::OpenPainter() {
+  FPainter.begin(&FImage);
+  FPainter.setRenderHint(QPainter::Antialiasing, false);
+  if (FHasAxes) FPainter.setClipRect(PlotArea());
+}
+
+void TMathImage::MarkChanged(const QRectF& logicalRect) {
+  QRect changed = logicalRect.toAlignedRect() & rect();
+  if (FHasAxes) changed &= PlotArea();
+  FChanged |= changed;
+}
+
+void TMathImage::ClearChart() {
+  BeginDrawBatch();
+  FPainter.setClipping(false);
+  const double ratio = FImage.devicePixelRatio();
+  FPainter.fillRect(QRectF(0, 0, FImage.width() / ratio, FImage.height() / ratio), FBrush.color());
+  if (FHasAxes) FPainter.setClipRect(PlotArea());
+  FChanged = rect();
+  EndDrawBatch();
+}
+
+void TMathImage::DrawChartAxes(const QString& xLabel, const QString& yLabel, bool zeroLines,
+                               const QColor& axesColor, const QColor& zeroLinesColor, bool arrows) {
+  BeginDrawBatch();
+  const TAxesLook look{xLabel,         yLabel, zeroLines, axesColor,
+                       zeroLinesColor, arrows, FFont,     FFontColor};
+  FMargins = AxesMargins(FPainter, look, FMapping, size());
+  FHasAxes = true;
+  UpdatePlotArea();
+  DrawAxes(FPainter, look, FMapping, size());
+  FPainter.setClipRect(PlotArea());
+  FPainter.setBrush(FBrush);
+  FPainter.setPen(FPen);
+  FPainter.setFont(FFont);
+  FChanged = rect();
+  EndDrawBatch();
+}
+
+TClipRect TMathImage::ClipRectAroundWorld() const {
+  // A few pixels beyond the world rectangle, so that the pen's width at a clipped end is still
+  // drawn and the painter's own clipping makes the edge.
+  const long double margin = std::max(1.0, FPen.widthF()) + 2;
+  const long double mx = margin * FMapping.WorldPerPixelX();
+  const long double my = margin * FMapping.WorldPerPixelY();
+  const long double x1 = FMapping.WorldX1(), y1 = FMapping.WorldY1();
+  return {x1 - mx, y1 - my, x1 + FMapping.WorldXW() + mx, y1 + FMapping.WorldYW() + my};
+}
+
+void TMathImage::DrawWorldLine(double x1, double y1, double x2, double y2) {
+  BeginDrawBatch();
+  TLineSegment s{x1, y1, x2, y2};
+  if (ClipSegment(ClipRectAroundWorld(), s)) {
+    const QPointF a(FMapping.XToPixel(s.x1), FMapping.YToPixel(s.y1));
+    const QPointF b(FMapping.XToPixel(s.x2), FMapping.YToPixel(s.y2));
+    FPainter.setPen(FPen);
+    FPainter.drawLine(QLineF(a, b));
+    const double grow = FPen.widthF() / 2 + 2;
+    MarkChanged(QRectF(a, b).normalized().adjusted(-grow, -grow, grow, grow));
+  }
+  EndDrawBatch();
+}
+
+void TMathImage::DrawPointPolyline(const TFloatPointlist& points) {
+  const std::vector<TFloatPoint>& all = points.Points();
+  if (all.size() < 2) return;
+  BeginDrawBatch();
+  const TClipRect clip = ClipRectAroundWorld();
+
+  std::size_t begin = 0, end = all.size();
+  if (points.XAscending()) {
+    // Only the points inside the world's x range and one on each side can show.
+    const double lo = static_cast<double>(clip.xMin), hi = static_cast<double>(clip.xMax);
+    const auto first = std::lower_bound(all.begin(), all.end(), lo,
+                                        [](const TFloatPoint& p, double x) { return p.x < x; });
+    const auto last = std::upper_bound(all.begin(), all.end(), hi,
+                                       [](double x, const TFloatPoint& p) { return x < p.x; });
+    begin = static_cast<std::size_t>(first - all.begin());
+    end = static_cast<std::size_t>(last - all.begin());
+    if (begin > 0) --begin;
+    if (end < all.size()) ++end;
+  }
+
+  FPainter.setPen(FPen);
+  {
+    TPolylineSink sink(FPainter, FImage.devicePixelRatio());
+    auto pixel = [&](double x, double y) {
+      return QPointF(FMapping.XToPixel(x), FMapping.YToPixel(y));
+    };
+    bool penDown = false;  // the sink's run ends at the previous point
+    for (std::size_t i = begin + 1; i < end; ++i) {
+      const TFloatPoint& p = all[i - 1];
+      const TFloatPoint& q = all[i];
+      const bool pInside = InsideClipRect(clip, p.x, p.y);
+      const bool qInside = InsideClipRect(clip, q.x, q.y);
+      if (pInside && qInside) {
+        if (!penDown) sink.MoveTo(pixel(p.x, p.y));
+        sink.LineTo(pixel(q.x, q.y));
+        penDown = true;
+        continue;
+      }
+      TLineSegment s{p.x, p.y, q.x, q.y};
+      if (!ClipSegment(clip, s)) {
+        sink.Flush();
+        penDown = false;
+        continue;
+      }
+      if (!pInside || !penDown) sink.MoveTo(pixel(s.x1, s.y1));
+      sink.LineTo(pixel(s.x2, s.y2));
+      penDown = qInside;
+    }
+  }
+  MarkChanged(rect());
+  EndDrawBatch();
+}
+
+void TMathImage::RecreateImage() {
+  const bool painting = FPainter.isActive();
+  if (painting) FPainter.end();
+  const double ratio = devicePixelRatioF();
+  const QSize pixels(std::max(1, static_cast<int>(std::ceil(width() * ratio))),
+                     std::max(1, static_cast<int>(std::ceil(height() * ratio))));
+  FImage = QImage(pixels, QImage::Format_RGB32);
+  FImage.setDevicePixelRatio(ratio);
+  FImage.fill(FBrush.color());
+  if (painting) OpenPainter();
+}
+
+void TMathImage::UpdatePlotArea() {
+  const QRect area = FHasAxes ? PlotAreaOf(size(), FMargins) : rect();
+  FMapping.SetPlotArea(area.left(), area.top(), area.right(), area.bottom());
+  if (FPainter.isActive() && FHasAxes) FPainter.setClipRect(PlotArea());
+}
+
+void TMathImage::paintEvent(QPaintEvent* event) {
+  const double ratio = FImage.devicePixelRatio();
+  if (ratio != devicePixelRatioF() && !FRatioChangePending) {
+    // The chart moved to a screen with another scale: a new image of the new resolution is
+    // made outside of painting, and the owner redraws it as after a resize.
+    FRatioChangePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          FRatioChangePending = false;
+          RecreateImage();
+          UpdatePlotArea();
+          if (OnResize) OnResize(this);
+          update();
+        },
+        Qt::QueuedConnection);
+  }
+  QPainter screen(this);
+  for (const QRect& r : event->region()) {
+    const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+    screen.drawImage(QRectF(r), FImage, source);
+  }
+}
+
+void TMathImage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  RecreateImage();
+  UpdatePlotArea();
+  if (OnResize) OnResize(this);
+}
+
+void TMathImage::enterEvent(QEnterEvent*) {
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TMathImage::leaveEvent(QEvent*) {
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+
+void TMathImage::mousePressEvent(QMouseEvent* event) {
+  // Accepting the press (by not passing it on) makes the chart hold the mouse until release.
+  if (OnMouseDown)
+    OnMouseDown(this, event->button(), ShiftOf(event), Pixel(event->position().x()),
+                Pixel(event->position().y()));
+}
+
+void TMathImage::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMouseMove)
+    OnMouseMove(this, ShiftOf(event), Pixel(event->position().x()), Pixel(event->position().y()));
+}
