@@ -59,14 +59,24 @@ class TTBaum {
   const double DegFactor = 0.017453292519943295;
   const std::string Digits = "0123456789";
   const std::string Brackets = "()[]{}";
-  const std::array<std::string, 16> FuncNames = {"",    "SIN", "COS",  "TAN",    "SQRT", "LN",
-                                                 "EXP", "LOG", "ARCTAN", "CS", "ABS",  "SQR",
+  const std::array<std::string, 16> FuncNames = {"",    "SIN",  "COS",    "TAN", "SQRT", "LN",
+                                                 "EXP", "LOG",  "ARCTAN", "CS",  "ABS",  "SQR",
                                                  "INT", "FRAC", "NORMAL", "SGN"};  // 1-based
   const std::string ParamLetters = "ABCDPQRSTUVWE";
   std::array<double, 14> ParamValues{};  // 1-based; [13] is E
 
  private:
   // Implementation state (the evaluation program, its stack, ...) is the engine's own.
+  struct TInstr;
+  template <bool Checked>
+  bool Run(double& result, const char*& message);
+  void BuildProgram();
+  const double* LeafSlot(const TKnoten& leaf);
+
+  double FX = 0;                // the x of the running evaluation
+  std::vector<TInstr> FCode;    // the tree flattened into a postfix program
+  std::vector<double> FStack;   // values waiting for their second operand
+  std::vector<double> FConsts;  // the numbers of the tree, read in place by the program
   TAngleMode FAngleMode = TAngleMode::Rad;
   TKnoten* FRoot = nullptr;
   std::uint8_t FStatus = Empty;

@@ -1,0 +1,62 @@
+#include <cmath>
+#include <new>
+
+#include "Messages.h"
+#include "Parser.h"
+#include "Program.h"
+#include "Utf8.h"
+
+TTBaum::TTBaum(std::string_view text) {
+  SetParam('e', std::exp(1.0));
+  // Room for the longest message, so that evaluations never allocate for one.
+  FErrorText.reserve(64);
+  if (!text.empty()) Compile(text);
+}
+
+TTBaum::~TTBaum() {
+  Clear();
+}
+
+void TTBaum::Clear() {
+  delete FRoot;
+  FRoot = nullptr;
+  FCode.clear();
+  FStack.clear();
+  FConsts.clear();
+  FErrorPos = 0;
+  FErrorText.clear();
+  FSource.clear();
+  FStatus = Empty;
+}
+
+void TTBaum::SetParam(char letter, double value) {
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  const std::size_t k = ParamLetters.find(letter);
+  if (letter != '\0' && k != std::string::npos) ParamValues[k + 1] = value;
+}
+
+void TTBaum::Compile(std::string_view text) {
+  Clear();
+  try {
+    FSource.assign(text.data(), text.size());
+    if (text.empty()) return;
+    quendra::Parser parser(*this, text);
+    FRoot = parser.Parse().release();
+    if (!parser.AtEnd() || parser.Error() != nullptr) {
+      FErrorText = parser.Error() != nullptr ? parser.Error() : quendra::msg::kSyntaxError;
+      FErrorPos = quendra::ErrorPosition(text, parser.Consumed());
+      FStatus = SyntaxError;
+      return;
+    }
+    FErrorPos = 0;
+    BuildProgram();
+    FStatus = Ready;
+  } catch (const std::bad_alloc&) {
+    delete FRoot;
+    FRoot = nullptr;
+    FCode.clear();
+    FErrorText = quendra::msg::kOutOfMemory;
+    FErrorPos = 1;
+    FStatus = SyntaxError;
+  }
+}
