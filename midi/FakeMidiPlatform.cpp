@@ -37,29 +37,27 @@ class FakeMidiPlatform final : public MidiPlatform {
     return MidiOk;
   }
 
-  unsigned Reset(MidiHandle handle) override {
-    if (!IsOpen(handle)) return MidiInvalidHandle;
-    Record(FakeMidiEvent::Reset, IdOf(handle), 0);
-    return MidiOk;
-  }
+  unsigned Reset(MidiHandle handle) override { return RecordCall(FakeMidiEvent::Reset, handle, 0); }
 
   unsigned ShortMsg(MidiHandle handle, std::uint32_t message) override {
-    if (!IsOpen(handle)) return MidiInvalidHandle;
-    Record(FakeMidiEvent::ShortMsg, IdOf(handle), message);
-    return MidiOk;
+    return RecordCall(FakeMidiEvent::ShortMsg, handle, message);
   }
 
   unsigned Close(MidiHandle handle) override {
-    if (!IsOpen(handle)) return MidiInvalidHandle;
-    open_[IdOf(handle)] = false;
-    Record(FakeMidiEvent::Close, IdOf(handle), 0);
-    return MidiOk;
+    const unsigned result = RecordCall(FakeMidiEvent::Close, handle, 0);
+    if (result == MidiOk) open_[IdOf(handle)] = false;
+    return result;
   }
 
  private:
   static unsigned IdOf(MidiHandle handle) { return static_cast<unsigned>(handle - 1); }
-  bool IsOpen(MidiHandle handle) const {
-    return handle != 0 && handle <= devices_.size() && open_[IdOf(handle)];
+
+  // A call with a handle of one of the devices is logged even when that device is closed, so that
+  // a send after the close or a second close shows in the log; it still answers an error.
+  unsigned RecordCall(FakeMidiEvent::Kind kind, MidiHandle handle, std::uint32_t message) {
+    if (handle == 0 || handle > devices_.size()) return MidiInvalidHandle;
+    Record(kind, IdOf(handle), message);
+    return open_[IdOf(handle)] ? MidiOk : MidiInvalidHandle;
   }
 
   void Record(FakeMidiEvent::Kind kind, unsigned device, std::uint32_t message) {

@@ -31,6 +31,7 @@ struct FakeMidiLog {
   std::vector<std::uint32_t> ShortMessages() const;
 };
 
-// Only successful opens, resets, sends and closes are logged; a refused open is not.
+// Successful opens are logged, refused ones not. Resets, sends and closes are logged whenever they
+// name one of the devices, also a closed one (answering an error then), so that misuse shows.
 std::unique_ptr<MidiPlatform> MakeFakeMidiPlatform(std::vector<FakeMidiDevice> devices,
                                                    std::shared_ptr<FakeMidiLog> log);
