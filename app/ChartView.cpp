@@ -1,0 +1,80 @@
+// The chart view of the window: redrawing the orbits from the point lists, panning along n by
+// dragging with the left button, and the hand pointer over the chart.
+#include <QGuiApplication>
+#include <exception>
+
+#include "IterationRun.h"
+#include "QuendraForm.h"
+
+namespace {
+
+// A handler called from the chart's events must not let a failure escape into Qt's event delivery;
+// like any unhandled failure it ends the handler with the standard error box.
+template <typename Handler>
+void Guarded(TForm1& form, Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::bad_alloc&) {
+    form.ShowErrorBox(QStringLiteral("Out of memory"));
+  } catch (const std::exception& error) {
+    form.ShowErrorBox(QString::fromUtf8(error.what()));
+  }
+}
+
+}  // namespace
+
+void TForm1::RedrawChart() {
+  TDrawBatch batch(*Chart);
+  Chart->ClearChart();
+  DrawOrbitAxes(*Chart);
+  if (CheckBox1->isChecked()) {
+    Chart->Pen().setColor(clNavy);
+    Chart->DrawPointPolyline(*Points1);
+  }
+  if (CheckBox2->isChecked()) {
+    Chart->Pen().setColor(clMaroon);
+    Chart->DrawPointPolyline(*Points2);
+  }
+  if (CheckBox3->isChecked()) {
+    Chart->Pen().setColor(clTeal);
+    Chart->DrawPointPolyline(*Points3);
+  }
+}
+
+void TForm1::ChartResize(TMathImage*) {
+  Guarded(*this, [this] { RedrawChart(); });
+}
+
+void TForm1::ChartMouseEnter(TMathImage*) {
+  if (FHandCursor) return;
+  QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+  FHandCursor = true;
+}
+
+void TForm1::ChartMouseLeave(TMathImage*) {
+  if (!FHandCursor) return;
+  QGuiApplication::restoreOverrideCursor();
+  FHandCursor = false;
+}
+
+void TForm1::ChartMouseDown(TMathImage*, Qt::MouseButton, TShiftState, int x, int) {
+  DragStartX = Chart->PixelToWorldX(x);
+}
+
+void TForm1::ChartMouseMove(TMathImage*, TShiftState shift, int x, int) {
+  const bool leftAlone =
+      shift.buttons == Qt::LeftButton &&
+      !(shift.keys & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+  if (!leftAlone) return;
+  Guarded(*this, [&] {
+    DragCurrentX = Chart->PixelToWorldX(x);
+    // The world x grabbed at the press stays under the pointer.
+    const double x1 = Chart->d2WorldX1();
+    const double xw = Chart->d2WorldXW();
+    const double y1 = Chart->d2WorldY1();
+    const double yw = Chart->d2WorldYW();
+    Chart->SetWorldRect((x1 - DragCurrentX) + DragStartX, y1,
+                        ((x1 + xw) - DragCurrentX) + DragStartX, y1 + yw);
+    RedrawChart();
+  });
+}

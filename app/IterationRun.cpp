@@ -1,0 +1,125 @@
+#include "IterationRun.h"
+
+#include <QCoreApplication>
+#include <array>
+
+#include "MidiSound.h"
+#include "MilliClock.h"
+#include "NoteNumber.h"
+#include "QuendraForm.h"
+
+namespace {
+
+constexpr std::uint8_t kChannel = 0;
+constexpr std::uint8_t kVelocity = 100;
+constexpr int kRescalePeriod = 100;
+constexpr int kOrbits = 3;
+
+// Orbit i (0-based) belongs to its check box, its point list and its pen colour.
+bool Sounding(const TForm1& form, int i) {
+  const QCheckBox* const boxes[] = {form.CheckBox1, form.CheckBox2, form.CheckBox3};
+  return boxes[i]->isChecked();
+}
+
+TFloatPointlist& Points(TForm1& form, int i) {
+  switch (i) {
+    case 0:
+      return *form.Points1;
+    case 1:
+      return *form.Points2;
+    default:
+      return *form.Points3;
+  }
+}
+
+const QColor& OrbitColour(int i) {
+  static const QColor* const colours[] = {&TForm1::clNavy, &TForm1::clMaroon, &TForm1::clTeal};
+  return *colours[i];
+}
+
+}  // namespace
+
+void DrawOrbitAxes(TMathImage& chart) {
+  chart.DrawChartAxes(QStringLiteral("n  "), QStringLiteral("x"), true, TForm1::clGray,
+                      QColor(0, 0, 0), false);
+}
+
+void RunIterations(TForm1& form, const TRunInputs& in) {
+  const std::int32_t half = HalfRange(in.range);
+  std::array<double, kOrbits> x = {in.x1, in.x2, in.x3};
+  std::array<double, kOrbits> previous = x;
+
+  form.Chart->SetWorldRect(-1, -1, 100, 1.2);
+  form.Chart->ClearChart();
+  DrawOrbitAxes(*form.Chart);
+
+  // New lists replace the old ones only once all three exist, so no field is ever left without one.
+  auto points1 = std::make_unique<TFloatPointlist>();
+  auto points2 = std::make_unique<TFloatPointlist>();
+  auto points3 = std::make_unique<TFloatPointlist>();
+  form.Points1 = std::move(points1);
+  form.Points2 = std::move(points2);
+  form.Points3 = std::move(points3);
+  for (int i = 0; i < kOrbits; ++i) Points(form, i).AddPoint(0, x[i]);
+
+  if (in.steps <= 0) return;
+  for (std::int32_t n = 1;; ++n) {
+    for (double& value : x) {
+      if (value > 1.0) value = form.ResetRandom().NextValue();
+    }
+    for (double& value : x) value = form.TermEdit1->Evaluate(value);
+    for (int i = 0; i < kOrbits; ++i) Points(form, i).AddPoint(n, x[i]);
+
+    const std::uint32_t noteStart = form.ReadClock();
+
+    std::array<bool, kOrbits> sounding{};
+    try {
+      for (int i = 0; i < kOrbits; ++i) {
+        if (!Sounding(form, i)) continue;
+        NoteOn(kChannel, NoteNumber(x[i], in.range, half), kVelocity);
+        sounding[i] = true;
+      }
+    } catch (const EInvalidOp&) {
+      // The run ends here; the notes this step already switched on must not keep sounding.
+      for (int i = 0; i < kOrbits; ++i) {
+        if (sounding[i]) NoteOff(kChannel, NoteNumber(x[i], in.range, half), kVelocity);
+      }
+      throw;
+    }
+
+    form.PaceChartUpdates(in.length <= 0);
+    {
+      TDrawBatch batch(*form.Chart);
+      for (int i = 0; i < kOrbits; ++i) {
+        if (!Sounding(form, i)) continue;
+        form.Chart->Pen().setColor(OrbitColour(i));
+        form.Chart->DrawWorldLine(n - 1, previous[i], n, x[i]);
+      }
+    }
+
+    // Spins without sleeping and without letting messages through; the counter may wrap around.
+    if (in.length > 0) {
+      const auto length = static_cast<std::uint32_t>(in.length);
+      while (ElapsedMs(noteStart, form.ReadClock()) < length) {
+      }
+    }
+
+    for (int i = 0; i < kOrbits; ++i) {
+      if (Sounding(form, i)) NoteOff(kChannel, NoteNumber(x[i], in.range, half), kVelocity);
+    }
+
+    // "Para!", a nested run, the pan, the close box and "&Saír" all run here.
+    QCoreApplication::processEvents();
+
+    if (n % kRescalePeriod == 0) {
+      form.Chart->SetWorldRect(n, -0.2, n + 101.0, 1.2);
+      TDrawBatch batch(*form.Chart);
+      form.Chart->ClearChart();
+      DrawOrbitAxes(*form.Chart);
+    }
+
+    if (form.StopRequested) return;
+    previous = x;
+    if (n == in.steps) return;
+  }
+}

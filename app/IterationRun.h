@@ -1,0 +1,29 @@
+// The run of "Adiante!": the three orbits iterated in lock step, recorded, played, drawn, timed on
+// the millisecond counter, with the window's messages let through once per step.
+#pragma once
+
+#include "MathImage.h"
+#include "RunInputs.h"
+
+class TForm1;
+
+// Performs a whole run on the window's controls and fields. The chart, the point lists and the stop
+// flag are taken from the window at each use, so a nested run that replaces the lists leaves this
+// one appending to the new ones. Throws EInvalidOp when a note number cannot be rounded; anything
+// the chart or the lists throw passes through as well.
+void RunIterations(TForm1& form, const TRunInputs& inputs);
+
+// The axes a run and a redraw draw: "n  " and "x", grey axes, black zero lines, no arrows.
+void DrawOrbitAxes(TMathImage& chart);
+
+// Holds the chart's draw batch open for a scope, so a failure while drawing cannot leave it open.
+class TDrawBatch {
+ public:
+  explicit TDrawBatch(TMathImage& chart) : FChart(chart) { FChart.BeginDrawBatch(); }
+  ~TDrawBatch() { FChart.EndDrawBatch(); }
+  TDrawBatch(const TDrawBatch&) = delete;
+  TDrawBatch& operator=(const TDrawBatch&) = delete;
+
+ private:
+  TMathImage& FChart;
+};

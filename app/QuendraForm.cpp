@@ -1,0 +1,337 @@
+#include "QuendraForm.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+#include "HelpText.h"
+#include "IterationRun.h"
+#include "MilliClock.h"
+#include "RunInputs.h"
+
+namespace {
+
+constexpr int kOuterWidth = 630;
+constexpr int kOuterHeight = 453;
+constexpr int kChartHeight = 200;
+constexpr int kHelpHeight = 121;
+
+QFont ArialPixels(int pixels, bool bold = false) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::WindowText, text);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
+    : QWidget(parent), FNumberLocale(numberLocale), FClock([] { return timeGetTime(); }) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Tirnavel. (versión de Quendra para calquera función, Orsevin)"));
+  move(297, 174);
+  resize(kOuterWidth, kOuterHeight);
+  // clBtnFace behind the controls, text in clWindowText.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFont(ArialPixels(13));
+
+  CreateControls();
+  SetTabOrder();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  // The chart dies with the window after this body; it must no longer call back into it.
+  if (Chart != nullptr) {
+    Chart->OnMouseEnter = nullptr;
+    Chart->OnMouseLeave = nullptr;
+    Chart->OnMouseDown = nullptr;
+    Chart->OnMouseMove = nullptr;
+    Chart->OnResize = nullptr;
+  }
+  if (FHandCursor) QGuiApplication::restoreOverrideCursor();
+  FormDestroy();
+}
+
+void TForm1::CreateControls() {
+  auto place = [](QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+  };
+
+  StaticText1 = new QLabel(this);
+  StaticText1->setObjectName(QStringLiteral("StaticText1"));
+  place(StaticText1, 0, 0, 622, kHelpHeight);
+  StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StaticText1->setLineWidth(1);
+  StaticText1->setWordWrap(true);
+  StaticText1->setTextFormat(Qt::PlainText);
+  StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetColours(StaticText1, palette().color(QPalette::ToolTipBase), clGreen);
+
+  TermEdit1 = new TTermEdit(this);
+  TermEdit1->setObjectName(QStringLiteral("TermEdit1"));
+  place(TermEdit1, 376, -8, 233, 32);
+  TermEdit1->setFont(ArialPixels(21));
+  // The stored text arrives while the control is loading, so it is compiled at its first check.
+  TermEdit1->SetLoading(true);
+  TermEdit1->setText(QStringLiteral("3,83*x*(1-x)"));
+  TermEdit1->SetLoading(false);
+
+  auto makeCheckBox = [&](const char* name, int top, bool checked) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(QLatin1String(name));
+    place(box, 32, top, 20, 17);
+    box->setChecked(checked);
+    return box;
+  };
+  CheckBox1 = makeCheckBox("CheckBox1", 329, true);
+  CheckBox2 = makeCheckBox("CheckBox2", 353, true);
+  CheckBox3 = makeCheckBox("CheckBox3", 377, false);
+
+  auto makeLabel = [&](const char* name, const QString& text, int left, int top, int width,
+                       int height) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    place(label, left, top, width, height);
+    return label;
+  };
+  // The legend: each label in its orbit's pen colour.
+  Label1 = makeLabel("Label1", QStringLiteral(" 1º x_0 "), 56, 329, 45, 16);
+  Label2 = makeLabel("Label2", QStringLiteral(" 2º x_0 "), 56, 353, 45, 16);
+  Label3 = makeLabel("Label3", QStringLiteral(" 3º x_0 "), 56, 377, 45, 16);
+  SetColours(Label1, clNavy, clWhite);
+  SetColours(Label2, clMaroon, clWhite);
+  SetColours(Label3, clTeal, clWhite);
+
+  auto makeEdit = [&](const char* name, const QString& text, int left, int top) {
+    auto* edit = new QLineEdit(text, this);
+    edit->setObjectName(QLatin1String(name));
+    place(edit, left, top, 80, 24);
+    return edit;
+  };
+  // The stored starting values are written with the user's decimal separator, or they would not
+  // convert back where the separator is a point.
+  const std::array<QString, 3> starts = DefaultStartingValues(FNumberLocale);
+  Edit1 = makeEdit("Edit1", starts[0], 112, 329);
+  Edit2 = makeEdit("Edit2", starts[1], 112, 353);
+  Edit3 = makeEdit("Edit3", starts[2], 112, 377);
+
+  Label6 = makeLabel("Label6", QStringLiteral("Duración do son (ms): "), 232, 337, 132, 16);
+  Edit6 = makeEdit("Edit6", QStringLiteral("240"), 384, 337);
+  Label5 = makeLabel("Label5", QStringLiteral(" Número de Iteracións: "), 200, 361, 135, 16);
+  Edit5 = makeEdit("Edit5", QStringLiteral("500"), 232, 377);
+  Label7 = makeLabel("Label7", QStringLiteral("Intervalo do son(semitons): "), 344, 361, 159, 16);
+  Edit7 = makeEdit("Edit7", QStringLiteral("24"), 384, 377);
+
+  auto makeButton = [&](const char* name, const QString& text, int top, bool bold) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(name));
+    place(button, 512, top, 75, 25);
+    if (bold) button->setFont(ArialPixels(13, true));
+    return button;
+  };
+  Button1 = makeButton("Button1", QStringLiteral("Adiante!"), 329, true);
+  Button2 = makeButton("Button2", QStringLiteral("Para!"), 361, true);
+  Button3 = makeButton("Button3", QStringLiteral("&Saír"), 392, false);  // Alt+S
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+void TForm1::SetTabOrder() {
+  // The help text takes no focus, so it has no place in the chain.
+  QWidget* const order[] = {Edit1,   Edit2,     Edit3,     Edit5,     Edit6,     Edit7,  Button1,
+                            Button2, CheckBox1, CheckBox2, CheckBox3, TermEdit1, Button3};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  StaticText1->setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm1::FormCreate() {
+  StaticText1->setText(HelpText());
+
+  Chart = new TMathImage(this);
+  Chart->setObjectName(QStringLiteral("Chart"));
+  LayoutTopAligned();
+  // Created last, the chart would cover the formula edit that overlaps its top right corner.
+  TermEdit1->raise();
+
+  Chart->Brush().setColor(clWhite);
+  QFont& font = Chart->Font();
+  font.setFamily(QStringLiteral("Arial"));
+  font.setBold(true);
+  font.setItalic(true);
+  Chart->FontColor() = clGray;
+
+  WireChartEvents();
+
+  Points1 = std::make_unique<TFloatPointlist>();
+  Points2 = std::make_unique<TFloatPointlist>();
+  Points3 = std::make_unique<TFloatPointlist>();
+}
+
+void TForm1::WireChartEvents() {
+  Chart->OnMouseEnter = [this](TMathImage* sender) { ChartMouseEnter(sender); };
+  Chart->OnMouseLeave = [this](TMathImage* sender) { ChartMouseLeave(sender); };
+  Chart->OnMouseDown = [this](TMathImage* sender, Qt::MouseButton button, TShiftState shift, int x,
+                              int y) { ChartMouseDown(sender, button, shift, x, y); };
+  Chart->OnMouseMove = [this](TMathImage* sender, TShiftState shift, int x, int y) {
+    ChartMouseMove(sender, shift, x, y);
+  };
+  Chart->OnResize = [this](TMathImage* sender) { ChartResize(sender); };
+}
+
+void TForm1::FormDestroy() {
+  Points1.reset();
+  Points2.reset();
+  Points3.reset();
+}
+
+void TForm1::LayoutTopAligned() {
+  // Top-aligned controls stack in creation order: the chart first, the help text below it.
+  int top = 0;
+  if (Chart != nullptr) {
+    Chart->setGeometry(0, 0, width(), kChartHeight);
+    top = kChartHeight;
+  }
+  StaticText1->setGeometry(0, top, width(), kHelpHeight);
+}
+
+void TForm1::FormResize() {
+  StaticText1->repaint();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutTopAligned();
+  FormResize();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!FOuterSizeFitted) {
+    FOuterSizeFitted = true;
+    // The window manager's frame is known only once the window is mapped.
+    QTimer::singleShot(0, this, [this] { FitOuterSize(); });
+  }
+}
+
+void TForm1::FitOuterSize() {
+  // 630 x 453 is the outer size, frame included; where there is no frame the client gets it all.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() > 0 || frame.height() > 0) {
+    resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (FRunDepth > 0) {
+    // Met inside a run: remembered, and acted on once the outermost run has returned.
+    FQuitRequested = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TForm1::Button1Click() {
+  StopRequested = false;
+  const TRunInputsResult read = ConvertRunInputs(
+      FNumberLocale,
+      {Edit1->text(), Edit2->text(), Edit3->text(), Edit5->text(), Edit6->text(), Edit7->text()});
+  if (!read.inputs) {
+    ShowErrorBox(read.error);
+    return;
+  }
+  ++FRunDepth;
+  // Whatever fails ends only this run; the window and any outer run go on.
+  try {
+    RunIterations(*this, *read.inputs);
+  } catch (const std::bad_alloc&) {
+    ReleaseChartUpdates();
+    ShowErrorBox(QStringLiteral("Out of memory"));
+  } catch (const std::exception& error) {
+    ReleaseChartUpdates();
+    ShowErrorBox(QString::fromUtf8(error.what()));
+  }
+  ReleaseChartUpdates();
+  --FRunDepth;
+  if (FRunDepth == 0 && FQuitRequested) {
+    FQuitRequested = false;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  }
+}
+
+void TForm1::Button2Click() {
+  StopRequested = true;
+}
+
+void TForm1::Button3Click() {
+  // The end-of-program work of the modules (the MIDI device's close) still runs.
+  std::exit(0);
+}
+
+void TForm1::SetErrorBox(ErrorBox box) {
+  FErrorBox = std::move(box);
+}
+
+void TForm1::ShowErrorBox(const QString& message) {
+  QString text = message;
+  if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+  const QString caption = QGuiApplication::applicationDisplayName();
+  if (FErrorBox) {
+    FErrorBox(caption, text);
+  } else {
+    QMessageBox::critical(this, caption, text);
+  }
+}
+
+void TForm1::SetClock(MilliClock clock) {
+  FClock = clock ? std::move(clock) : MilliClock([] { return timeGetTime(); });
+}
+
+void TForm1::PaceChartUpdates(bool fastSteps) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!fastSteps) {
+    ReleaseChartUpdates();
+    return;
+  }
+  double hertz = screen() != nullptr ? screen()->refreshRate() : 60.0;
+  if (!(hertz >= 1.0)) hertz = 60.0;
+  const auto frame = std::chrono::duration<double>(1.0 / hertz);
+  if (now - FChartShownAt >= frame) {
+    ReleaseChartUpdates();
+    FChartShownAt = now;
+  } else if (!FChartHeld) {
+    // The chart ignores update requests while its updates are off; turning them on again asks for
+    // one repaint of everything drawn meanwhile.
+    Chart->setUpdatesEnabled(false);
+    FChartHeld = true;
+  }
+}
+
+void TForm1::ReleaseChartUpdates() {
+  if (!FChartHeld) return;
+  FChartHeld = false;
+  Chart->setUpdatesEnabled(true);
+}

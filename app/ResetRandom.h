@@ -1,0 +1,22 @@
+// The run's own random numbers for replacing values above 1: a linear congruential generator that
+// starts from state 0 and is never seeded, so every program start replays the same reset values.
+#pragma once
+
+#include <cstdint>
+
+class TResetRandom {
+ public:
+  // A whole number from 0 to 99.
+  int NextHundredth() {
+    FState = FState * 134775813u + 1u;
+    return static_cast<int>((static_cast<std::uint64_t>(FState) * 100u) >> 32);
+  }
+
+  // The double nearest to k / 100 for the next k.
+  double NextValue() { return NextHundredth() / 100.0; }
+
+  std::uint32_t State() const { return FState; }
+
+ private:
+  std::uint32_t FState = 0;
+};

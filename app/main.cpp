@@ -1,0 +1,5 @@
+#include "Quendra.h"
+
+int main(int argc, char** argv) {
+  return QuendraMain(argc, argv, SystemMidiPlatform());
+}
