@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "PolylineSink.h"
 
 namespace {
@@ -16,6 +17,12 @@ TShiftState ShiftOf(const QMouseEvent* event) {
 
 int Pixel(double logical) {
   return static_cast<int>(std::floor(logical));
+}
+
+// Points go to the nearest device pixel: the painter then lights exactly the pixels of the ends,
+// where a half-pixel position would leave the choice to its rounding.
+QPointF Snapped(double x, double y, double ratio) {
+  return QPointF(std::floor(x * ratio + 0.5) / ratio, std::floor(y * ratio + 0.5) / ratio);
 }
 
 }  // namespace
@@ -80,7 +87,23 @@ double TMathImage::PixelToWorldX(int x) const {
 
 void TMathImage::BeginDrawBatch() {
   if (FBatchLevel++ > 0) return;
+  // A hidden chart gets its resize event only when shown; drawing before that must not use an
+  // image of the old size.
+  if (!ImageFitsSize()) {
+    RecreateImage();
+    UpdatePlotArea();
+  }
   OpenPainter();
+}
+
+QSize TMathImage::WantedImageSize() const {
+  const double ratio = devicePixelRatioF();
+  return QSize(std::max(1, static_cast<int>(std::ceil(width() * ratio))),
+               std::max(1, static_cast<int>(std::ceil(height() * ratio))));
+}
+
+bool TMathImage::ImageFitsSize() const {
+  return FImage.devicePixelRatio() == devicePixelRatioF() && FImage.size() == WantedImageSize();
 }
 
 void TMathImage::EndDrawBatch() {
@@ -144,8 +167,9 @@ void TMathImage::DrawWorldLine(double x1, double y1, double x2, double y2) {
   BeginDrawBatch();
   TLineSegment s{x1, y1, x2, y2};
   if (ClipSegment(ClipRectAroundWorld(), s)) {
-    const QPointF a(FMapping.XToPixel(s.x1), FMapping.YToPixel(s.y1));
-    const QPointF b(FMapping.XToPixel(s.x2), FMapping.YToPixel(s.y2));
+    const double ratio = FImage.devicePixelRatio();
+    const QPointF a = Snapped(FMapping.XToPixel(s.x1), FMapping.YToPixel(s.y1), ratio);
+    const QPointF b = Snapped(FMapping.XToPixel(s.x2), FMapping.YToPixel(s.y2), ratio);
     FPainter.setPen(FPen);
     FPainter.drawLine(QLineF(a, b));
     const double grow = FPen.widthF() / 2 + 2;
@@ -176,9 +200,10 @@ void TMathImage::DrawPointPolyline(const TFloatPointlist& points) {
 
   FPainter.setPen(FPen);
   {
-    TPolylineSink sink(FPainter, FImage.devicePixelRatio());
+    const double ratio = FImage.devicePixelRatio();
+    TPolylineSink sink(FPainter, ratio);
     auto pixel = [&](double x, double y) {
-      return QPointF(FMapping.XToPixel(x), FMapping.YToPixel(y));
+      return Snapped(FMapping.XToPixel(x), FMapping.YToPixel(y), ratio);
     };
     bool penDown = false;  // the sink's run ends at the previous point
     for (std::size_t i = begin + 1; i < end; ++i) {
@@ -210,11 +235,8 @@ void TMathImage::DrawPointPolyline(const TFloatPointlist& points) {
 void TMathImage::RecreateImage() {
   const bool painting = FPainter.isActive();
   if (painting) FPainter.end();
-  const double ratio = devicePixelRatioF();
-  const QSize pixels(std::max(1, static_cast<int>(std::ceil(width() * ratio))),
-                     std::max(1, static_cast<int>(std::ceil(height() * ratio))));
-  FImage = QImage(pixels, QImage::Format_RGB32);
-  FImage.setDevicePixelRatio(ratio);
+  FImage = QImage(WantedImageSize(), QImage::Format_RGB32);
+  FImage.setDevicePixelRatio(devicePixelRatioF());
   FImage.fill(FBrush.color());
   if (painting) OpenPainter();
 }
@@ -251,7 +273,7 @@ void TMathImage::paintEvent(QPaintEvent* event) {
 
 void TMathImage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  RecreateImage();
+  if (!ImageFitsSize()) RecreateImage();
   UpdatePlotArea();
   if (OnResize) OnResize(this);
 }

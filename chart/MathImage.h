@@ -81,6 +81,8 @@ class TMathImage : public QWidget {
 
  private:
   void OpenPainter();
+  QSize WantedImageSize() const;
+  bool ImageFitsSize() const;
   void RecreateImage();
   void UpdatePlotArea();
   void MarkChanged(const QRectF& logicalRect);
