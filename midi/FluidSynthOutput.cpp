@@ -94,9 +94,13 @@ unsigned FluidSynthOutput::Open() {
 
   const QuietAlsaErrors quiet;
   for (const std::string& name : options_.audioDrivers) {
-    fluid_settings_setstr(settings_, "audio.driver", name.c_str());
-    driver_ = new_fluid_audio_driver(settings_, synth_);
-    if (driver_) {
+    if (name == "pulseaudio") {
+      pulse_ = PulseAudioStream::Start(synth_, options_.sampleRate, options_.periodSize,
+                                       options_.periods);
+    } else if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) == FLUID_OK) {
+      driver_ = new_fluid_audio_driver(settings_, synth_);
+    }
+    if (pulse_ || driver_) {
       driverName_ = name;
       return MidiOk;
     }
@@ -161,12 +165,13 @@ double FluidSynthOutput::BufferSeconds() const {
 }
 
 bool FluidSynthOutput::Render(float* left, float* right, int frames) {
-  if (synth_ == nullptr || driver_ != nullptr) return false;
+  if (synth_ == nullptr || !driverName_.empty()) return false;
   return fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1) == FLUID_OK;
 }
 
 void FluidSynthOutput::Release() {
-  // The driver's thread reads the synthesizer, so it stops first.
+  // The audio threads read the synthesizer, so they stop first.
+  pulse_.reset();
   if (driver_) delete_fluid_audio_driver(driver_);
   driver_ = nullptr;
   driverName_.clear();

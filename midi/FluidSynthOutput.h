@@ -1,13 +1,17 @@
 // The embedded software synthesizer: FluidSynth with a General MIDI SoundFont. Opening loads the
 // SoundFont and starts the first audio driver of the list that works; without any driver in the
 // list it opens for offline rendering, which tests and tools use to hear what it would play.
+// "pulseaudio" is a stream of our own (see PulseAudioStream.h); any other name is one of
+// FluidSynth's audio drivers.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "MidiOutputDevice.h"
+#include "PulseAudioStream.h"
 #include "ShortMessageDecoder.h"
 
 struct _fluid_hashtable_t;  // FluidSynth's settings object
@@ -18,7 +22,7 @@ struct FluidSynthOptions {
   std::string soundFont;  // empty: the system's default General MIDI SoundFont
   // Tried in order; empty for offline rendering with Render().
   std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"};
-  // Frames per audio period: 128 frames at 44.1 kHz is 2.9 ms.
+  // Frames per audio period: 128 frames at 44.1 kHz is 2.9 ms. The buffer holds `periods` of them.
   int periodSize = 128;
   int periods = 2;
   double sampleRate = 44100.0;
@@ -55,6 +59,7 @@ class FluidSynthOutput final : public MidiOutputDevice {
   FluidSynthOptions options_;
   _fluid_hashtable_t* settings_ = nullptr;
   _fluid_synth_t* synth_ = nullptr;
+  std::unique_ptr<PulseAudioStream> pulse_;
   _fluid_audio_driver_t* driver_ = nullptr;
   std::string driverName_;
   ShortMessageDecoder decoder_;

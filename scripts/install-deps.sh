@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
-  libasound2-dev libfluidsynth-dev timgm6mb-soundfont
+  libasound2-dev libfluidsynth-dev libpulse-dev timgm6mb-soundfont
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev

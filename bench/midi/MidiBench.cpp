@@ -1,0 +1,140 @@
+// Opening the device at start-up (SoundFont load included) and the time from NoteOn to the first
+// audible sample at the sound server, recorded from the null sink's monitor. Run under
+// tests/support/with-pulse.sh so that PULSE_SERVER and QUENDRA_TEST_SINK are set.
+#include <benchmark/benchmark.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FluidSynthOutput.h"
+#include "MidiSound.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void BM_OpenOfflineSynth(benchmark::State& state) {
+  FluidSynthOptions options;
+  options.audioDrivers.clear();
+  for (auto _ : state) {
+    FluidSynthOutput synth(options);
+    if (synth.Open() != MidiOk) {
+      state.SkipWithError("the embedded synthesizer did not open");
+      return;
+    }
+    synth.Close();
+  }
+}
+BENCHMARK(BM_OpenOfflineSynth)->Unit(benchmark::kMillisecond);
+
+// The program's start-up as main runs it: the system's devices are listed, the first with voices
+// opens and is reset. Without a sound server this times the way to silence instead.
+void BM_StartUp(benchmark::State& state) {
+  bool opened = false;
+  for (auto _ : state) {
+    MidiSoundLifetime lifetime;
+    opened = MidiSound::DeviceOpened();
+  }
+  state.SetLabel(opened ? "device opened" : "no device: silent");
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+constexpr int kRate = 44100;
+constexpr int kFragmentFrames = 32;     // what the recorder gets per read, mono
+constexpr std::int16_t kAudible = 328;  // 1 % of full scale, -40 dB
+
+struct Recorder {
+  pa_simple* stream = nullptr;
+  ~Recorder() {
+    if (stream) pa_simple_free(stream);
+  }
+  // Reads one fragment; answers the index of its first audible sample, or -1.
+  int Read(bool& ok) {
+    std::int16_t samples[kFragmentFrames];
+    int error = 0;
+    ok = pa_simple_read(stream, samples, sizeof samples, &error) == 0;
+    for (int i = 0; ok && i < kFragmentFrames; ++i) {
+      if (samples[i] > kAudible || samples[i] < -kAudible) return i;
+    }
+    return -1;
+  }
+};
+
+void BM_NoteOnToFirstSample(benchmark::State& state) {
+  const char* sink = std::getenv("QUENDRA_TEST_SINK");
+  if (std::getenv("PULSE_SERVER") == nullptr || sink == nullptr) {
+    state.SkipWithError("needs a sound server: run under tests/support/with-pulse.sh");
+    return;
+  }
+  MidiSoundLifetime lifetime;
+  if (!MidiSound::DeviceOpened()) {
+    state.SkipWithError("no device opened on the sound server");
+    return;
+  }
+
+  const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+  pa_buffer_attr attr{};
+  attr.maxlength = static_cast<std::uint32_t>(-1);
+  attr.fragsize = kFragmentFrames * sizeof(std::int16_t);
+  const std::string monitor = std::string(sink) + ".monitor";
+  Recorder recorder;
+  int error = 0;
+  recorder.stream = pa_simple_new(nullptr, "midi_bench", PA_STREAM_RECORD, monitor.c_str(),
+                                  "latency probe", &spec, nullptr, &attr, &error);
+  if (recorder.stream == nullptr) {
+    state.SkipWithError(pa_strerror(error));
+    return;
+  }
+  // An idle null sink renders far ahead of the clock; a suspend and resume with the recorder
+  // attached brings it back to real time.
+  const std::string suspend = "pactl suspend-sink " + std::string(sink);
+  if (std::system((suspend + " 1").c_str()) != 0 || std::system((suspend + " 0").c_str()) != 0) {
+    state.SkipWithError("pactl could not suspend and resume the sink");
+    return;
+  }
+
+  std::vector<double> latencies;
+  bool ok = true;
+  for (auto _ : state) {
+    // Wait for 200 ms of silence so the last note's tail is not taken for the new one.
+    for (int quiet = 0; ok && quiet < kRate / 5 / kFragmentFrames;) {
+      quiet = recorder.Read(ok) < 0 ? quiet + 1 : 0;
+    }
+    const Clock::time_point sent = Clock::now();
+    NoteOn(0, 70, 100);
+    int first = -1;
+    Clock::time_point heard;
+    const Clock::time_point giveUp = sent + std::chrono::seconds(2);
+    while (ok && first < 0 && Clock::now() < giveUp) {
+      first = recorder.Read(ok);
+      heard = Clock::now();
+    }
+    NoteOff(0, 70, 100);
+    if (!ok || first < 0) {
+      state.SkipWithError("the note never reached the recorder");
+      return;
+    }
+    // The read returns when its fragment is full; the audible sample came that much earlier.
+    const double seconds = std::chrono::duration<double>(heard - sent).count() -
+                           static_cast<double>(kFragmentFrames - 1 - first) / kRate;
+    state.SetIterationTime(seconds);
+    latencies.push_back(seconds);
+  }
+  FluidSynthOutput reference;
+  state.counters["period_ms"] = reference.PeriodSeconds() * 1e3;
+  state.counters["buffer_ms"] = reference.BufferSeconds() * 1e3;
+}
+BENCHMARK(BM_NoteOnToFirstSample)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(false)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
