@@ -28,9 +28,9 @@ TEST(ChartWorld, StartsAsTheUnitSquareAndRefusesBadBounds) {
   EXPECT_DOUBLE_EQ(chart->d2WorldYW(), 2.2);
   EXPECT_EQ(chart->Image(), before) << "setting the rectangle draws nothing";
 
-  const std::vector<std::vector<double>> bad = {
-      {5, 0, 5, 1}, {6, 0, 5, 1}, {0, 1, 1, 1}, {0, 1, 1, 0}, {kNaN, 0, 1, 1}, {0, 0, 1, kNaN},
-      {0, 0, kInf, 1}};
+  const std::vector<std::vector<double>> bad = {{5, 0, 5, 1},   {6, 0, 5, 1},    {0, 1, 1, 1},
+                                                {0, 1, 1, 0},   {kNaN, 0, 1, 1}, {0, 0, 1, kNaN},
+                                                {0, 0, kInf, 1}};
   for (const auto& b : bad) {
     try {
       chart->SetWorldRect(b[0], b[1], b[2], b[3]);
@@ -93,7 +93,9 @@ TEST(ChartAxes, FirstPictureHasGreyAxesBlackZeroLinesAndTheLabels) {
 }
 
 // Text is antialiased: a pixel of a red label is reddish, one of a grey number greyish.
-bool Reddish(QRgb p) { return qRed(p) > qGreen(p) + 40 && qRed(p) > qBlue(p) + 40; }
+bool Reddish(QRgb p) {
+  return qRed(p) > qGreen(p) + 40 && qRed(p) > qBlue(p) + 40;
+}
 
 TEST(ChartAxes, LabelsSitInTheirCornersInTheFontColourWithoutBackground) {
   auto chart = MakeChart();
@@ -148,12 +150,14 @@ TEST(ChartAxes, ZeroLinesFollowTheWorldAndCanBeLeftOut) {
     int expected = 0;
     if (c.vertical) {
       const int col = Round(chart->Mapping().XToPixel(0));
-      EXPECT_EQ(CountOtherThan(chart->Image(), QRect(col, plot.top(), 1, plot.height()), kBlack), 0);
+      EXPECT_EQ(CountOtherThan(chart->Image(), QRect(col, plot.top(), 1, plot.height()), kBlack),
+                0);
       expected += plot.height();
     }
     if (c.horizontal) {
       const int row = Round(chart->Mapping().YToPixel(0));
-      EXPECT_EQ(CountOtherThan(chart->Image(), QRect(plot.left(), row, plot.width(), 1), kBlack), 0);
+      EXPECT_EQ(CountOtherThan(chart->Image(), QRect(plot.left(), row, plot.width(), 1), kBlack),
+                0);
       expected += plot.width() - (c.vertical ? 1 : 0);
     }
     EXPECT_EQ(blackPixels, expected) << c.x1 << " " << c.y1;
@@ -205,16 +209,12 @@ TEST(ChartLines, FarOffPointsAreClipped) {
     enum { Row, Column, Centre, Nothing } expect;
   };
   const std::vector<Case> cases = {
-      {-1e300, 0.5, 1e300, 0.5, Case::Row},
-      {-DBL_MAX, 0.5, DBL_MAX, 0.5, Case::Row},
-      {-kInf, 0.5, kInf, 0.5, Case::Row},
-      {0.5, -1e308, 0.5, 1e308, Case::Column},
-      {0.5, 0.5, 0.5, 1e300, Case::Column},  // only the upper half, checked as its column
+      {-1e300, 0.5, 1e300, 0.5, Case::Row},      {-DBL_MAX, 0.5, DBL_MAX, 0.5, Case::Row},
+      {-kInf, 0.5, kInf, 0.5, Case::Row},        {0.5, -1e308, 0.5, 1e308, Case::Column},
+      {0.5, 0.5, 0.5, 1e300, Case::Column},       // only the upper half, checked as its column
       {0.25, -1e300, 0.75, 1e300, Case::Column},  // a step from a value far below to one far above
-      {0.5, 0.5, 1e300, -1e300, Case::Centre},
-      {1e300, 1e300, 2e300, 2e300, Case::Nothing},
-      {-1e300, 2, 1e300, 2, Case::Nothing},
-      {kNaN, 0.5, 0.5, 0.5, Case::Nothing},
+      {0.5, 0.5, 1e300, -1e300, Case::Centre},   {1e300, 1e300, 2e300, 2e300, Case::Nothing},
+      {-1e300, 2, 1e300, 2, Case::Nothing},      {kNaN, 0.5, 0.5, 0.5, Case::Nothing},
       {0.5, 0.5, 0.6, kNaN, Case::Nothing},
   };
   for (bool withAxes : {false, true}) {

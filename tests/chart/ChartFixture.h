@@ -59,4 +59,6 @@ inline int CountOtherThan(const QImage& image, const QRect& area, const QColor& 
   return inside.width() * inside.height() - CountColour(image, inside, colour);
 }
 
-inline int Round(double v) { return static_cast<int>(std::lround(v)); }
+inline int Round(double v) {
+  return static_cast<int>(std::lround(v));
+}

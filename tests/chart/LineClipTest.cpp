@@ -28,17 +28,17 @@ TEST(LineClip, CutsSegmentsToTheRectangle) {
       {{-DBL_MAX, -DBL_MAX, DBL_MAX, DBL_MAX}, true, {0, 0, 1, 1}},
       {{-kInf, 0.25, kInf, 0.25}, true, {0, 0.25, 1, 0.25}},
       {{0.5, 0.5, kInf, 0.5}, true, {0.5, 0.5, 1, 0.5}},
-      {{2, 0.5, 1e300, 0.5}, false, {}},  // wholly to the right
-      {{-1, 2, 2, 2}, false, {}},         // parallel above
+      {{2, 0.5, 1e300, 0.5}, false, {}},             // wholly to the right
+      {{-1, 2, 2, 2}, false, {}},                    // parallel above
       {{-1, 1.5, 1.5, -1}, true, {0, 0.5, 0.5, 0}},  // in through the left, out through the bottom
-      {{-0.5, 0.9, 0.1, 1.9}, false, {}},  // passes by the top left corner
+      {{-0.5, 0.9, 0.1, 1.9}, false, {}},            // passes by the top left corner
       {{kNaN, 0.5, 0.5, 0.5}, false, {}},
       {{0.5, 0.5, 0.5, kNaN}, false, {}},
   };
   for (const Case& c : cases) {
     TLineSegment s = c.in;
-    ASSERT_EQ(ClipSegment(kUnit, s), c.visible) << c.in.x1 << "," << c.in.y1 << " " << c.in.x2
-                                                << "," << c.in.y2;
+    ASSERT_EQ(ClipSegment(kUnit, s), c.visible)
+        << c.in.x1 << "," << c.in.y1 << " " << c.in.x2 << "," << c.in.y2;
     if (!c.visible) continue;
     EXPECT_NEAR(s.x1, c.out.x1, 1e-12);
     EXPECT_NEAR(s.y1, c.out.y1, 1e-12);

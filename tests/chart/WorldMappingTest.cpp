@@ -27,9 +27,9 @@ TEST(WorldMapping, MapsTheWorldEdgesOntoThePlotAreaEdges) {
     double x, y, px, py;
   };
   const std::vector<Case> cases = {
-      {-1, -1, 40, 180},      // bottom left corner
-      {100, 1.2, 600, 20},    // top right corner
-      {49.5, 0.1, 320, 100},  // middle
+      {-1, -1, 40, 180},        // bottom left corner
+      {100, 1.2, 600, 20},      // top right corner
+      {49.5, 0.1, 320, 100},    // middle
       {-102, -3.2, -520, 340},  // outside the rectangle the mapping goes on linearly
   };
   for (const Case& c : cases) {
@@ -53,17 +53,17 @@ TEST(WorldMapping, RefusesBadBoundsAndKeepsTheRectangle) {
     double x1, y1, x2, y2;
   };
   const std::vector<Case> bad = {
-      {1, 0, 1, 1},          {2, 0, 1, 1},       {0, 1, 1, 1},    {0, 2, 1, 1},
-      {kNaN, 0, 1, 1},       {0, kNaN, 1, 1},    {0, 0, kNaN, 1}, {0, 0, 1, kNaN},
-      {-kInf, 0, 1, 1},      {0, 0, kInf, 1},    {0, -kInf, 1, kInf},
-      {-1e308, 0, 1e308, 1},  // its width is no finite double
+      {1, 0, 1, 1},    {2, 0, 1, 1},        {0, 1, 1, 1},
+      {0, 2, 1, 1},    {kNaN, 0, 1, 1},     {0, kNaN, 1, 1},
+      {0, 0, kNaN, 1}, {0, 0, 1, kNaN},     {-kInf, 0, 1, 1},
+      {0, 0, kInf, 1}, {0, -kInf, 1, kInf}, {-1e308, 0, 1e308, 1},  // its width is no finite double
   };
   for (const Case& c : bad) {
     TWorldMapping m;
     m.SetPlotArea(0, 0, 100, 100);
     ASSERT_TRUE(m.SetWorld(-1, -2, 3, 4));
-    EXPECT_FALSE(m.SetWorld(c.x1, c.y1, c.x2, c.y2)) << c.x1 << " " << c.y1 << " " << c.x2 << " "
-                                                     << c.y2;
+    EXPECT_FALSE(m.SetWorld(c.x1, c.y1, c.x2, c.y2))
+        << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
     EXPECT_EQ(m.WorldX1(), -1);
     EXPECT_EQ(m.WorldXW(), 4);
     EXPECT_EQ(m.WorldY1(), -2);
@@ -120,8 +120,8 @@ TEST(TickSpacing, ExtremeRangesGiveFewOrNoTicksButNeverHang) {
     double lo, hi;
   };
   const std::vector<Case> cases = {
-      {-1e300, 1e300}, {0, 1e-300}, {1e17, 1e17 + 64}, {5e-324, 1e-323}, {1, 1}, {2, 1},
-      {kNaN, 1},       {0, kInf},
+      {-1e300, 1e300}, {0, 1e-300}, {1e17, 1e17 + 64}, {5e-324, 1e-323},
+      {1, 1},          {2, 1},      {kNaN, 1},         {0, kInf},
   };
   for (const Case& c : cases) {
     TTickSpacing t(c.lo, c.hi, 500, 40);
