@@ -204,7 +204,8 @@ NodePtr Parser::GroupRule() {
   // group = [function name] open sum close, each bracket closed by its own partner.
   if (AtEnd()) return nullptr;
   int function = 0;
-  for (int i = 1; i < static_cast<int>(tables_.FuncNames.size()); ++i) {
+  const bool letter = Peek() >= 'A' && Peek() <= 'Z';
+  for (int i = 1; letter && i < static_cast<int>(tables_.FuncNames.size()); ++i) {
     if (StartsWith(tables_.FuncNames[i])) {
       function = i;
       Consume(tables_.FuncNames[i].size());

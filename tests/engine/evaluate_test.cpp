@@ -1,0 +1,222 @@
+// Evaluating: values, statuses, messages, evaluation order and faults.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "MathEdit.h"
+#include "reference_eval.h"
+
+namespace {
+
+const char* const kDiv = "División por cero !";
+const char* const kRoot = "Raíz de un número negativo !";
+const char* const kLn = "Argumento de LN negativo!";
+const char* const kLog = "Argumento de LOG negativo !";
+
+struct EvalCase {
+  std::string text;
+  double x;
+  double value;
+  int status;
+  std::string message;
+  TAngleMode mode = TAngleMode::Rad;
+};
+
+void PrintTo(const EvalCase& c, std::ostream* os) {
+  *os << "«" << c.text << "» at " << c.x;
+}
+
+class EvaluateOutcome : public ::testing::TestWithParam<EvalCase> {};
+
+TEST_P(EvaluateOutcome, ValueStatusAndMessage) {
+  const EvalCase& c = GetParam();
+  TTBaum baum(c.text);
+  ASSERT_EQ(baum.Status(), TTBaum::Ready) << baum.ErrorText();
+  baum.SetAngleMode(c.mode);
+  const double v = baum.Evaluate(c.x);
+  EXPECT_EQ(v, c.value);
+  EXPECT_EQ(baum.Status(), c.status);
+  EXPECT_EQ(baum.ErrorText(), c.message);
+}
+
+// v divided by 10 n times, as the compiler reads a literal's negative exponent.
+double TenthsOf(double v, int n) {
+  for (int i = 0; i < n; ++i) v /= 10;
+  return v;
+}
+
+const double kE = 2.718281828459045;
+const double kPi = 3.141592653589793;
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EvaluateOutcome,
+    ::testing::Values(
+        EvalCase{"3,83*X*(1-X)", 0.5, 0.9575, 4, ""}, EvalCase{"E", 0, kE, 4, ""},
+        EvalCase{"PI", 0, kPi, 4, ""}, EvalCase{"A+B+C+D+P+Q+R+S+T+U+V+W", 0, 0, 4, ""},
+        EvalCase{"[X+1]*{2}", 2, 6, 4, ""}, EvalCase{"X^2^3", 0.5, 0.015625, 4, ""},
+        EvalCase{"-X^2", 0.5, -0.25, 4, ""}, EvalCase{"-2^-2", 0, -0.25, 4, ""},
+        EvalCase{"2^-2", 0, 0.25, 4, ""}, EvalCase{"X^3", -2, -8, 4, ""},
+        EvalCase{"X^-2", -2, 0.25, 4, ""}, EvalCase{"0^0", 0, 1, 4, ""},
+        EvalCase{"(-2)^2", 0, 4, 4, ""}, EvalCase{"CS(2)^2", 0, 4, 4, ""},
+        EvalCase{"SQR(3)", 0, 9, 4, ""}, EvalCase{"SQRT(9)", 0, 3, 4, ""},
+        EvalCase{"SGN(X-1)", 2, 1, 4, ""}, EvalCase{"SGN(1E-41)", 0, 0, 4, ""},
+        EvalCase{"SGN(-3)", 0, -1, 4, ""}, EvalCase{"CS(3)", 0, -3, 4, ""},
+        EvalCase{"INT(-2.5)", 0, -2, 4, ""}, EvalCase{"FRAC(-2.5)", 0, -0.5, 4, ""},
+        EvalCase{"ABS(X)", -1.5, 1.5, 4, ""},
+        EvalCase{"NORMAL(0)", 0, 1 / std::sqrt(6.283185307179586), 4, ""},
+        EvalCase{"NORMAL(1)", 0, std::exp(-1.0) / std::sqrt(6.283185307179586), 4, ""},
+        EvalCase{"LOG(1000)", 0, std::log(1000.0) / std::log(10.0), 4, ""},
+        EvalCase{"LN(E)", 0, std::log(kE), 4, ""}, EvalCase{"EXP(1)", 0, std::exp(1.0), 4, ""},
+        EvalCase{"TAN(PI/2)", 0, std::sin(kPi / 2) / std::cos(kPi / 2), 4, ""},
+        EvalCase{"1/1E-39", 0, 1 / TenthsOf(1, 39), 4, ""},
+        // Angles: SIN, COS and TAN follow the mode; ARCTAN always answers in radians.
+        EvalCase{"SIN(90)", 0, 1, 4, "", TAngleMode::Deg},
+        EvalCase{"COS(X)", 60, std::cos(60 * 0.017453292519943295), 4, "", TAngleMode::Deg},
+        EvalCase{"TAN(45)", 0,
+                 std::sin(45 * 0.017453292519943295) / std::cos(45 * 0.017453292519943295), 4, "",
+                 TAngleMode::Deg},
+        EvalCase{"ARCTAN(1)", 0, 0.7853981633974483, 4, "", TAngleMode::Deg},
+        EvalCase{"SIN(90)", 0, std::sin(90.0), 4, ""},
+        // Messages: the node takes 0 and evaluation goes on; the last message stays.
+        EvalCase{"1+1/0", 0, 1, 2, kDiv}, EvalCase{"1/1E-41", 0, 0, 2, kDiv},
+        EvalCase{"1/X", 0, 0, 2, kDiv}, EvalCase{"(X+1)/(X-X)", 3, 0, 2, kDiv},
+        EvalCase{"X/(X-X)", 3, 0, 2, kDiv}, EvalCase{"(X+1)/A", 3, 0, 2, kDiv},
+        EvalCase{"SQRT(-1)+LN(-1)", 0, 0, 2, kLn}, EvalCase{"LN(-1)+SQRT(-1)", 0, 0, 2, kRoot},
+        EvalCase{"LOG(0)", 0, 0, 2, kLog}, EvalCase{"LOG(-1)", 0, 0, 2, kLog},
+        EvalCase{"2+SQRT(X)", -4, 2, 2, kRoot},
+        // The divisor comes first, and a failed divisor skips the dividend.
+        EvalCase{"LN(-1)/(SQRT(-1)+1)", 0, 0, 2, kLn}, EvalCase{"(1+SQRT(-1))/0", 0, 0, 2, kDiv},
+        EvalCase{"LN(0)/X", 0, 0, 2, kDiv}, EvalCase{"SQRT(-1)^LN(-1)", 0, 1, 2, kLn},
+        // Faults abandon the evaluation with 0; only messages written before them stay.
+        EvalCase{"LN(0)", 0, 0, 2, ""}, EvalCase{"EXP(1000)", 0, 0, 2, ""},
+        EvalCase{"0^(-1)", 0, 0, 2, ""}, EvalCase{"X^(1/3)", -8, 0, 2, ""},
+        EvalCase{"0^0,5", 0, 0, 2, ""}, EvalCase{"10^400", 0, 0, 2, ""},
+        EvalCase{"10^-400", 0, 0, 2, ""}, EvalCase{"0,1^-400", 0, 0, 2, ""},
+        EvalCase{"1E308+1E308", 0, 0, 2, ""}, EvalCase{"1E200*1E200", 0, 0, 2, ""},
+        EvalCase{"1E300/1E-30", 0, 0, 2, ""}, EvalCase{"SQR(1E200)", 0, 0, 2, ""},
+        EvalCase{"NORMAL(1E200)", 0, 0, 2, ""}, EvalCase{"2^1E19", 0, 0, 2, ""},
+        EvalCase{"2^(-1E19)", 0, 0, 2, ""}, EvalCase{"X+-", 1, 0, 2, ""},
+        EvalCase{"SQRT(-1)+LN(0)", 0, 0, 2, kRoot}, EvalCase{"LN(0)+SQRT(-1)", 0, 0, 2, ""},
+        EvalCase{"SQRT(-1)/LN(0)", 0, 0, 2, ""}, EvalCase{"SQRT(-1)*2+-", 0, 0, 2, kRoot},
+        EvalCase{"1/0*X+-", 0, 0, 2, kDiv}, EvalCase{"LN(-1)+EXP(X)*SQRT(-1)", 1000, 0, 2, kLn}));
+
+TEST(Evaluate, NothingCompiledGivesZeroAndChangesNothing) {
+  TTBaum empty;
+  EXPECT_EQ(empty.Evaluate(3), 0);
+  EXPECT_EQ(empty.Status(), TTBaum::Empty);
+  EXPECT_EQ(empty.ErrorText(), "");
+
+  TTBaum failed("SIN X");
+  EXPECT_EQ(failed.Evaluate(3), 0);
+  EXPECT_EQ(failed.Status(), TTBaum::SyntaxError);
+  EXPECT_EQ(failed.ErrorText(), "'(' falta !");
+  EXPECT_EQ(failed.ErrorPos(), 5);
+}
+
+TEST(Evaluate, EmptyTreeGivesZeroAndReady) {
+  for (const char* text : {"   ", "-", "+"}) {
+    TTBaum baum(text);
+    EXPECT_EQ(baum.Evaluate(7), 0) << text;
+    EXPECT_EQ(baum.Status(), TTBaum::Ready) << text;
+    EXPECT_TRUE(baum.IsReady()) << text;
+  }
+}
+
+TEST(Evaluate, AnErrorDoesNotStick) {
+  TTBaum baum("1/X");
+  EXPECT_EQ(baum.Evaluate(0), 0);
+  EXPECT_EQ(baum.Status(), TTBaum::EvalError);
+  EXPECT_EQ(baum.Evaluate(2), 0.5);
+  EXPECT_EQ(baum.Status(), TTBaum::Ready);
+  EXPECT_EQ(baum.ErrorText(), "");
+
+  baum.Compile("LN(X)");
+  EXPECT_EQ(baum.Evaluate(0), 0);
+  EXPECT_EQ(baum.Status(), TTBaum::EvalError);
+  EXPECT_EQ(baum.Evaluate(1), 0);
+  EXPECT_EQ(baum.Status(), TTBaum::Ready);
+}
+
+TEST(Evaluate, AngleModeTakesEffectWithoutRecompiling) {
+  TTBaum baum("SIN(X)");
+  EXPECT_EQ(baum.AngleMode(), TAngleMode::Rad);
+  EXPECT_EQ(baum.Evaluate(90), std::sin(90.0));
+  baum.SetAngleMode(TAngleMode::Deg);
+  EXPECT_EQ(baum.Evaluate(90), 1);
+  EXPECT_EQ(baum.ToRadians(180), 180 * 0.017453292519943295);
+}
+
+TEST(Evaluate, ParametersAreReadAtEvaluation) {
+  TTBaum baum("A*X+b");
+  baum.SetParam('a', 3);
+  baum.SetParam('B', 0.5);
+  baum.SetParam('?', 9);
+  baum.SetParam('x', 9);
+  EXPECT_EQ(baum.Evaluate(2), 6.5);
+  EXPECT_EQ(baum.ParamValues[1], 3);
+  EXPECT_EQ(baum.ParamValues[13], std::exp(1.0));
+}
+
+TEST(Evaluate, FaultFlagsOfTheCallerSurviveAndNoneLeak) {
+  TTBaum faulty("LN(0)+EXP(1000)");
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(faulty.Evaluate(0), 0);
+  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+
+  // A flag the caller set before is neither taken for a fault nor lost.
+  TTBaum clean("X*2");
+  std::feraiseexcept(FE_DIVBYZERO);
+  EXPECT_EQ(clean.Evaluate(2), 4);
+  EXPECT_EQ(clean.Status(), TTBaum::Ready);
+  EXPECT_NE(std::fetestexcept(FE_DIVBYZERO), 0);
+  EXPECT_EQ(faulty.Evaluate(0), 0);
+  EXPECT_NE(std::fetestexcept(FE_DIVBYZERO), 0);
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The compiled evaluation against a plain reading of the rules, over formulas that mix every
+// operator shape (leaf and computed operands on each side), messages and faults.
+TEST(Evaluate, AgreesWithTheRulesReadNodeByNode) {
+  const std::vector<std::string> formulas = {
+      "3,83*x*(1-x)",
+      "SIN(X)*COS(X)+SQRT(ABS(X))*EXP(-X*X)",
+      "((X+1)*(X-2)/(X+3))^2+LN(X+5)-2^X/7",
+      "X-1-X*2-(X-3)-2/(X-1)",
+      "(X+1)/(X-1)+1/(X-2)+(X*X)/2+X/X+A/X+X/A+2/3",
+      "X^X+2^X+X^2+(X+1)^(X-1)+X^(X+1)+(X+1)^X+X^0,5+X^-3+(X-1)^70+X^65",
+      "TAN(X)+ARCTAN(X)+LOG(X)+LN(X)+SQRT(X)+NORMAL(X)+SGN(X)+INT(X)+FRAC(X)+SQR(X)+CS(X)",
+      "1/(X-1)+SQRT(X-5)+LN(X-3)",
+      "EXP(X*100)+SQRT(-X)",
+      "-X^2^3+-X+E*PI",
+      "LOG(X-2)*LN(X-1)/(X-4)",
+      "(SQRT(X-4)+1)/(X-3)-LN(X)",
+      "X^(1/3)+SQRT(X)",
+      "X*X*X*X*X*X*X*X*X*X*1E300",
+      "1/(X-X)+2^1E19",
+  };
+  const std::vector<double> xs = {-8, -2, -1, -0.5, 0, 0.5, 1, 2, 3, 4, 5, 7.25, 1e3, 1e-300};
+  for (const std::string& text : formulas) {
+    TTBaum baum(text);
+    ASSERT_EQ(baum.Status(), TTBaum::Ready) << text;
+    for (const TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {
+      baum.SetAngleMode(mode);
+      for (const double x : xs) {
+        const ReferenceResult expected = ReferenceEvaluator(baum).Evaluate(x);
+        const double v = baum.Evaluate(x);
+        SCOPED_TRACE(text + " at x = " + std::to_string(x));
+        if (std::isnan(expected.value)) {
+          EXPECT_TRUE(std::isnan(v));
+        } else {
+          EXPECT_EQ(v, expected.value);
+        }
+        EXPECT_EQ(baum.Status(), expected.status);
+        EXPECT_EQ(baum.ErrorText(), expected.message);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Number literals: the value is whatever the digit-by-digit double operations give.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MathEdit.h"
+
+namespace {
+
+double LiteralValue(const std::string& text) {
+  TTBaum baum(text);
+  EXPECT_EQ(baum.Status(), TTBaum::Ready) << text;
+  EXPECT_NE(baum.Root(), nullptr) << text;
+  return baum.Root() != nullptr ? baum.Root()->Value : -1;
+}
+
+TEST(Literal, ValueFollowsTheStepByStepOperations) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"3,83", 3 + (83.0 / 10) / 10},
+      {"3.83", 3 + (83.0 / 10) / 10},
+      // The steps give a different double than the nearest one to the decimal text.
+      {"0,07", 0 + (7.0 / 10) / 10},
+      {"7E-10", 7.0 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10 / 10},
+      {"1,5E2", 150},
+      {"1,5E-1", 1.5 / 10},
+      {"2E-3", 2.0 / 10 / 10 / 10},
+      {"2E+3", 2000},
+      {"0,000123", 0 + (123.0 / 10 / 10 / 10 / 10 / 10 / 10)},
+      // The digit reader reads across blanks; every digit read counts for a fraction's scale.
+      {"1 2", 12},
+      {"3, 83", 3.83},
+      {"3,8 3", 3.83},
+      {"1 E 2", 100},
+      // Underflow passes silently.
+      {"1E-400", 0},
+      {"0E99999999999999999999", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LiteralValue(c.text), c.value) << c.text;
+  }
+  EXPECT_NE(LiteralValue("0,07"), 0.07);
+}
+
+TEST(Literal, LongestFiniteLiteralsStillCompile) {
+  // 1E308 is reached by 308 multiplications; 309 overflow.
+  TTBaum big("1E308");
+  EXPECT_EQ(big.Status(), TTBaum::Ready);
+  TTBaum over("10E308");
+  EXPECT_EQ(over.Status(), TTBaum::SyntaxError);
+  EXPECT_EQ(over.ErrorText(), "Número fuera de rango !");
+  // A fraction of many digits is scaled back into range.
+  TTBaum fraction("0," + std::string(300, '0') + "1");
+  EXPECT_EQ(fraction.Status(), TTBaum::Ready);
+  EXPECT_GT(fraction.Root()->Value, 0);
+}
+
+}  // namespace

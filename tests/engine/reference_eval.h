@@ -1,0 +1,143 @@
+// A direct, recursive reading of the evaluation rules, walking Root() node by node and testing the
+// floating-point flags after every node. The engine's compiled evaluation must agree with it in
+// value, status and message. Only for small trees (it recurses).
+#pragma once
+
+#include <cfenv>
+#include <cmath>
+#include <string>
+
+#include "MathEdit.h"
+
+struct ReferenceResult {
+  double value;
+  int status;
+  std::string message;
+};
+
+class ReferenceEvaluator {
+ public:
+  explicit ReferenceEvaluator(TTBaum& baum) : baum_(baum) {}
+
+  ReferenceResult Evaluate(double x) {
+    if (baum_.Status() == TTBaum::Empty || baum_.Status() == TTBaum::SyntaxError) {
+      return {0, baum_.Status(), baum_.ErrorText()};
+    }
+    x_ = x;
+    message_.clear();
+    if (baum_.Root() == nullptr) return {0, TTBaum::Ready, ""};
+    fexcept_t saved;
+    std::fegetexceptflag(&saved, kFaults);
+    std::feclearexcept(kFaults);
+    ReferenceResult r{0, TTBaum::Ready, ""};
+    try {
+      r.value = Node(baum_.Root());
+    } catch (const Fault&) {
+      r.value = 0;
+      r.status = TTBaum::EvalError;
+    }
+    std::fesetexceptflag(&saved, kFaults);
+    r.message = message_;
+    if (!message_.empty()) r.status = TTBaum::EvalError;
+    return r;
+  }
+
+ private:
+  struct Fault {};
+  static constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+  double Checked(double v) {
+    volatile double settled = v;
+    if (std::fetestexcept(kFaults)) throw Fault{};
+    return settled;
+  }
+
+  double Angle(double v) const {
+    return baum_.AngleMode() == TAngleMode::Deg ? baum_.ToRadians(v) : v;
+  }
+
+  double Node(const TKnoten* n) {
+    if (n == nullptr) throw Fault{};
+    const double eps = baum_.Epsilon;
+    switch (n->Kind) {
+      case 0:
+        return n->Value;
+      case 1: {
+        const long k = std::lround(n->Value);
+        return k == 0 ? x_ : baum_.ParamValues[k];
+      }
+      case 2: {
+        const double a = Node(n->Left);
+        return Checked(a + Node(n->Right));
+      }
+      case 3: {
+        const double a = Node(n->Left);
+        return Checked(a - Node(n->Right));
+      }
+      case 4: {
+        const double a = Node(n->Left);
+        return Checked(a * Node(n->Right));
+      }
+      case 5: {
+        const double d = Node(n->Right);
+        if (std::fabs(d) < eps) return Message("División por cero !");
+        return Checked(Node(n->Left) / d);
+      }
+      case 6: {
+        const double a = Node(n->Left);
+        return Checked(baum_.Power(a, Node(n->Right)));
+      }
+      default:
+        break;
+    }
+    const double v = Node(n->Right);
+    switch (n->Kind) {
+      case 8:
+        return Checked(std::sin(Angle(v)));
+      case 9:
+        return Checked(std::cos(Angle(v)));
+      case 10: {
+        const double a = Angle(v);
+        const double c = Checked(std::cos(a));
+        if (std::fabs(c) < eps) return Message("Argumento de TAN no válido !");
+        return Checked(std::sin(a) / c);
+      }
+      case 11:
+        return v < 0 ? Message("Raíz de un número negativo !") : Checked(std::sqrt(v));
+      case 12:
+        return v < 0 ? Message("Argumento de LN negativo!") : Checked(std::log(v));
+      case 13:
+        return Checked(std::exp(v));
+      case 14:
+        return v > 0 ? Checked(std::log(v) / std::log(10.0))
+                     : Message("Argumento de LOG negativo !");
+      case 15:
+        return Checked(std::atan(v));
+      case 16:
+        return -v;
+      case 17:
+        return std::fabs(v);
+      case 18:
+        return Checked(v * v);
+      case 19:
+        return std::trunc(v);
+      case 20:
+        return v - std::trunc(v);
+      case 21:
+        return Checked(std::exp(-v * v) / std::sqrt(6.283185307179586));
+      case 22:
+        return std::fabs(v) < eps ? 0.0 : v > 0 ? 1.0 : -1.0;
+      default:
+        throw Fault{};
+    }
+  }
+
+  double Message(const char* text) {
+    message_ = text;
+    return 0;
+  }
+
+  TTBaum& baum_;
+  double x_ = 0;
+  std::string message_;
+};
