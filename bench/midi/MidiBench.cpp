@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "FluidSynthOutput.h"
 #include "MidiSound.h"
@@ -34,16 +34,20 @@ void BM_OpenOfflineSynth(benchmark::State& state) {
 BENCHMARK(BM_OpenOfflineSynth)->Unit(benchmark::kMillisecond);
 
 // The program's start-up as main runs it: the system's devices are listed, the first with voices
-// opens and is reset. Without a sound server this times the way to silence instead.
+// opens and is reset. The shut-down after each is not timed. Without a sound server this times
+// the way to silence instead.
 void BM_StartUp(benchmark::State& state) {
   bool opened = false;
   for (auto _ : state) {
-    MidiSoundLifetime lifetime;
+    std::optional<MidiSoundLifetime> lifetime;
+    const Clock::time_point start = Clock::now();
+    lifetime.emplace();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     opened = MidiSound::DeviceOpened();
   }
   state.SetLabel(opened ? "device opened" : "no device: silent");
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 constexpr int kRate = 44100;
 constexpr int kFragmentFrames = 32;     // what the recorder gets per read, mono
@@ -99,7 +103,6 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
     return;
   }
 
-  std::vector<double> latencies;
   bool ok = true;
   for (auto _ : state) {
     // Wait for 200 ms of silence so the last note's tail is not taken for the new one.
@@ -124,7 +127,6 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(heard - sent).count() -
                            static_cast<double>(kFragmentFrames - 1 - first) / kRate;
     state.SetIterationTime(seconds);
-    latencies.push_back(seconds);
   }
   FluidSynthOutput reference;
   state.counters["period_ms"] = reference.PeriodSeconds() * 1e3;
