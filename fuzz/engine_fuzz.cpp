@@ -1,0 +1,85 @@
+// Fuzz target: compiles any bytes as a formula and evaluates it at a few x, in both angle modes.
+// Besides crashes, hangs and sanitizer reports it stops on broken invariants: a status or
+// position that cannot be, or an evaluation that disagrees with the rules read node by node.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "MathEdit.h"
+#include "reference_eval.h"
+
+namespace {
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "broken invariant: %s\n", what);
+    std::abort();
+  }
+}
+
+std::size_t CodePoints(std::string_view s) {
+  std::size_t n = 0;
+  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// The reference recurses, so it only checks trees of modest depth.
+bool ShallowTree(const TKnoten* root, int limit) {
+  std::vector<std::pair<const TKnoten*, int>> pending{{root, 1}};
+  while (!pending.empty()) {
+    const auto [n, depth] = pending.back();
+    pending.pop_back();
+    if (n == nullptr) continue;
+    if (depth > limit) return false;
+    pending.push_back({n->Left, depth + 1});
+    pending.push_back({n->Right, depth + 1});
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  TTBaum baum(text);
+  const int status = baum.Status();
+  Check(status == TTBaum::Empty || status == TTBaum::SyntaxError || status == TTBaum::Ready,
+        "compile status");
+  Check((status == TTBaum::Empty) == text.empty(), "empty status only for an empty text");
+  Check((status == TTBaum::SyntaxError) == !baum.ErrorText().empty(), "message iff failure");
+  if (status == TTBaum::SyntaxError) {
+    Check(baum.ErrorPos() >= 1 && static_cast<std::size_t>(baum.ErrorPos()) <= CodePoints(text) + 1,
+          "error position within the text");
+  } else {
+    Check(baum.ErrorPos() == 0, "no position without a failure");
+  }
+
+  static const double kXs[] = {0, 0.5, -2, 3, 1e-300, -1e300, 7.25};
+  const bool checkReference = baum.Status() == TTBaum::Ready && ShallowTree(baum.Root(), 200);
+  for (const TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {
+    baum.SetAngleMode(mode);
+    for (const double x : kXs) {
+      const double v = baum.Evaluate(x);
+      if (status != TTBaum::Ready) {
+        Check(v == 0 && baum.Status() == status, "evaluation of a failed compile");
+        continue;
+      }
+      Check(baum.Status() == TTBaum::Ready || baum.Status() == TTBaum::EvalError,
+            "evaluation status");
+      if (checkReference) {
+        const ReferenceResult r = ReferenceEvaluator(baum).Evaluate(x);
+        Check(baum.Status() == r.status, "status agrees with the reference");
+        Check(baum.ErrorText() == r.message, "message agrees with the reference");
+        Check((std::isnan(v) && std::isnan(r.value)) || v == r.value,
+              "value agrees with the reference");
+      }
+    }
+  }
+  baum.Clear();
+  Check(baum.Status() == TTBaum::Empty && baum.Root() == nullptr, "cleared");
+  return 0;
+}
