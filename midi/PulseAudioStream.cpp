@@ -37,8 +37,8 @@ bool PulseAudioStream::Connect(double sampleRate, int periodFrames, int periods)
   context_ = pa_context_new(pa_threaded_mainloop_get_api(mainloop_), "Quendra");
   if (context_ == nullptr) return false;
   pa_context_set_state_callback(context_, OnContextState, this);
-  // No autospawn: a server that is not running is not ours to start.
-  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
+  // Like any client: the user's server settings decide, including whether to spawn one.
+  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) return false;
   if (pa_threaded_mainloop_start(mainloop_) < 0) return false;
 
   MainloopLock lock(mainloop_);
