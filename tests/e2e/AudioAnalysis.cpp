@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <stdexcept>
 
@@ -36,12 +37,44 @@ double Magnitude(const Stretch& s, double hz) {
   return std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - c * s1 * s2));
 }
 
-// The strongest magnitude within a quarter of a semitone of `hz`: real partials of a sampled
+// The magnitude spectrum of the stretch, zero-padded to a power of two of at least 16384 points
+// so that neighbouring semitones of low notes fall into different bins (radix-2 FFT).
+std::vector<double> Spectrum(const Stretch& s) {
+  std::size_t n = 16384;
+  while (n < s.windowed.size()) n *= 2;
+  std::vector<std::complex<double>> a(n);
+  std::copy(s.windowed.begin(), s.windowed.end(), a.begin());
+  for (std::size_t i = 1, j = 0; i < n; ++i) {
+    std::size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (std::size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / len);
+    for (std::size_t i = 0; i < n; i += len) {
+      std::complex<double> w = 1;
+      for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
+        auto u = a[i + k], v = a[i + k + len / 2] * w;
+        a[i + k] = u + v;
+        a[i + k + len / 2] = u - v;
+      }
+    }
+  }
+  std::vector<double> magnitude(n / 2);
+  for (std::size_t i = 0; i < n / 2; ++i) magnitude[i] = std::abs(a[i]);
+  return magnitude;
+}
+
+// The strongest magnitude within a fifth of a semitone of `hz`: real partials of a sampled
 // instrument sit a little off the ideal series.
-double PartialNear(const Stretch& s, double hz) {
+double PartialNear(const std::vector<double>& spectrum, int rate, double hz) {
+  const double binHz = rate / 2.0 / spectrum.size();
+  auto bin = [&](double f) { return static_cast<std::size_t>(std::lround(f / binHz)); };
+  const std::size_t low = bin(hz * std::pow(2.0, -0.2 / 12));
+  const std::size_t high = std::min(spectrum.size() - 1, bin(hz * std::pow(2.0, 0.2 / 12)));
   double best = 0;
-  for (int cents = -25; cents <= 25; cents += 5)
-    best = std::max(best, Magnitude(s, hz * std::pow(2.0, cents / 1200.0)));
+  for (std::size_t i = low; i <= high; ++i) best = std::max(best, spectrum[i]);
   return best;
 }
 
@@ -93,6 +126,7 @@ double DominantFrequency(const Recording& r, double from, double to, double lowH
 
 int LikeliestNote(const Recording& r, double from, double to, int lowest, int highest) {
   Stretch s = Cut(r, from, to);
+  const std::vector<double> spectrum = Spectrum(s);
   const double nyquist = s.rate / 2.0;
   int best = lowest;
   double bestScore = -1;
@@ -102,8 +136,39 @@ int LikeliestNote(const Recording& r, double from, double to, int lowest, int hi
     const double f = MidiNoteFrequency(note);
     double score = 0, weight = 1;
     for (int h = 1; h <= 8 && h * f < nyquist; ++h, weight *= 0.85)
-      score += weight * PartialNear(s, h * f);
+      score += weight * PartialNear(spectrum, s.rate, h * f);
     if (score > bestScore) bestScore = score, best = note;
   }
   return best;
+}
+
+Span LongestUnbroken(const Recording& r, double from, double to) {
+  const std::size_t ms = static_cast<std::size_t>(r.rate) / 1000;
+  const auto begin = static_cast<std::size_t>(std::max(0.0, from) * r.rate);
+  const auto end = std::min(r.samples.size(), static_cast<std::size_t>(std::max(0.0, to) * r.rate));
+  std::size_t bestFrom = begin, bestTo = begin, runFrom = begin;
+  for (std::size_t at = begin; at < end; at += ms) {
+    const std::size_t stop = std::min(end, at + ms);
+    bool silent = stop - at == ms;
+    for (std::size_t i = at; i < stop && silent; ++i) silent = std::abs(r.samples[i]) < 1e-4f;
+    const std::size_t runTo = silent ? at : stop;
+    if (runTo > runFrom && runTo - runFrom > bestTo - bestFrom) bestFrom = runFrom, bestTo = runTo;
+    if (silent) runFrom = stop;
+  }
+  return {static_cast<double>(bestFrom) / r.rate, static_cast<double>(bestTo) / r.rate};
+}
+
+std::vector<int> NoteSequence(const Recording& r, double from, double to, double window, double hop,
+                              int hold) {
+  std::vector<int> notes;
+  int current = -1, count = 0;
+  for (double at = from; at + window <= to; at += hop) {
+    Span clean = LongestUnbroken(r, at, at + window);
+    if (clean.Length() < window / 2) continue;
+    const int note = LikeliestNote(r, clean.from, clean.to);
+    count = note == current ? count + 1 : 1;
+    current = note;
+    if (count == hold && (notes.empty() || notes.back() != note)) notes.push_back(note);
+  }
+  return notes;
 }

@@ -27,6 +27,23 @@ std::optional<double> FirstOnset(const Recording& r, double threshold = 0.01);
 double DominantFrequency(const Recording& r, double from, double to, double lowHz = 40,
                          double highHz = 4000);
 
+struct Span {
+  double from = 0, to = 0;  // seconds
+  double Length() const { return to - from; }
+};
+
+// The longest part of [from, to) without a dropout (a millisecond or more of digital silence). A
+// sound server under load plays silence where a client was late; a gap inside an analysed stretch
+// would blur its spectrum.
+Span LongestUnbroken(const Recording& r, double from, double to);
+
 // The MIDI note (between `lowest` and `highest`) whose harmonic series fits the stretch best:
 // robust for instruments whose fundamental is not their strongest partial.
 int LikeliestNote(const Recording& r, double from, double to, int lowest = 36, int highest = 96);
+
+// The notes played one after the other in [from, to): the likeliest note of windows of `window`
+// seconds every `hop` seconds (the unbroken part of each, if long enough), with a note counted
+// once it holds for `hold` windows in a row and repeats of the same note merged. Timing drift
+// and dropouts do not shift it, as a fixed grid of note lengths would be.
+std::vector<int> NoteSequence(const Recording& r, double from, double to, double window = 0.1,
+                              double hop = 0.025, int hold = 2);

@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -84,10 +85,23 @@ TEST(AudioAnalysis, HearsTheRealPianoNotesInOrder) {
   ASSERT_TRUE(onset.has_value()) << "the SoundFont made no sound";
   EXPECT_NEAR(*onset, 0.3, 0.02);
   EXPECT_NEAR(DominantFrequency(r, *onset + 0.02, *onset + 0.22), 466.16, 2.0);
-  for (std::size_t k = 0; k < notes.size(); ++k) {
-    double start = *onset + 0.240 * k;
-    EXPECT_EQ(LikeliestNote(r, start + 0.03, start + 0.22), notes[k]) << "note " << k + 1;
-  }
+  EXPECT_EQ(NoteSequence(r, *onset, *onset + 0.240 * notes.size()), notes);
+}
+
+TEST(AudioAnalysis, LooksPastDropoutsOfTheSoundServer) {
+  const std::vector<int> notes{70, 55, 67, 64};
+  Recording r = RenderPiano(notes, 0.3);
+  // Silence where a late client left the server nothing to play: 10 ms inside the first note,
+  // and 30 ms more that push every later note back.
+  auto at = [&](double s) { return r.samples.begin() + static_cast<long>(s * kRate); };
+  std::fill(at(0.40), at(0.41), 0.0f);
+  r.samples.insert(at(0.65), static_cast<std::size_t>(0.03 * kRate), 0.0f);
+
+  Span clean = LongestUnbroken(r, 0.32, 0.52);
+  EXPECT_NEAR(clean.from, 0.41, 0.002);
+  EXPECT_NEAR(clean.to, 0.52, 0.002);
+  EXPECT_NEAR(DominantFrequency(r, clean.from, clean.to), 466.16, 2.0);
+  EXPECT_EQ(NoteSequence(r, 0.3, 0.3 + 0.03 + 0.240 * notes.size()), notes);
 }
 
 }  // namespace

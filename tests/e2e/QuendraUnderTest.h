@@ -1,0 +1,66 @@
+// The built program started on a private X server, with what a person sees of its window: its
+// place, its controls (client coordinates of the window's stored layout) and its colours.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "XSession.h"
+
+namespace layout {
+// Centres of the controls a person clicks, in the window's client coordinates.
+struct Point {
+  int x, y;
+};
+constexpr Point kFormula{376 + 116, -8 + 20};  // its upper 8 pixels lie above the client area
+constexpr Point kStart1{112 + 40, 329 + 12};
+constexpr Point kStart2{112 + 40, 353 + 12};
+constexpr Point kSteps{232 + 40, 377 + 12};
+constexpr Point kNoteLength{384 + 40, 337 + 12};
+constexpr Point kAdiante{512 + 37, 329 + 12};
+constexpr Point kPara{512 + 37, 361 + 12};
+constexpr Point kSair{512 + 37, 392 + 12};
+
+constexpr Box kChart{0, 0, 630, 200};
+constexpr Box kHelpText{0, 200, 630, 121};
+constexpr Box kLabel1{56, 329, 45, 16};
+constexpr Box kLabel2{56, 353, 45, 16};
+constexpr Box kLabel3{56, 377, 45, 16};
+}  // namespace layout
+
+namespace colours {
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kGrey{128, 128, 128};
+constexpr Rgb kGreen{0, 128, 0};
+constexpr Rgb kNavy{0, 0, 128};
+constexpr Rgb kMaroon{128, 0, 0};
+constexpr Rgb kTeal{0, 128, 128};
+}  // namespace colours
+
+class QuendraUnderTest {
+ public:
+  // Starts the program named by QUENDRA_PROGRAM on `x` and waits for its window. The program's
+  // locale is C (a point as decimal separator); `extraEnv` adds to its environment.
+  QuendraUnderTest(XServer& x, const std::vector<std::string>& extraEnv = {});
+
+  ChildProcess& Process() { return *process_; }
+  const std::string& Window() const { return window_; }
+  // Waits for the program to end by itself and returns how it ended; stops it if it does not.
+  ExitStatus WaitForEnd(std::chrono::milliseconds timeout = 10s);
+  std::string ErrorOutput() const { return ReadFile(scratch_.Path() + "/stderr.log"); }
+
+  // Replaces the text of the edit at `at` with `text`, as a person does: click, select all, type.
+  void SetText(layout::Point at, const std::string& text);
+  void Click(layout::Point at) { x_.Click(window_, at.x, at.y); }
+
+ private:
+  XServer& x_;
+  ScratchDir scratch_;
+  std::unique_ptr<ChildProcess> process_;
+  std::string window_;
+};
+
+// The program under test, from QUENDRA_PROGRAM; throws if it is not set.
+std::string ProgramUnderTest();

@@ -1,0 +1,124 @@
+// The built program heard through a real sound server: run under tests/support/with-pulse.sh,
+// which gives a private PulseAudio server whose null sink's monitor is recorded here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "AudioAnalysis.h"
+#include "QuendraUnderTest.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kNoteSeconds = 0.240;  // the program's default note length
+
+std::string Required(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0')
+    throw std::runtime_error(std::string(name) +
+                             " is not set: run this test under tests/support/with-pulse.sh");
+  return value;
+}
+
+CommandResult Pactl(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{"pactl"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  CommandResult r = RunCommand(argv);
+  if (!r.status.Success()) throw std::runtime_error("pactl failed: " + r.err);
+  return r;
+}
+
+// Waits until `done` holds, up to `timeout`.
+template <typename Condition>
+bool WaitUntil(Condition done, std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
+
+// The notes orbit 1 plays with the default settings, worked out here from the formula itself:
+// x' = 3.83 x (1 - x) from 0.4, range 24 around note 60, rounding half to even.
+std::vector<int> DefaultOrbitOneNotes(int count) {
+  std::vector<int> notes;
+  double x = 0.4;
+  for (int i = 0; i < count; ++i) {
+    x = 3.83 * x * (1 - x);
+    notes.push_back(static_cast<int>(std::nearbyint(24 * x)) - 12 + 60);
+  }
+  return notes;
+}
+
+TEST(Sound, ADefaultRunPlaysOrbitOneThroughTheEmbeddedSynthesizer) {
+  const std::string sink = Required("QUENDRA_TEST_SINK");
+  Required("PULSE_SERVER");
+  XServer x;
+  ScratchDir scratch;
+
+  // Record the sink's monitor from before the program starts, then bring the idle sink back to
+  // real time.
+  const std::string raw = scratch.Path() + "/monitor.raw";
+  ChildProcess recorder({{"parec", "-d", sink + ".monitor", "--raw", "--format=s16le",
+                          "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
+                         {},
+                         raw,
+                         scratch.Path() + "/parec.log"});
+  ASSERT_TRUE(WaitUntil(
+      [] {
+        return !Pactl({"list", "short", "source-outputs"}).out.empty();
+      },
+      5s))
+      << "the recorder did not connect: " << ReadFile(scratch.Path() + "/parec.log");
+  Pactl({"suspend-sink", sink, "1"});
+  Pactl({"suspend-sink", sink, "0"});
+
+  QuendraUnderTest app(x);
+  const std::string pidProperty =
+      "application.process.id = \"" + std::to_string(app.Process().Pid()) + "\"";
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        return Pactl({"list", "sink-inputs"}).out.find(pidProperty) != std::string::npos;
+      },
+      5s))
+      << "the program opened no audio stream on the sound server:\n"
+      << app.ErrorOutput();
+
+  app.Click(layout::kAdiante);
+  std::this_thread::sleep_for(3500ms);  // a dozen notes or so
+  x.Keys(app.Window(), {"alt+s"});
+  ExitStatus end = app.WaitForEnd();
+  EXPECT_TRUE(end.Success()) << "\"&Saír\" during a run: " << end.Describe();
+  std::this_thread::sleep_for(300ms);
+  recorder.Stop();
+
+  const std::string samples = ReadFile(raw);
+  if (const char* keep = std::getenv("QUENDRA_E2E_OUTPUT")) {  // for a look after a failure
+    std::ofstream(std::string(keep) + "/sink-monitor.s16", std::ios::binary) << samples;
+  }
+  Recording r = Recording::FromS16(samples, kRate);
+  ASSERT_GT(r.Seconds(), 2.0) << "the recording is too short";
+  auto onset = FirstOnset(r, 0.005);
+  ASSERT_TRUE(onset.has_value()) << "the recording of the sink is silent";
+
+  // The first note is 70 (466.16 Hz), measured where the server played it without a dropout.
+  Span clean = LongestUnbroken(r, *onset + 0.01, *onset + kNoteSeconds - 0.01);
+  ASSERT_GT(clean.Length(), 0.04) << "the first note is broken up by dropouts";
+  EXPECT_NEAR(DominantFrequency(r, clean.from, clean.to), MidiNoteFrequency(70), 3.0);
+
+  // The first notes in the formula's order (orbit 2 plays the same notes for many steps yet).
+  const std::vector<int> expected = DefaultOrbitOneNotes(6);
+  ASSERT_EQ(expected.front(), 70);
+  std::vector<int> heard = NoteSequence(r, *onset, std::min(r.Seconds(), *onset + 3.0));
+  ASSERT_GE(heard.size(), expected.size())
+      << "too few notes heard: " << ::testing::PrintToString(heard);
+  heard.resize(expected.size());
+  EXPECT_EQ(heard, expected);
+}
+
+}  // namespace

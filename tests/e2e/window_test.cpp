@@ -1,0 +1,166 @@
+// The built program on a real X server, used as a person uses it: xdotool clicks and types at the
+// controls' places, screenshots show what the window draws.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "QuendraUnderTest.h"
+
+namespace {
+
+using namespace colours;
+
+constexpr char kTitle[] = "Tirnavel. (versión de Quendra para calquera función, Orsevin)";
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    x_ = std::make_unique<XServer>();
+    // No sound server in these tests; the program stays silent and libpulse spawns none.
+    app_ = std::make_unique<QuendraUnderTest>(
+        *x_, std::vector<std::string>{"PULSE_SERVER=unix:" + scratch_.Path() + "/no-server"});
+  }
+  void TearDown() override {
+    app_.reset();
+    x_.reset();
+  }
+
+  Picture Shot(const std::string& pngPath = "") { return x_->Shot(app_->Window(), pngPath); }
+
+  // The picture once the window has stopped changing (a run at note length 0 is quick, but its
+  // last pieces reach the screen only at the next paint).
+  Picture SettledShot() {
+    Picture last = Shot();
+    for (int i = 0; i < 50; ++i) {
+      std::this_thread::sleep_for(100ms);
+      Picture next = Shot();
+      if (next.ToPpm() == last.ToPpm()) return next;
+      last = next;
+    }
+    return last;
+  }
+
+  ScratchDir scratch_;
+  std::unique_ptr<XServer> x_;
+  std::unique_ptr<QuendraUnderTest> app_;
+};
+
+TEST_F(Window, OpensWithItsTitlePlaceLayoutAndColoursAndEndsOnAltS) {
+  EXPECT_EQ(x_->WindowName(app_->Window()), kTitle);
+  Box g = x_->Geometry(app_->Window());
+  // Xvfb has no window manager and so no frame: the client area is the whole outer size.
+  EXPECT_EQ(g.left, 297);
+  EXPECT_EQ(g.top, 174);
+  EXPECT_EQ(g.width, 630);
+  EXPECT_EQ(g.height, 453);
+
+  Picture shot = Shot();
+  ASSERT_EQ(shot.Width(), 630);
+  ASSERT_EQ(shot.Height(), 453);
+
+  // The chart on top: white, with grey axes and black zero lines, and no text of the help.
+  const Box plot{0, 30, 370, 160};  // left of the formula edit, which lies over the chart
+  EXPECT_GT(shot.Count(plot, kWhite), plot.width * plot.height * 7 / 10);
+  EXPECT_GT(shot.Count(layout::kChart, kGrey, 8), 100) << "no grey axes";
+  EXPECT_GT(shot.Count(layout::kChart, kBlack, 8), 100) << "no black zero lines";
+  EXPECT_EQ(shot.Count(layout::kChart, kGreen, 60), 0);
+
+  // The help text directly below: green letters on a background of its own, all between 200
+  // and 321.
+  Rgb helpBackground = shot.Dominant(layout::kHelpText);
+  EXPECT_NE(helpBackground, kWhite) << "the help text has no background of its own";
+  EXPECT_EQ(shot.Dominant({0, 30, 630, 150}), kWhite);
+  Box letters = shot.Bounds({0, 0, 630, 453}, kGreen, 60);
+  ASSERT_GT(letters.width, 500) << "no green help text across the window";
+  EXPECT_GE(letters.top, 200);
+  EXPECT_LE(letters.top + letters.height, 321);
+  EXPECT_GT(letters.height, 60) << "the help text should fill several lines";
+
+  // The legend: each label's background is its orbit's pen colour, with white writing on it.
+  const struct {
+    Box label;
+    Rgb colour;
+  } legend[] = {{layout::kLabel1, kNavy}, {layout::kLabel2, kMaroon}, {layout::kLabel3, kTeal}};
+  for (const auto& l : legend) {
+    EXPECT_EQ(shot.Dominant(l.label), l.colour) << ToString(shot.Dominant(l.label));
+    EXPECT_GT(shot.Count(l.label, kWhite, 40), 5) << "no white text on " << ToString(l.colour);
+  }
+
+  x_->Keys(app_->Window(), {"alt+s"});
+  ExitStatus end = app_->WaitForEnd();
+  EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
+}
+
+TEST_F(Window, ABadFormulaBringsUpTheErrorDialogWhenTheFocusLeaves) {
+  app_->SetText(layout::kFormula, "2X");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(x_->VisibleWindows(app_->Process().Pid()).size(), 1u)
+      << "typing alone must not check the formula";
+
+  x_->Keys(app_->Window(), {"Tab"});
+  std::vector<std::string> windows;
+  for (int i = 0; i < 100 && windows.size() < 2; ++i) {
+    std::this_thread::sleep_for(50ms);
+    windows = x_->VisibleWindows(app_->Process().Pid());
+  }
+  ASSERT_EQ(windows.size(), 2u) << "no error dialog after Tab";
+  std::string dialog = windows[0] == app_->Window() ? windows[1] : windows[0];
+
+  // OK closes the dialog and puts the caret back just before the X: a typed "*" mends the
+  // formula, and the next Tab brings no dialog.
+  x_->Keys(dialog, {"Return"});
+  for (int i = 0; i < 100 && x_->VisibleWindows(app_->Process().Pid()).size() > 1; ++i)
+    std::this_thread::sleep_for(50ms);
+  ASSERT_EQ(x_->VisibleWindows(app_->Process().Pid()).size(), 1u) << "the dialog stayed open";
+  x_->Type(app_->Window(), "*");
+  x_->Keys(app_->Window(), {"Tab"});
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(x_->VisibleWindows(app_->Process().Pid()).size(), 1u)
+      << "\"2*X\" is a valid formula; the caret was not before the X";
+
+  app_->Click(layout::kSair);
+  ExitStatus end = app_->WaitForEnd();
+  EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
+}
+
+TEST_F(Window, ARunDrawsTheOrbitsAndADragMovesThem) {
+  EXPECT_EQ(Shot().Count(layout::kChart, kNavy, 30), 0) << "navy before any run";
+
+  // Twenty steps, no waiting, and a second orbit that starts elsewhere so both colours show.
+  app_->SetText(layout::kStart2, "0.2");
+  app_->SetText(layout::kSteps, "20");
+  app_->SetText(layout::kNoteLength, "0");
+  app_->Click(layout::kAdiante);
+
+  const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");
+  std::string png =
+      std::string(keep != nullptr ? keep : scratch_.Path()) + "/quendra-after-run.png";
+  SettledShot();
+  Picture after = Shot(png);
+  Box navy = after.Bounds(layout::kChart, kNavy, 30);
+  Box maroon = after.Bounds(layout::kChart, kMaroon, 30);
+  ASSERT_GT(after.Count(layout::kChart, kNavy, 30), 20) << "no navy orbit drawn; see " << png;
+  ASSERT_GT(after.Count(layout::kChart, kMaroon, 30), 20) << "no maroon orbit drawn; see " << png;
+  // Twenty of the 101 steps across the chart: the orbits fill only its left part.
+  EXPECT_LT(navy.left + navy.width, 630 / 3);
+  EXPECT_LT(maroon.left + maroon.width, 630 / 3);
+
+  // A drag of 50 pixels to the right carries the orbits along with the pointer.
+  x_->Drag(app_->Window(), 300, 100, 350, 100);
+  Picture dragged = SettledShot();
+  Box navyMoved = dragged.Bounds(layout::kChart, kNavy, 30);
+  Box maroonMoved = dragged.Bounds(layout::kChart, kMaroon, 30);
+  EXPECT_NEAR(navyMoved.left - navy.left, 50, 2);
+  EXPECT_NEAR(navyMoved.left + navyMoved.width - (navy.left + navy.width), 50, 2);
+  EXPECT_NEAR(maroonMoved.left - maroon.left, 50, 2);
+  // Along n only (a redraw of the whole polyline may differ from the pieces by a pixel).
+  EXPECT_NEAR(navyMoved.top, navy.top, 2);
+  EXPECT_NEAR(navyMoved.height, navy.height, 2);
+
+  app_->Click(layout::kSair);
+  ExitStatus end = app_->WaitForEnd();
+  EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
+}
+
+}  // namespace
