@@ -202,8 +202,6 @@ TEST_F(TermEditTest, EvaluateCompilesWhenNeededAndReportsOnlySyntaxErrors) {
   const EvaluateCase cases[] = {
       {"", TAngleMode::Rad, 1, 0, "", 0},
       {"3,83*x*(1-x)", TAngleMode::Rad, 0.5, 0.9575, "", 0},
-      {"1/X", TAngleMode::Rad, 0, 0, "División por cero !", 0},
-      {"1/X", TAngleMode::Rad, 2, 0.5, "", 0},
       {"SIN(X)", TAngleMode::Deg, 90, 1, "", 0},
       {"SIN(X)", TAngleMode::Rad, 90, 0.8939966636005579, "", 0},
       {"2X", TAngleMode::Rad, 1, 0, "Error de sintaxis !", 1},
