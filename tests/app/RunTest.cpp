@@ -1,0 +1,236 @@
+// Runs of "Adiante!" through the window, with the recording fake MIDI device.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "FormFixture.h"
+
+namespace {
+
+constexpr std::uint32_t NoteOnWithStatus(int note) {
+  return 0x90u | note << 8 | 100u << 16;
+}
+constexpr std::uint32_t NoteOffWithStatus(int note) {
+  return 0x80u | note << 8 | 100u << 16;
+}
+constexpr std::uint32_t Running(int note) {
+  return static_cast<std::uint32_t>(note) | 100u << 8;
+}
+
+std::vector<double> Xs(const TFloatPointlist& points) {
+  std::vector<double> xs;
+  for (const TFloatPoint& p : points.Points()) xs.push_back(p.x);
+  return xs;
+}
+
+}  // namespace
+
+TEST_F(FormTest, DefaultFirstStepPlaysNote70ForTheTwoCheckedOrbits) {
+  Run(1);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(Notes(), (std::vector<std::uint32_t>{NoteOnWithStatus(70), Running(70),
+                                                 NoteOffWithStatus(70), Running(70)}));
+  // Orbit 3 is silent but recorded.
+  ASSERT_EQ(form->Points3->Count(), 2u);
+  EXPECT_EQ((*form->Points3)[0].y, 0.4000002);
+  EXPECT_NEAR((*form->Points3)[1].y, Logistic(0.4000002), 1e-12);
+  EXPECT_NEAR((*form->Points1)[1].y, Logistic(0.4), 1e-12);
+  EXPECT_EQ((*form->Points1)[1].x, 1.0);
+}
+
+TEST_F(FormTest, NoStepsLeavesOnlyTheStartingPointsAndEmptyAxes) {
+  Run(1);
+  Run(0);
+  EXPECT_EQ(Notes().size(), 4u);  // only the first run's
+  for (const TFloatPointlist* points :
+       {form->Points1.get(), form->Points2.get(), form->Points3.get()}) {
+    ASSERT_EQ(points->Count(), 1u);
+    EXPECT_EQ((*points)[0].x, 0.0);
+  }
+  EXPECT_EQ(form->Chart->d2WorldX1(), -1.0);
+  EXPECT_EQ(form->Chart->d2WorldXW(), 101.0);
+  EXPECT_EQ(form->Chart->d2WorldY1(), -1.0);
+  EXPECT_DOUBLE_EQ(form->Chart->d2WorldYW(), 2.2);
+  EXPECT_EQ(CountHue(form->Chart->Image(), Hue::Navy), 0);
+}
+
+TEST_F(FormTest, ValuesAboveOneAreResetFromTheWindowsOwnSequence) {
+  form->Edit1->setText("2");
+  form->Edit2->setText("1");  // exactly 1 is kept
+  Run(1);
+  EXPECT_EQ((*form->Points1)[0].y, 2.0);
+  EXPECT_EQ((*form->Points1)[1].y, Logistic(0.0));
+  EXPECT_EQ((*form->Points2)[1].y, Logistic(1.0));
+  // The sequence goes on from run to run: the next reset value is 0.03.
+  Run(1);
+  EXPECT_NEAR((*form->Points1)[1].y, Logistic(0.03), 1e-12);
+  // A new window starts the sequence anew.
+  MakeForm(QLocale(QLocale::Galician, QLocale::Spain));
+  form->Edit1->setText("2");
+  Run(1);
+  EXPECT_EQ((*form->Points1)[1].y, Logistic(0.0));
+}
+
+TEST_F(FormTest, RunawayValueEndsTheRunAtStep6WithItsPointsKept) {
+  form->Edit1->setText("-0,5");
+  Run(20);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message, QStringLiteral("Invalid floating point operation."));
+  EXPECT_EQ(boxes[0].caption, QGuiApplication::applicationDisplayName());
+  EXPECT_EQ(form->Points1->Count(), 7u);
+  EXPECT_EQ(form->Points2->Count(), 7u);
+  EXPECT_NEAR((*form->Points1)[6].y, -7.94e34, 0.01e34);
+  // Five whole steps of two notes each; orbit 1 fails before anything sounds in step 6.
+  EXPECT_EQ(Notes().size(), 20u);
+  EXPECT_EQ(form->RunDepth(), 0);
+}
+
+TEST_F(FormTest, BadInputEndsTheClickBeforeAnythingChanges) {
+  Run(3);
+  const TFloatPointlist* before = form->Points1.get();
+  const std::size_t sent = Notes().size();
+  form->StopRequested = true;
+  form->Edit3->setText("abc");
+  form->Edit5->setText("x");  // reported only after the third starting value
+  form->Button1->click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message, QStringLiteral("'abc' is not a valid floating point value."));
+  EXPECT_EQ(form->Points1.get(), before);
+  EXPECT_EQ(Notes().size(), sent);
+  EXPECT_FALSE(form->StopRequested);
+
+  form->Edit3->setText("0,4");
+  form->Button1->click();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].message, QStringLiteral("'x' is not a valid integer value."));
+}
+
+TEST_F(FormTest, DecimalSeparatorFollowsTheLocale) {
+  form->Edit1->setText("0.4");
+  Run(1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message, QStringLiteral("'0.4' is not a valid floating point value."));
+
+  // Where the separator is a point, the stored defaults are written with it and run as they are.
+  boxes.clear();
+  MakeForm(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(form->Edit1->text(), QStringLiteral("0.4"));
+  Run(1);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(Notes().back(), Running(70));
+  form->Edit2->setText("0,4000001");
+  Run(1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message, QStringLiteral("'0,4000001' is not a valid floating point value."));
+}
+
+TEST_F(FormTest, ParaEndsTheRunAfterTheStepInProgress) {
+  DuringStep(*form, 10, [this] { form->Button2->click(); });
+  Run(50);
+  EXPECT_EQ(form->Points1->Count(), 11u);
+  EXPECT_TRUE(form->StopRequested);
+  // A "Para!" while idle does nothing to the next run.
+  Run(5);
+  EXPECT_EQ(form->Points1->Count(), 6u);
+}
+
+TEST_F(FormTest, ParaAtAMultipleOf100LeavesTheChartClearedWithNewAxes) {
+  DuringStep(*form, 100, [this] { form->Button2->click(); });
+  Run(500);
+  EXPECT_EQ(form->Points1->Count(), 101u);
+  EXPECT_EQ(form->Chart->d2WorldX1(), 100.0);
+  EXPECT_EQ(form->Chart->d2WorldXW(), 101.0);
+  EXPECT_EQ(CountHue(form->Chart->Image(), Hue::Navy), 0);
+  EXPECT_EQ(CountHue(form->Chart->Image(), Hue::Maroon), 0);
+}
+
+TEST_F(FormTest, FullDefaultRunEndsWithTheRectangleFrom500To601) {
+  Run(500);
+  EXPECT_EQ(form->Points1->Count(), 501u);
+  EXPECT_EQ(form->Chart->d2WorldX1(), 500.0);
+  EXPECT_EQ(form->Chart->d2WorldXW(), 101.0);
+  EXPECT_DOUBLE_EQ(form->Chart->d2WorldY1(), -0.2);
+  EXPECT_DOUBLE_EQ(form->Chart->d2WorldYW(), 1.4);
+  EXPECT_EQ(CountHue(form->Chart->Image(), Hue::Navy), 0);
+  EXPECT_EQ(Notes().size(), 500u * 4);
+}
+
+TEST_F(FormTest, NestedRunReplacesTheListsAndTheOuterRunAppendsToThem) {
+  DuringStep(*form, 5, [this] {
+    form->Edit5->setText("3");
+    form->Button1->click();  // runs to its own end inside step 5 of the outer run
+  });
+  Run(10);
+  EXPECT_EQ(Xs(*form->Points1), (std::vector<double>{0, 1, 2, 3, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(form->RunDepth(), 0);
+}
+
+TEST_F(FormTest, OneParaEndsNestedRunsTogether) {
+  DuringStep(*form, 5, [this] {
+    DuringStep(*form, 3, [this] { form->Button2->click(); });
+    form->Edit5->setText("40");
+    form->Button1->click();
+  });
+  Run(50);
+  // The inner run stopped at its step 3, the outer one at the end of its step 5.
+  EXPECT_EQ(Xs(*form->Points1), (std::vector<double>{0, 1, 2, 3}));
+  EXPECT_EQ(Notes().size(), (5u + 3u) * 4);
+}
+
+TEST_F(FormTest, UncheckedOrbitIsSilentAndUndrawnButStillRecorded) {
+  DuringStep(*form, 5, [this] { form->CheckBox2->setChecked(false); });
+  Run(20);
+  EXPECT_EQ(form->Points2->Count(), 21u);
+  EXPECT_EQ(Notes().size(), 5u * 4 + 15u * 2);
+  const QImage image = form->Chart->Image();
+  const int afterStep6 = static_cast<int>(std::ceil(form->Chart->Mapping().XToPixel(6.5)));
+  EXPECT_GT(CountHue(image, Hue::Maroon, 0, afterStep6 - 1), 0);
+  EXPECT_EQ(CountHue(image, Hue::Maroon, afterStep6), 0);
+  EXPECT_GT(CountHue(image, Hue::Navy, afterStep6), 0);
+}
+
+TEST_F(FormTest, ClosingTheWindowDuringARunEndsItOnlyAfterTheRun) {
+  bool visibleDuringRun = false;
+  DuringStep(*form, 3, [this] { form->close(); });
+  DuringStep(*form, 8, [&] { visibleDuringRun = form->isVisible(); });
+  Run(10);
+  EXPECT_TRUE(visibleDuringRun);
+  EXPECT_EQ(form->Points1->Count(), 11u);
+  EXPECT_TRUE(form->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FormTest, NoteWaitSpinsAcrossTheWrapOfTheMillisecondCounter) {
+  std::uint32_t now = 0xFFFFFFF0u;
+  int reads = 0;
+  form->SetClock([&] {
+    ++reads;
+    return now++;
+  });
+  Run(1, 50);
+  // t0 and then one reading per millisecond until 50 have passed.
+  EXPECT_EQ(reads, 1 + 50);
+  EXPECT_EQ(Notes().size(), 4u);
+}
+
+TEST_F(FormTest, EveryLinePieceIsOnScreenWhenAFastRunEnds) {
+  Run(250);
+  QCoreApplication::processEvents();
+  const QImage drawn = form->Chart->Image();
+  QScreen* screen = form->screen();
+  const QImage shown = screen->grabWindow(form->winId()).toImage().convertToFormat(drawn.format());
+  ASSERT_GE(shown.width(), drawn.width());
+  const QRect edit = form->TermEdit1->geometry();
+  int differing = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (edit.contains(x, y)) continue;
+      differing += shown.pixel(x, y) != drawn.pixel(x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // Orbit 2 is drawn over orbit 1, which it follows closely.
+  EXPECT_GT(CountHue(drawn, Hue::Maroon), 0);
+}

@@ -1,0 +1,187 @@
+// The window as a user first meets it: places, texts, colours, fonts, tab order and the chart's
+// first picture.
+#include <QKeySequence>
+#include <QTest>
+#include <algorithm>
+
+#include "FormFixture.h"
+
+namespace {
+
+struct Placed {
+  const char* name;
+  QRect rect;
+};
+
+// Every control but the two top-aligned ones keeps its stored place.
+const Placed kFixedPlaces[] = {
+    {"TermEdit1", {376, -8, 233, 32}}, {"CheckBox1", {32, 329, 20, 17}},
+    {"CheckBox2", {32, 353, 20, 17}},  {"CheckBox3", {32, 377, 20, 17}},
+    {"Label1", {56, 329, 45, 16}},     {"Label2", {56, 353, 45, 16}},
+    {"Label3", {56, 377, 45, 16}},     {"Edit1", {112, 329, 80, 24}},
+    {"Edit2", {112, 353, 80, 24}},     {"Edit3", {112, 377, 80, 24}},
+    {"Label6", {232, 337, 132, 16}},   {"Edit6", {384, 337, 80, 24}},
+    {"Label5", {200, 361, 135, 16}},   {"Edit5", {232, 377, 80, 24}},
+    {"Label7", {344, 361, 159, 16}},   {"Edit7", {384, 377, 80, 24}},
+    {"Button1", {512, 329, 75, 25}},   {"Button2", {512, 361, 75, 25}},
+    {"Button3", {512, 392, 75, 25}},
+};
+
+void ExpectFixedPlaces(TForm1& form) {
+  for (const Placed& placed : kFixedPlaces) {
+    auto* control = form.findChild<QWidget*>(QLatin1String(placed.name));
+    ASSERT_NE(control, nullptr) << placed.name;
+    EXPECT_EQ(control->geometry(), placed.rect) << placed.name;
+  }
+}
+
+}  // namespace
+
+TEST_F(FormTest, StartsWithTheChartOnTopAndTheHelpTextBelowIt) {
+  EXPECT_EQ(form->windowTitle(),
+            QStringLiteral("Tirnavel. (versión de Quendra para calquera función, Orsevin)"));
+  EXPECT_EQ(form->pos(), QPoint(297, 174));
+  // 630 x 453 is the outer size, frame included; the client area is what the frame leaves.
+  EXPECT_EQ(form->frameGeometry().size(), QSize(630, 453));
+  const int width = form->width();
+  EXPECT_EQ(form->Chart->geometry(), QRect(0, 0, width, 200));
+  EXPECT_EQ(form->StaticText1->geometry(), QRect(0, 200, width, 121));
+  ExpectFixedPlaces(*form);
+  // The formula edit lies in front of the chart's top right corner.
+  QWidget* atEdit = form->childAt(400, 10);
+  EXPECT_TRUE(atEdit == form->TermEdit1 || form->TermEdit1->isAncestorOf(atEdit));
+  EXPECT_EQ(form->childAt(100, 100), form->Chart);
+}
+
+TEST_F(FormTest, WideningWidensOnlyTheChartAndTheHelpText) {
+  form->resize(900, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->Chart->geometry(), QRect(0, 0, 900, 200));
+  EXPECT_EQ(form->StaticText1->geometry(), QRect(0, 200, 900, 121));
+  ExpectFixedPlaces(*form);
+  // The chart's image and mapping followed the new width.
+  EXPECT_EQ(form->Chart->Image().width(), 900);
+}
+
+TEST_F(FormTest, HelpTextIsTheWholeParagraphWithItsDoubleBlanks) {
+  const QString text = form->StaticText1->text();
+  EXPECT_EQ(text.size(), 649);
+  EXPECT_TRUE(text.startsWith(QStringLiteral(" Demostración do caos")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("obterá o seu son")));
+  EXPECT_EQ(text.count(QStringLiteral("  ")), 4);
+  for (const char* pair :
+       {"de un  certo", "próximos  Adiante!", "o son:  a=3,56", "(\"por completo\"  caos)"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(pair))) << pair;
+  }
+  EXPECT_TRUE(form->StaticText1->wordWrap());
+  EXPECT_EQ(form->StaticText1->frameShadow(), QFrame::Sunken);
+  const QPalette palette = form->StaticText1->palette();
+  EXPECT_EQ(palette.color(QPalette::Window), QApplication::palette().color(QPalette::ToolTipBase));
+  EXPECT_EQ(palette.color(QPalette::WindowText), QColor(0, 128, 0));
+}
+
+TEST_F(FormTest, LegendLabelsShowTheOrbitColoursBehindWhiteText) {
+  const struct {
+    QLabel* label;
+    QString text;
+    QColor colour;
+  } legend[] = {{form->Label1, QStringLiteral(" 1º x_0 "), QColor(0, 0, 128)},
+                {form->Label2, QStringLiteral(" 2º x_0 "), QColor(128, 0, 0)},
+                {form->Label3, QStringLiteral(" 3º x_0 "), QColor(0, 128, 128)}};
+  for (const auto& entry : legend) {
+    EXPECT_EQ(entry.label->text(), entry.text);
+    const QImage image = entry.label->grab().toImage();
+    EXPECT_EQ(image.pixelColor(1, 1), entry.colour) << entry.text.toStdString();
+    int light = 0;  // the white text, blended at the edges of its strokes
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        light += std::min({c.red(), c.green(), c.blue()}) >= 180;
+      }
+    }
+    EXPECT_GT(light, 0) << entry.text.toStdString();
+  }
+}
+
+TEST_F(FormTest, ControlsHaveTheirTextsDefaultsAndFonts) {
+  EXPECT_EQ(form->Edit1->text(), QStringLiteral("0,4"));
+  EXPECT_EQ(form->Edit2->text(), QStringLiteral("0,4000001"));
+  EXPECT_EQ(form->Edit3->text(), QStringLiteral("0,4000002"));
+  EXPECT_EQ(form->Edit5->text(), QStringLiteral("500"));
+  EXPECT_EQ(form->Edit6->text(), QStringLiteral("240"));
+  EXPECT_EQ(form->Edit7->text(), QStringLiteral("24"));
+  EXPECT_EQ(form->Label5->text(), QStringLiteral(" Número de Iteracións: "));
+  EXPECT_EQ(form->Label6->text(), QStringLiteral("Duración do son (ms): "));
+  EXPECT_EQ(form->Label7->text(), QStringLiteral("Intervalo do son(semitons): "));
+  EXPECT_EQ(form->Button1->text(), QStringLiteral("Adiante!"));
+  EXPECT_EQ(form->Button2->text(), QStringLiteral("Para!"));
+  EXPECT_EQ(form->TermEdit1->text(), QStringLiteral("3,83*x*(1-x)"));
+  EXPECT_TRUE(form->CheckBox1->isChecked());
+  EXPECT_TRUE(form->CheckBox2->isChecked());
+  EXPECT_FALSE(form->CheckBox3->isChecked());
+  // The stored formula was loaded, not checked: it compiles at its first use.
+  EXPECT_EQ(form->TermEdit1->Formula().Status(), TTBaum::Empty);
+
+  EXPECT_EQ(form->Button3->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+  EXPECT_EQ(form->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(form->Edit1->font().pixelSize(), 13);
+  EXPECT_EQ(form->TermEdit1->font().pixelSize(), 21);
+  EXPECT_TRUE(form->Button1->font().bold());
+  EXPECT_TRUE(form->Button2->font().bold());
+  EXPECT_FALSE(form->Button3->font().bold());
+  EXPECT_EQ(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+}
+
+TEST_F(FormTest, TabGoesThroughTheControlsInTheStoredOrder) {
+  const std::vector<QWidget*> expected = {
+      form->Edit1,     form->Edit2,     form->Edit3,   form->Edit5,     form->Edit6,
+      form->Edit7,     form->Button1,   form->Button2, form->CheckBox1, form->CheckBox2,
+      form->CheckBox3, form->TermEdit1, form->Button3};
+  std::vector<QWidget*> order;
+  QWidget* widget = form->Edit1;
+  do {
+    if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget);
+    widget = widget->nextInFocusChain();
+  } while (widget != form->Edit1 && order.size() < 30);
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(FormTest, FirstPictureShowsEmptyAxesFromZeroToOne) {
+  TMathImage& chart = *form->Chart;
+  EXPECT_EQ(chart.d2WorldX1(), 0.0);
+  EXPECT_EQ(chart.d2WorldXW(), 1.0);
+  EXPECT_EQ(chart.d2WorldY1(), 0.0);
+  EXPECT_EQ(chart.d2WorldYW(), 1.0);
+
+  const QImage image = chart.Image();
+  int white = 0, grey = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      white += c == Qt::white;
+      grey += c == QColor(128, 128, 128);
+    }
+  }
+  EXPECT_GT(white, image.width() * image.height() / 2);
+  EXPECT_GT(grey, 0);
+  // The zero lines are black along x = 0 and y = 0 through the plot area.
+  const TWorldMapping& map = chart.Mapping();
+  const int zeroColumn = static_cast<int>(std::lround(map.XToPixel(0.0)));
+  const int zeroRow = static_cast<int>(std::lround(map.YToPixel(0.0)));
+  const int middleRow = static_cast<int>(std::lround(map.YToPixel(0.5)));
+  const int middleColumn = static_cast<int>(std::lround(map.XToPixel(0.5)));
+  EXPECT_EQ(image.pixelColor(zeroColumn, middleRow), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(middleColumn, zeroRow), QColor(Qt::black));
+  // Labels in the corners: "x" at the top left, "n  " at the bottom right, in the grey font.
+  auto inkIn = [&](QRect area) {
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) ink += image.pixelColor(x, y) != Qt::white;
+    return ink;
+  };
+  EXPECT_GT(inkIn(QRect(0, 0, 20, 16)), 0);
+  EXPECT_GT(inkIn(QRect(image.width() - 30, image.height() - 16, 30, 16)), 0);
+  EXPECT_EQ(form->Chart->FontColor(), QColor(128, 128, 128));
+  EXPECT_TRUE(form->Chart->Font().bold());
+  EXPECT_TRUE(form->Chart->Font().italic());
+}
