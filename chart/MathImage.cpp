@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "PolylineSink.h"
+#include "PolylineWalk.h"
 
 namespace {
 
@@ -17,12 +17,6 @@ TShiftState ShiftOf(const QMouseEvent* event) {
 
 int Pixel(double logical) {
   return static_cast<int>(std::floor(logical));
-}
-
-// Points go to the nearest device pixel: the painter then lights exactly the pixels of the ends,
-// where a half-pixel position would leave the choice to its rounding.
-QPointF Snapped(double x, double y, double ratio) {
-  return QPointF(std::floor(x * ratio + 0.5) / ratio, std::floor(y * ratio + 0.5) / ratio);
 }
 
 }  // namespace
@@ -168,8 +162,8 @@ void TMathImage::DrawWorldLine(double x1, double y1, double x2, double y2) {
   TLineSegment s{x1, y1, x2, y2};
   if (ClipSegment(ClipRectAroundWorld(), s)) {
     const double ratio = FImage.devicePixelRatio();
-    const QPointF a = Snapped(FMapping.XToPixel(s.x1), FMapping.YToPixel(s.y1), ratio);
-    const QPointF b = Snapped(FMapping.XToPixel(s.x2), FMapping.YToPixel(s.y2), ratio);
+    const QPointF a = SnappedPixel(FMapping, s.x1, s.y1, ratio);
+    const QPointF b = SnappedPixel(FMapping, s.x2, s.y2, ratio);
     FPainter.setPen(FPen);
     FPainter.drawLine(QLineF(a, b));
     const double grow = FPen.widthF() / 2 + 2;
@@ -179,54 +173,15 @@ void TMathImage::DrawWorldLine(double x1, double y1, double x2, double y2) {
 }
 
 void TMathImage::DrawPointPolyline(const TFloatPointlist& points) {
-  const std::vector<TFloatPoint>& all = points.Points();
-  if (all.size() < 2) return;
+  if (points.Count() < 2) return;
   BeginDrawBatch();
   const TClipRect clip = ClipRectAroundWorld();
-
-  std::size_t begin = 0, end = all.size();
-  if (points.XAscending()) {
-    // Only the points inside the world's x range and one on each side can show.
-    const double lo = static_cast<double>(clip.xMin), hi = static_cast<double>(clip.xMax);
-    const auto first = std::lower_bound(all.begin(), all.end(), lo,
-                                        [](const TFloatPoint& p, double x) { return p.x < x; });
-    const auto last = std::upper_bound(all.begin(), all.end(), hi,
-                                       [](double x, const TFloatPoint& p) { return x < p.x; });
-    begin = static_cast<std::size_t>(first - all.begin());
-    end = static_cast<std::size_t>(last - all.begin());
-    if (begin > 0) --begin;
-    if (end < all.size()) ++end;
-  }
-
+  const auto [first, last] =
+      VisiblePoints(points, static_cast<double>(clip.xMin), static_cast<double>(clip.xMax));
   FPainter.setPen(FPen);
   {
-    const double ratio = FImage.devicePixelRatio();
-    TPolylineSink sink(FPainter, ratio);
-    auto pixel = [&](double x, double y) {
-      return Snapped(FMapping.XToPixel(x), FMapping.YToPixel(y), ratio);
-    };
-    bool penDown = false;  // the sink's run ends at the previous point
-    for (std::size_t i = begin + 1; i < end; ++i) {
-      const TFloatPoint& p = all[i - 1];
-      const TFloatPoint& q = all[i];
-      const bool pInside = InsideClipRect(clip, p.x, p.y);
-      const bool qInside = InsideClipRect(clip, q.x, q.y);
-      if (pInside && qInside) {
-        if (!penDown) sink.MoveTo(pixel(p.x, p.y));
-        sink.LineTo(pixel(q.x, q.y));
-        penDown = true;
-        continue;
-      }
-      TLineSegment s{p.x, p.y, q.x, q.y};
-      if (!ClipSegment(clip, s)) {
-        sink.Flush();
-        penDown = false;
-        continue;
-      }
-      if (!pInside || !penDown) sink.MoveTo(pixel(s.x1, s.y1));
-      sink.LineTo(pixel(s.x2, s.y2));
-      penDown = qInside;
-    }
+    TPolylineSink sink(FPainter, FImage.devicePixelRatio());
+    WalkPolyline(points, first, last, clip, FMapping, FImage.devicePixelRatio(), sink);
   }
   MarkChanged(rect());
   EndDrawBatch();

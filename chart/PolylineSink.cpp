@@ -1,40 +1,27 @@
 #include "PolylineSink.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 TPolylineSink::TPolylineSink(QPainter& painter, double devicePixelRatio)
     : FPainter(painter), FRatio(devicePixelRatio) {}
 
-long TPolylineSink::ColumnOf(QPointF p) const {
-  return static_cast<long>(std::floor(p.x() * FRatio));
-}
-
-void TPolylineSink::MoveTo(QPointF p) {
+void TPolylineSink::MoveTo(double x, double y) {
   Flush();
-  FColumn = ColumnOf(p);
-  FFirst = FLow = FHigh = FLast = {p, 0};
+  FColumn = ColumnOf(x);
+  FFirst = FLow = FHigh = FLast = {x, y, 0};
   FCount = 1;
-  FRun.push_back(p);
+  FRun.emplace_back(x, y);
 }
 
-void TPolylineSink::LineTo(QPointF p) {
+void TPolylineSink::LineToNewColumn(double x, double y) {
   if (FCount == 0) {
-    MoveTo(p);
+    MoveTo(x, y);
     return;
   }
-  const long column = ColumnOf(p);
-  if (column != FColumn) {
-    CloseColumn();
-    FColumn = column;
-    FFirst = FLow = FHigh = FLast = {p, FCount};
-    FRun.push_back(p);
-  } else {
-    FLast = {p, FCount};
-    if (p.y() < FLow.point.y()) FLow = FLast;
-    if (p.y() > FHigh.point.y()) FHigh = FLast;
-  }
+  CloseColumn();
+  FColumn = ColumnOf(x);
+  FFirst = FLow = FHigh = FLast = {x, y, FCount};
+  FRun.emplace_back(x, y);
   ++FCount;
 }
 
@@ -47,7 +34,7 @@ void TPolylineSink::CloseColumn() {
   long added = FFirst.index;
   for (const TColumnPoint& c : rest) {
     if (c.index == added) continue;
-    FRun.push_back(c.point);
+    FRun.emplace_back(c.x, c.y);
     added = c.index;
   }
 }

@@ -15,17 +15,32 @@ class TPolylineSink {
   TPolylineSink(const TPolylineSink&) = delete;
   TPolylineSink& operator=(const TPolylineSink&) = delete;
 
-  void MoveTo(QPointF p);  // starts a new run
-  void LineTo(QPointF p);
+  void MoveTo(double x, double y);  // starts a new run
+  void LineTo(double x, double y) {
+    // The common case of a dense list, kept inline: one more point in the current column.
+    if (FCount > 0 && ColumnOf(x) == FColumn) {
+      FLast = {x, y, FCount};
+      if (y < FLow.y) FLow = FLast;
+      if (y > FHigh.y) FHigh = FLast;
+      ++FCount;
+      return;
+    }
+    LineToNewColumn(x, y);
+  }
   void Flush();  // draws the run collected so far
 
  private:
   struct TColumnPoint {
-    QPointF point;
+    double x, y;
     long index;
   };
+  // Points come snapped to the device pixels, so rounding gives their column.
+  long ColumnOf(double x) const {
+    constexpr long kOffset = 1 << 20;  // truncation rounds down for positive values only
+    return static_cast<long>(x * FRatio + 0.5 + kOffset) - kOffset;
+  }
+  void LineToNewColumn(double x, double y);
   void CloseColumn();
-  long ColumnOf(QPointF p) const;
 
   QPainter& FPainter;
   double FRatio;

@@ -1,7 +1,6 @@
 // Shared set-up of the chart tests: one application object and a chart as the window sets it up.
 #pragma once
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -9,22 +8,14 @@
 
 #include "MathImage.h"
 
-inline QApplication& TestApp() {
-  static int argc = 1;
-  static char name[] = "chart_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
 const QColor kBlack(0, 0, 0);
 const QColor kNavy(0, 0, 128);
 
 // The chart's look as the window gives it: white background, grey bold italic labels.
+// The application object lives from before the first test to after the last (ChartFixture.cpp).
 inline std::unique_ptr<TMathImage> MakeChart(int width = 622, int height = 200) {
-  TestApp();
   auto chart = std::make_unique<TMathImage>(nullptr);
   chart->resize(width, height);
   chart->Brush().setColor(Qt::white);
