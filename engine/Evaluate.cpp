@@ -15,239 +15,277 @@ const double kSqrt2Pi = std::sqrt(6.283185307179586);
 
 }  // namespace
 
-// Runs the program once. Returns false when a missing operand ends it (in the replay also at the
-// first floating-point fault); `message` is the last message a node wrote before that point.
+// Runs the program once and returns its value. `clean` turns false when a missing operand ends
+// it (in the replay also at the first floating-point fault); `message` is the last message a node
+// wrote before that point.
 // Without `Checked` the run goes on through faults and the caller looks at the flags afterwards.
+// Dispatch is threaded through a table of label addresses (a GNU extension that GCC and clang
+// share): each instruction jumps straight to the next one's code.
 template <bool Checked>
-bool TTBaum::Run(double& result, const char*& message) {
+double TTBaum::Run(const char*& message, bool& clean) {
+#define QUENDRA_OP_LABEL(name) &&op_##name,
+  static const void* const kLabels[] = {QUENDRA_OPS(QUENDRA_OP_LABEL)};
+#undef QUENDRA_OP_LABEL
+  static_assert(sizeof kLabels / sizeof kLabels[0] == kOpCount);
+
   const TInstr* const code = FCode.data();
+  const TInstr* ip = code;
   double* sp = FStack.data();
   const bool degrees = FAngleMode == TAngleMode::Deg;
   const double eps = Epsilon;
   double acc = 0;
-  for (const TInstr* ip = code;; ++ip) {
-    switch (ip->op) {
-      case kEnd:
-        Settle(acc);
-        result = acc;
-        return true;
-      case kLoad:
-        acc = *ip->a;
-        break;
-      case kPush:
-        *sp++ = acc;
-        break;
-      case kFault:
-        // A missing operand counts as an invalid operation.
-        std::feraiseexcept(FE_INVALID);
-        result = 0;
-        return false;
-      case kAddLL:
-        acc = *ip->a + *ip->b;
-        break;
-      case kAddAL:
-        acc = acc + *ip->b;
-        break;
-      case kAddSA:
-        acc = *--sp + acc;
-        break;
-      case kSubLL:
-        acc = *ip->a - *ip->b;
-        break;
-      case kSubAL:
-        acc = acc - *ip->b;
-        break;
-      case kSubLA:
-        acc = *ip->a - acc;
-        break;
-      case kSubSA:
-        acc = *--sp - acc;
-        break;
-      case kMulLL:
-        acc = *ip->a * *ip->b;
-        break;
-      case kMulAL:
-        acc = acc * *ip->b;
-        break;
-      case kMulSA:
-        acc = *--sp * acc;
-        break;
-      case kDivZero:
-        message = msg::kDivisionByZero;
-        acc = 0;
-        break;
-      case kDivLL: {
-        const double d = *ip->b;
-        if (std::fabs(d) < eps) {
-          message = msg::kDivisionByZero;
-          acc = 0;
-        } else {
-          acc = *ip->a / d;
-        }
-        break;
-      }
-      case kDivAL:
-        acc = acc / *ip->b;
-        break;
-      case kDivLA:
-        if (std::fabs(acc) < eps) {
-          message = msg::kDivisionByZero;
-          acc = 0;
-        } else {
-          acc = *ip->a / acc;
-        }
-        break;
-      case kDivTestL:
-        if (std::fabs(*ip->b) < eps) {
-          message = msg::kDivisionByZero;
-          acc = 0;
-          ip = code + ip->target - 1;
-        }
-        break;
-      case kDivTest:
-        if (std::fabs(acc) < eps) {
-          message = msg::kDivisionByZero;
-          acc = 0;
-          ip = code + ip->target - 1;
-        }
-        break;
-      case kDivAS:
-        acc = acc / *--sp;
-        break;
-      case kPowLL:
-        acc = PowerOf(*ip->a, *ip->b, eps);
-        break;
-      case kPowAL:
-        acc = PowerOf(acc, *ip->b, eps);
-        break;
-      case kPowLA:
-        acc = PowerOf(*ip->a, acc, eps);
-        break;
-      case kPowSA: {
-        const double base = *--sp;
-        acc = PowerOf(base, acc, eps);
-        break;
-      }
-      case kPowAI: {
-        const int n = ip->target;
-        double r = 1;
-        for (int i = n < 0 ? -n : n; i > 0; --i) r = r * acc;
-        acc = n < 0 ? 1 / r : r;
-        break;
-      }
-      case kSin:
-        acc = std::sin(degrees ? acc * DegFactor : acc);
-        break;
-      case kCos:
-        acc = std::cos(degrees ? acc * DegFactor : acc);
-        break;
-      case kTan: {
-        const double a = degrees ? acc * DegFactor : acc;
-        double c = std::cos(a);
-        if constexpr (Checked) {
-          if (FaultRaised(c)) {
-            result = 0;
-            return false;
-          }
-        }
-        if (std::fabs(c) < eps) {
-          message = msg::kBadTanArgument;
-          acc = 0;
-        } else {
-          acc = std::sin(a) / c;
-        }
-        break;
-      }
-      case kSqrt:
-        if (acc < 0) {
-          message = msg::kNegativeRoot;
-          acc = 0;
-        } else {
-          acc = std::sqrt(acc);
-        }
-        break;
-      case kLn:
-        // ln(0) passes the test and is a fault (division by zero) of its own.
-        if (acc < 0) {
-          message = msg::kNegativeLn;
-          acc = 0;
-        } else {
-          acc = std::log(acc);
-        }
-        break;
-      case kExp:
-        acc = std::exp(acc);
-        break;
-      case kLog:
-        if (acc > 0) {
-          acc = std::log(acc) / kLn10;
-        } else {
-          message = msg::kNegativeLog;
-          acc = 0;
-        }
-        break;
-      case kArctan:
-        acc = std::atan(acc);
-        break;
-      case kNeg:
-        acc = -acc;
-        break;
-      case kAbs:
-        acc = std::fabs(acc);
-        break;
-      case kSqr:
-        acc = acc * acc;
-        break;
-      case kInt:
-        acc = std::trunc(acc);
-        break;
-      case kFrac:
-        acc = acc - std::trunc(acc);
-        break;
-      case kNormal:
-        acc = std::exp(-acc * acc) / kSqrt2Pi;
-        break;
-      case kSgn:
-        acc = std::fabs(acc) < eps ? 0.0 : acc > 0 ? 1.0 : -1.0;
-        break;
-    }
-    if constexpr (Checked) {
-      if (FaultRaised(acc)) {
-        result = 0;
-        return false;
-      }
-    }
+
+#define NEXT                            \
+  do {                                  \
+    if constexpr (Checked) {            \
+      if (FaultRaised(acc)) goto fault; \
+    }                                   \
+    ++ip;                               \
+    goto* kLabels[ip->op];              \
+  } while (0)
+#define JUMP_TO_TARGET      \
+  do {                      \
+    ip = code + ip->target; \
+    goto* kLabels[ip->op];  \
+  } while (0)
+#define DIVISION_BY_ZERO            \
+  do {                              \
+    message = msg::kDivisionByZero; \
+    acc = 0;                        \
+  } while (0)
+
+  goto* kLabels[ip->op];
+
+op_End:
+  clean = true;
+  return acc;
+op_Load:
+  acc = *ip->a;
+  NEXT;
+op_Push:
+  *sp++ = acc;
+  NEXT;
+op_Fault:
+  // A missing operand counts as an invalid operation.
+  std::feraiseexcept(FE_INVALID);
+  goto fault;
+op_AddLL:
+  acc = *ip->a + *ip->b;
+  NEXT;
+op_AddAL:
+  acc = acc + *ip->b;
+  NEXT;
+op_AddSA:
+  acc = *--sp + acc;
+  NEXT;
+op_SubLL:
+  acc = *ip->a - *ip->b;
+  NEXT;
+op_SubAL:
+  acc = acc - *ip->b;
+  NEXT;
+op_SubLA:
+  acc = *ip->a - acc;
+  NEXT;
+op_SubSA:
+  acc = *--sp - acc;
+  NEXT;
+op_MulLL:
+  acc = *ip->a * *ip->b;
+  NEXT;
+op_MulAL:
+  acc = acc * *ip->b;
+  NEXT;
+op_MulSA:
+  acc = *--sp * acc;
+  NEXT;
+#define JOINED(name, op, op2)             \
+  op_##name : {                           \
+    double right = *ip->a op2 * ip->b;    \
+    if constexpr (Checked) {              \
+      if (FaultRaised(right)) goto fault; \
+    }                                     \
+    acc = acc op right;                   \
+    NEXT;                                 \
   }
+  JOINED(AddAddLL, +, +)
+  JOINED(AddSubLL, +, -)
+  JOINED(AddMulLL, +, *)
+  JOINED(SubAddLL, -, +)
+  JOINED(SubSubLL, -, -)
+  JOINED(SubMulLL, -, *)
+  JOINED(MulAddLL, *, +)
+  JOINED(MulSubLL, *, -)
+  JOINED(MulMulLL, *, *)
+#undef JOINED
+op_DivZero:
+  DIVISION_BY_ZERO;
+  NEXT;
+op_DivLL : {
+  const double d = *ip->b;
+  if (std::fabs(d) < eps) {
+    DIVISION_BY_ZERO;
+  } else {
+    acc = *ip->a / d;
+  }
+  NEXT;
+}
+op_DivAL:
+  acc = acc / *ip->b;
+  NEXT;
+op_DivLA:
+  if (std::fabs(acc) < eps) {
+    DIVISION_BY_ZERO;
+  } else {
+    acc = *ip->a / acc;
+  }
+  NEXT;
+op_DivTestL:
+  if (std::fabs(*ip->b) < eps) {
+    DIVISION_BY_ZERO;
+    JUMP_TO_TARGET;
+  }
+  NEXT;
+op_DivTest:
+  if (std::fabs(acc) < eps) {
+    DIVISION_BY_ZERO;
+    JUMP_TO_TARGET;
+  }
+  NEXT;
+op_DivAS:
+  acc = acc / *--sp;
+  NEXT;
+op_PowLL:
+  acc = PowerOf(*ip->a, *ip->b, eps);
+  NEXT;
+op_PowAL:
+  acc = PowerOf(acc, *ip->b, eps);
+  NEXT;
+op_PowLA:
+  acc = PowerOf(*ip->a, acc, eps);
+  NEXT;
+op_PowSA : {
+  const double base = *--sp;
+  acc = PowerOf(base, acc, eps);
+  NEXT;
+}
+op_PowAI : {
+  const int n = ip->target;
+  double r = 1;
+  for (int i = n < 0 ? -n : n; i > 0; --i) r = r * acc;
+  acc = n < 0 ? 1 / r : r;
+  NEXT;
+}
+op_Sin:
+  acc = std::sin(degrees ? acc * DegFactor : acc);
+  NEXT;
+op_Cos:
+  acc = std::cos(degrees ? acc * DegFactor : acc);
+  NEXT;
+op_Tan : {
+  const double a = degrees ? acc * DegFactor : acc;
+  double c = std::cos(a);
+  if constexpr (Checked) {
+    if (FaultRaised(c)) goto fault;
+  }
+  if (std::fabs(c) < eps) {
+    message = msg::kBadTanArgument;
+    acc = 0;
+  } else {
+    acc = std::sin(a) / c;
+  }
+  NEXT;
+}
+op_Sqrt:
+  if (acc < 0) {
+    message = msg::kNegativeRoot;
+    acc = 0;
+  } else {
+    acc = std::sqrt(acc);
+  }
+  NEXT;
+op_Ln:
+  // ln(0) passes the test and is a fault (division by zero) of its own.
+  if (acc < 0) {
+    message = msg::kNegativeLn;
+    acc = 0;
+  } else {
+    acc = std::log(acc);
+  }
+  NEXT;
+op_Exp:
+  acc = std::exp(acc);
+  NEXT;
+op_Log:
+  if (acc > 0) {
+    acc = std::log(acc) / kLn10;
+  } else {
+    message = msg::kNegativeLog;
+    acc = 0;
+  }
+  NEXT;
+op_Arctan:
+  acc = std::atan(acc);
+  NEXT;
+op_Neg:
+  acc = -acc;
+  NEXT;
+op_Abs:
+  acc = std::fabs(acc);
+  NEXT;
+op_Sqr:
+  acc = acc * acc;
+  NEXT;
+op_Int:
+  acc = std::trunc(acc);
+  NEXT;
+op_Frac:
+  acc = acc - std::trunc(acc);
+  NEXT;
+op_Normal:
+  acc = std::exp(-acc * acc) / kSqrt2Pi;
+  NEXT;
+op_Sgn:
+  acc = std::fabs(acc) < eps ? 0.0 : acc > 0 ? 1.0 : -1.0;
+  NEXT;
+
+fault:
+  clean = false;
+  return 0;
+#undef NEXT
+#undef JUMP_TO_TARGET
+#undef DIVISION_BY_ZERO
 }
 
 double TTBaum::Evaluate(double x) {
   if (FStatus == Empty || FStatus == SyntaxError) return 0;
   FStatus = Ready;
   FErrorText.clear();
-  if (FRoot == nullptr || FCode.empty()) return 0;
+  if (FCode.empty()) return 0;  // an empty tree
   FX = x;
 
-  // Flags the caller left set are put aside so that only this evaluation's faults count.
-  const unsigned callerFaults = FastFaults();
-  ClearFastFaults(callerFaults);
-
   const char* message = nullptr;
-  double result = 0;
-  bool clean = Run<false>(result, message);
-  const unsigned faults = FastFaults();
-  if (faults != 0) {
-    // Some operation faulted. Replay, testing after every step, so that the evaluation ends at
-    // the first fault and keeps only the messages written before it.
-    ClearFastFaults(faults);
+  bool clean = true;
+  double result = Run<false>(message, clean);
+  Settle(result);
+  const unsigned flags = FastFaults();
+  if (flags != 0) {
+    // Some operation faulted, or the caller had left a fault flag set. Replay from clear flags,
+    // testing after every step, so that the evaluation ends at the first fault and keeps only the
+    // messages written before it. When the replay runs clean the flags were the caller's and
+    // are put back (each evaluation then takes this slower path until the caller clears them);
+    // after a fault they are cleared.
+    ClearFastFaults(flags);
     std::fexcept_t x87State;
     std::fegetexceptflag(&x87State, kFaultExcepts);
     std::feclearexcept(kFaultExcepts);
     message = nullptr;
-    clean = Run<true>(result, message);
+    clean = true;
+    result = Run<true>(message, clean);
     std::fesetexceptflag(&x87State, kFaultExcepts);
     ClearFastFaults(FastFaults());
+    if (clean) RaiseFastFaults(flags);
   }
-  RaiseFastFaults(callerFaults);
 
   if (!clean) {
     result = 0;

@@ -69,7 +69,7 @@ class TTBaum {
   // Implementation state (the evaluation program, its stack, ...) is the engine's own.
   struct TInstr;
   template <bool Checked>
-  bool Run(double& result, const char*& message);
+  double Run(const char*& message, bool& clean);
   void BuildProgram();
   const double* LeafSlot(const TKnoten& leaf);
 

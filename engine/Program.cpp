@@ -160,6 +160,16 @@ void TTBaum::BuildProgram() {
                    std::fabs(r->Value) <= kInlineExponent) {
           emit(kPowAI, nullptr, nullptr, static_cast<std::int32_t>(std::nearbyint(r->Value)));
           gen(l);
+        } else if (n->Kind <= 4 && r->Kind >= 2 && r->Kind <= 4 && IsLeaf(r->Left) &&
+                   IsLeaf(r->Right) && !IsLeaf(l)) {
+          // The left operand comes first anyway, so the two leaves of the right one can be
+          // joined inside the operator's own instruction.
+          static constexpr TOp kJoined[3][3] = {{kAddAddLL, kAddSubLL, kAddMulLL},
+                                                {kSubAddLL, kSubSubLL, kSubMulLL},
+                                                {kMulAddLL, kMulSubLL, kMulMulLL}};
+          const double* a = LeafSlot(*r->Left);
+          emit(kJoined[n->Kind - 2][r->Kind - 2], a, LeafSlot(*r->Right));
+          gen(l);
         } else if (IsLeaf(l) && IsLeaf(r)) {
           const double* a = LeafSlot(*l);
           emit(ops.ll, a, LeafSlot(*r));
