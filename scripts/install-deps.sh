@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick
   pulseaudio pulseaudio-utils sox
-  dpkg-dev file
+  dpkg-dev file desktop-file-utils appstream
 )
 
 as_root() {
