@@ -230,6 +230,7 @@ void TMathImage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!ImageFitsSize()) RecreateImage();
   UpdatePlotArea();
+  update();  // the new image starts blank, whether or not a handler redraws it
   if (OnResize) OnResize(this);
 }
 

@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QPaintEvent>
 #include <QTest>
+#include <cmath>
 #include <vector>
 
 #include "ChartFixture.h"
@@ -217,6 +218,27 @@ TEST(ChartMouse, EnterAndLeaveAreReported) {
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(chart.get(), &leave);
   EXPECT_EQ(r.events, (std::vector<std::string>{"enter", "leave"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A chart smaller than the margins of its axes: everything still works on the little there is.
+TEST(ChartResize, AChartSmallerThanItsMarginsStillDraws) {
+  for (const QSize size : {QSize(12, 8), QSize(1, 1), QSize(40, 200)}) {
+    auto chart = MakeChart(size.width(), size.height());
+    DrawRunAxes(*chart);
+    TFloatPointlist list;
+    for (int i = 0; i < 50; ++i) list.AddPoint(i / 50.0, (i % 7) / 7.0);
+    chart->Pen().setColor(kNavy);
+    chart->DrawWorldLine(0, 0, 1, 1);
+    chart->DrawPointPolyline(list);
+    EXPECT_EQ(chart->Image().size(), size * chart->Image().devicePixelRatio());
+    EXPECT_TRUE(std::isfinite(chart->PixelToWorldX(0)));
+    EXPECT_TRUE(std::isfinite(chart->PixelToWorldX(size.width())));
+    EXPECT_EQ(chart->DrawBatchLevel(), 0);
+  }
 }
 
 }  // namespace
