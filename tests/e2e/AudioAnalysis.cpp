@@ -142,20 +142,40 @@ int LikeliestNote(const Recording& r, double from, double to, int lowest, int hi
   return best;
 }
 
-Span LongestUnbroken(const Recording& r, double from, double to) {
+// Calls `visit(at, stop, silent)` for each millisecond of [from, to).
+template <typename Visit>
+void EachMillisecond(const Recording& r, double from, double to, Visit visit) {
   const std::size_t ms = static_cast<std::size_t>(r.rate) / 1000;
   const auto begin = static_cast<std::size_t>(std::max(0.0, from) * r.rate);
   const auto end = std::min(r.samples.size(), static_cast<std::size_t>(std::max(0.0, to) * r.rate));
-  std::size_t bestFrom = begin, bestTo = begin, runFrom = begin;
   for (std::size_t at = begin; at < end; at += ms) {
     const std::size_t stop = std::min(end, at + ms);
     bool silent = stop - at == ms;
     for (std::size_t i = at; i < stop && silent; ++i) silent = std::abs(r.samples[i]) < 1e-4f;
+    visit(at, stop, silent);
+  }
+}
+
+Span LongestUnbroken(const Recording& r, double from, double to) {
+  const auto begin = static_cast<std::size_t>(std::max(0.0, from) * r.rate);
+  std::size_t bestFrom = begin, bestTo = begin, runFrom = begin;
+  EachMillisecond(r, from, to, [&](std::size_t at, std::size_t stop, bool silent) {
     const std::size_t runTo = silent ? at : stop;
     if (runTo > runFrom && runTo - runFrom > bestTo - bestFrom) bestFrom = runFrom, bestTo = runTo;
     if (silent) runFrom = stop;
-  }
+  });
   return {static_cast<double>(bestFrom) / r.rate, static_cast<double>(bestTo) / r.rate};
+}
+
+Dropouts CountDropouts(const Recording& r, double from, double to) {
+  Dropouts d;
+  bool inside = false;
+  EachMillisecond(r, from, to, [&](std::size_t at, std::size_t stop, bool silent) {
+    if (silent && !inside) ++d.count;
+    if (silent) d.seconds += static_cast<double>(stop - at) / r.rate;
+    inside = silent;
+  });
+  return d;
 }
 
 std::vector<int> NoteSequence(const Recording& r, double from, double to, double window, double hop,

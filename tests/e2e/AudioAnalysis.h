@@ -37,6 +37,14 @@ struct Span {
 // would blur its spectrum.
 Span LongestUnbroken(const Recording& r, double from, double to);
 
+// The dropouts in [from, to): how many stretches of digital silence of a millisecond or more, and
+// their length in all.
+struct Dropouts {
+  int count = 0;
+  double seconds = 0;
+};
+Dropouts CountDropouts(const Recording& r, double from, double to);
+
 // The MIDI note (between `lowest` and `highest`) whose harmonic series fits the stretch best:
 // robust for instruments whose fundamental is not their strongest partial.
 int LikeliestNote(const Recording& r, double from, double to, int lowest = 36, int highest = 96);

@@ -97,6 +97,9 @@ TEST(AudioAnalysis, LooksPastDropoutsOfTheSoundServer) {
   std::fill(at(0.40), at(0.41), 0.0f);
   r.samples.insert(at(0.65), static_cast<std::size_t>(0.03 * kRate), 0.0f);
 
+  Dropouts d = CountDropouts(r, 0.32, 1.2);
+  EXPECT_EQ(d.count, 2);
+  EXPECT_NEAR(d.seconds, 0.040, 0.004);  // whole milliseconds only
   Span clean = LongestUnbroken(r, 0.32, 0.52);
   EXPECT_NEAR(clean.from, 0.41, 0.002);
   EXPECT_NEAR(clean.to, 0.52, 0.002);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 #include "AudioAnalysis.h"
@@ -105,6 +106,12 @@ TEST(Sound, ADefaultRunPlaysOrbitOneThroughTheEmbeddedSynthesizer) {
   ASSERT_GT(r.Seconds(), 2.0) << "the recording is too short";
   auto onset = FirstOnset(r, 0.005);
   ASSERT_TRUE(onset.has_value()) << "the recording of the sink is silent";
+
+  // A server that has to wait for the synthesizer plays silence; say how much, to explain a
+  // failure below.
+  Dropouts d = CountDropouts(r, *onset, std::min(r.Seconds(), *onset + 3.0));
+  std::cout << "dropouts in the first 3 s of sound: " << d.count << ", " << d.seconds * 1000
+            << " ms in all\n";
 
   // The first note is 70 (466.16 Hz), measured where the server played it without a dropout.
   Span clean = LongestUnbroken(r, *onset + 0.01, *onset + kNoteSeconds - 0.01);

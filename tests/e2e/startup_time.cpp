@@ -1,9 +1,12 @@
 // Measures how long the program takes from its start to a shown window on a private X server:
 //   quendra_startup_time PROGRAM [STARTS]
 // prints every start and the median. The program is ended by its own "&Saír" (Alt+S) each time.
+// It plays to the sound server that PULSE_SERVER names (tests/support/with-pulse.sh gives one), and
+// is silent without it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "XSession.h"
@@ -21,11 +24,10 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     for (int i = 0; i < starts; ++i) {
       auto begin = std::chrono::steady_clock::now();
-      ChildProcess app({{program},
-                        {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
-                         "PULSE_SERVER=unix:" + scratch.Path() + "/no-sound-server"},
-                        scratch.Path() + "/out.log",
-                        scratch.Path() + "/err.log"});
+      std::vector<std::string> env{"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb"};
+      if (std::getenv("PULSE_SERVER") == nullptr)  // silent, unless a sound server is given
+        env.push_back("PULSE_SERVER=unix:" + scratch.Path() + "/no-sound-server");
+      ChildProcess app({{program}, env, scratch.Path() + "/out.log", scratch.Path() + "/err.log"});
       std::string window = x.WaitForWindow(app);
       auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin);
       times.push_back(ms.count());
