@@ -38,7 +38,11 @@ class TTBaum {
   TTBaum& operator=(const TTBaum&) = delete;
 
   void Clear();
+  // Brackets nest at most 500 deep; deeper texts fail with "Demasiados paréntesis anidados !".
+  // A number beyond the double range fails with "Número fuera de rango !".
   void Compile(std::string_view text);
+  // Allocates nothing. Clears the floating-point fault flags (invalid, division by zero,
+  // overflow) that the evaluation itself raised; flags the caller had set survive a clean one.
   double Evaluate(double x);
   void SetParam(char letter, double value);
   bool IsReady() const { return FStatus == Ready; }

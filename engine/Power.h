@@ -9,7 +9,7 @@ namespace quendra {
 
 // Beyond this many multiplications a product that has not settled is computed by pow(), whose
 // result lies within an ulp of the true value; below it the product is exact step by step.
-inline constexpr std::uint64_t kExactPowerSteps = 2048;
+inline constexpr std::uint64_t kExactPowerSteps = 16384;  // some 20 µs at worst
 
 // base multiplied by itself `count` times starting from 1, each step rounded to double. Stops as
 // soon as the outcome is settled: an overflow (already a fault), a product that no longer

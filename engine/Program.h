@@ -9,34 +9,35 @@
 #include "MathEdit.h"
 
 // Every instruction of the machine; the evaluation's dispatch table follows this order.
-#define QUENDRA_OPS(X)                                                                            \
-  X(End)                                                                                          \
-  X(Load)  /* acc = *a */                                                                         \
-  X(Push)  /* push acc */                                                                         \
-  X(Fault) /* a missing operand */                                                                \
-  X(AddLL) /* acc = *a + *b */                                                                    \
-  X(AddAL) /* acc = acc + *b */                                                                   \
-  X(AddSA) /* acc = pop + acc */                                                                  \
-  X(SubLL)                                                                                        \
-  X(SubAL)                                                                                        \
-  X(SubLA) /* acc = *a - acc */                                                                   \
-  X(SubSA)                                                                                        \
-  X(MulLL)                                                                                        \
-  X(MulAL)                                                                                        \
-  X(MulSA)                                                                                        \
-  /* acc = acc op (*a op2 *b): an operator whose right operand joins two leaves */                \
-  X(AddAddLL)                                                                                     \
-  X(AddSubLL) X(AddMulLL) X(SubAddLL) X(SubSubLL) X(SubMulLL) X(MulAddLL) X(MulSubLL) X(MulMulLL) \
-      X(DivZero)  /* the divisor is a constant below Epsilon: message, acc = 0 */                 \
-      X(DivLL)    /* test *b; acc = *a / *b */                                                    \
-      X(DivAL)    /* acc = acc / *b, the divisor already tested */                                \
-      X(DivLA)    /* test acc; acc = *a / acc */                                                  \
-      X(DivTestL) /* test *b; on failure acc = 0 and jump to target */                            \
-      X(DivTest)  /* test acc; on failure acc = 0 and jump to target */                           \
-      X(DivAS)    /* acc = acc / pop */                                                           \
-      X(PowLL) X(PowAL) X(PowLA) X(PowSA)                                                         \
-          X(PowAI) /* acc = acc ^ target, a small whole constant exponent */                      \
-      X(Sin) X(Cos) X(Tan) X(Sqrt) X(Ln) X(Exp) X(Log) X(Arctan) X(Neg) X(Abs) X(Sqr) X(Int)      \
+#define QUENDRA_OPS(X)                                                                       \
+  X(End)                                                                                     \
+  X(Load)  /* acc = *a */                                                                    \
+  X(Push)  /* push acc */                                                                    \
+  X(Fault) /* a missing operand */                                                           \
+  X(AddLL) /* acc = *a + *b */                                                               \
+  X(AddAL) /* acc = acc + *b */                                                              \
+  X(AddSA) /* acc = pop + acc */                                                             \
+  X(SubLL)                                                                                   \
+  X(SubAL)                                                                                   \
+  X(SubLA) /* acc = *a - acc */                                                              \
+  X(SubSA)                                                                                   \
+  X(MulLL)                                                                                   \
+  X(MulAL)                                                                                   \
+  X(MulSA)                                                                                   \
+  /* acc = acc op (*a op2 *b): an operator whose right operand joins two leaves */           \
+  X(AddAddLL)                                                                                \
+  X(AddSubLL)                                                                                \
+  X(AddMulLL) X(SubAddLL) X(SubSubLL) X(SubMulLL) X(MulAddLL) X(MulSubLL) X(MulMulLL)        \
+      X(DivZero)  /* the divisor is a constant below Epsilon: message, acc = 0 */            \
+      X(DivLL)    /* test *b; acc = *a / *b */                                               \
+      X(DivAL)    /* acc = acc / *b, the divisor already tested */                           \
+      X(DivLA)    /* test acc; acc = *a / acc */                                             \
+      X(DivTestL) /* test *b; on failure acc = 0 and jump to target */                       \
+      X(DivTest)  /* test acc; on failure acc = 0 and jump to target */                      \
+      X(DivAS)    /* acc = acc / pop */                                                      \
+      X(PowLL) X(PowAL) X(PowLA) X(PowSA)                                                    \
+          X(PowAI) /* acc = acc ^ target, a small whole constant exponent */                 \
+      X(Sin) X(Cos) X(Tan) X(Sqrt) X(Ln) X(Exp) X(Log) X(Arctan) X(Neg) X(Abs) X(Sqr) X(Int) \
           X(Frac) X(Normal) X(Sgn)
 
 #define QUENDRA_OP_ENUM(name) k##name,

@@ -50,6 +50,7 @@ TEST(Power, WholeExponentsMultiplyStepByStep) {
       {1.1, 20, Multiplied(1.1, 20)},
       {0.999, 2000, Multiplied(0.999, 2000)},
       {-1.001, 1999, Multiplied(-1.001, 1999)},
+      {1.0001, 15000, Multiplied(1.0001, 15000)},
       {0.5, 1e18, 0},
       {-0.5, 1e9 + 1, -0.0},
       {3, 1e-41, 1},  // within Epsilon of a whole number
