@@ -11,18 +11,25 @@ namespace quendra {
 // result lies within an ulp of the true value; below it the product is exact step by step.
 inline constexpr std::uint64_t kExactPowerSteps = 16384;  // some 20 µs at worst
 
-// base multiplied by itself `count` times starting from 1, each step rounded to double. Stops as
-// soon as the outcome is settled: an overflow (already a fault), a product that no longer
-// changes, or one that only flips its sign (a base of -1, or a zero times a negative base).
+// base multiplied by itself `count` times starting from 1, each step rounded to double. Between
+// runs of plain multiplications it stops as soon as the outcome is settled: an overflow (already
+// a fault), a product that no longer changes, or one that only flips its sign (a base of -1, or
+// a zero times a negative base). Stopping early gives the same value as going on.
 inline double RepeatedProduct(double base, std::uint64_t count) {
+  constexpr std::uint64_t kRun = 16;
   double r = 1;
-  for (std::uint64_t i = 0; i < count; ++i) {
+  std::uint64_t done = 0;
+  while (done < count) {
     const double next = r * base;
     if (std::isinf(next) || std::isnan(next)) return next;
     if (next == r && std::signbit(next) == std::signbit(r)) return r;
-    if (next == -r && std::signbit(next) != std::signbit(r)) return (count - i) % 2 ? next : r;
-    if (i == kExactPowerSteps) return std::pow(base, static_cast<double>(count));
-    r = next;
+    if (next == -r && std::signbit(next) != std::signbit(r)) {
+      return (count - done) % 2 ? next : r;
+    }
+    if (done >= kExactPowerSteps) return std::pow(base, static_cast<double>(count));
+    const std::uint64_t steps = count - done < kRun ? count - done : kRun;
+    for (std::uint64_t i = 0; i < steps; ++i) r = r * base;
+    done += steps;
   }
   return r;
 }

@@ -166,6 +166,16 @@ void Compile_Muparser(benchmark::State& state) {
   SetLabel(state, f);
 }
 
+// Whole exponents: the longest exact product, and one left to pow() after that.
+void Power_Quendra(benchmark::State& state) {
+  const char* text = state.range(0) == 0 ? "X^16000" : "X^1000000000";
+  TTBaum baum(text);
+  for (auto _ : state) benchmark::DoNotOptimize(baum.Evaluate(1.0000001));
+  if (!baum.IsReady()) state.SkipWithError(baum.ErrorText().c_str());
+  state.SetLabel(text);
+}
+
+BENCHMARK(Power_Quendra)->DenseRange(0, 1);
 BENCHMARK(Orbit_Quendra)->DenseRange(0, 2);
 BENCHMARK(Orbit_Native)->DenseRange(0, 2);
 BENCHMARK(Orbit_Muparser)->DenseRange(0, 2);
