@@ -176,12 +176,13 @@ void TMathImage::DrawPointPolyline(const TFloatPointlist& points) {
   if (points.Count() < 2) return;
   BeginDrawBatch();
   const TClipRect clip = ClipRectAroundWorld();
-  const auto [first, last] =
-      VisiblePoints(points, static_cast<double>(clip.xMin), static_cast<double>(clip.xMax));
   FPainter.setPen(FPen);
   {
-    TPolylineSink sink(FPainter, FImage.devicePixelRatio());
-    WalkPolyline(points, first, last, clip, FMapping, FImage.devicePixelRatio(), sink);
+    const double ratio = FImage.devicePixelRatio();
+    TPolylineSink sink(FPainter, ratio);
+    const double xMin = static_cast<double>(clip.xMin), xMax = static_cast<double>(clip.xMax);
+    for (const auto& [first, last] : VisibleRanges(points, xMin, xMax))
+      WalkPolyline(points, first, last, clip, FMapping, ratio, sink);
   }
   MarkChanged(rect());
   EndDrawBatch();

@@ -24,19 +24,35 @@ struct TBounds {
 
 }  // namespace
 
-std::pair<std::size_t, std::size_t> VisiblePoints(const TFloatPointlist& list, double xMin,
-                                                  double xMax) {
+std::vector<TIndexRange> VisibleRanges(const TFloatPointlist& list, double xMin, double xMax) {
   const std::vector<TFloatPoint>& all = list.Points();
-  if (!list.XAscending()) return {0, all.size()};
-  const auto from = std::lower_bound(all.begin(), all.end(), xMin,
-                                     [](const TFloatPoint& p, double x) { return p.x < x; });
-  const auto to = std::upper_bound(from, all.end(), xMax,
-                                   [](double x, const TFloatPoint& p) { return x < p.x; });
-  std::size_t first = static_cast<std::size_t>(from - all.begin());
-  std::size_t last = static_cast<std::size_t>(to - all.begin());
-  if (first > 0) --first;
-  if (last < all.size()) ++last;
-  return {first, last};
+  if (!list.RunsKnown()) return {{0, all.size()}};
+  std::vector<TIndexRange> ranges;
+  auto add = [&ranges](TIndexRange r) {
+    if (r.second - r.first < 2) return;
+    if (!ranges.empty() && r.first + 1 <= ranges.back().second)  // sharing a point: one line
+      ranges.back().second = std::max(ranges.back().second, r.second);
+    else
+      ranges.push_back(r);
+  };
+  std::vector<std::size_t> starts{0};
+  starts.insert(starts.end(), list.RunStarts().begin(), list.RunStarts().end());
+  starts.push_back(all.size());
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+    const auto runBegin = all.begin() + static_cast<std::ptrdiff_t>(starts[k]);
+    const auto runEnd = all.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]);
+    const auto from = std::lower_bound(runBegin, runEnd, xMin,
+                                       [](const TFloatPoint& p, double x) { return p.x < x; });
+    const auto to = std::upper_bound(from, runEnd, xMax,
+                                     [](double x, const TFloatPoint& p) { return x < p.x; });
+    std::size_t first = static_cast<std::size_t>(from - all.begin());
+    std::size_t last = static_cast<std::size_t>(to - all.begin());
+    if (first > starts[k]) --first;
+    if (last < starts[k + 1]) ++last;
+    if (k > 0) add({starts[k] - 1, starts[k] + 1});  // the piece back to this stretch's start
+    add({first, last});
+  }
+  return ranges;
 }
 
 void WalkPolyline(const TFloatPointlist& list, std::size_t first, std::size_t last,

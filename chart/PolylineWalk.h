@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "LineClip.h"
 #include "PointList.h"
@@ -34,10 +35,13 @@ inline void LineSinkTo(TPolylineSink& sink, const TWorldMapping& m, double x, do
   sink.LineTo(SnappedCoordinate(m.XToPixel(x), ratio), SnappedCoordinate(m.YToPixel(y), ratio));
 }
 
-// The index range [first, last) of the points that can show between xMin and xMax: for a list
-// whose x only grows, the points inside plus one on each side, found by bisection; otherwise all.
-std::pair<std::size_t, std::size_t> VisiblePoints(const TFloatPointlist& list, double xMin,
-                                                  double xMax);
+using TIndexRange = std::pair<std::size_t, std::size_t>;  // [first, last)
+
+// The index ranges, in order, of the points that can show between xMin and xMax. In each stretch
+// where x only grows these are the points inside plus one on each side, found by bisection,
+// together with the pieces that join one stretch to the next; a list of unknown order is one
+// range of all its points.
+std::vector<TIndexRange> VisibleRanges(const TFloatPointlist& list, double xMin, double xMax);
 
 // Feeds the polyline through points [first, last) to the sink, each piece clipped to the
 // rectangle; pieces outside it or with a NaN end break the line.

@@ -67,7 +67,7 @@ TEST(ChartPolyline, PiecesEnteringFromOutsideTheRectangleAreDrawn) {
 }
 
 // After a nested run the x values start again at 0: both passes are drawn.
-TEST(ChartPolyline, ListsWhoseXGoesBackAreDrawnWhole) {
+TEST(ChartPolyline, ListsWhoseXGoesBackDrawEveryStretch) {
   TFloatPointlist list;
   for (int i = 0; i <= 100; ++i) list.AddPoint(i, 0.9);
   for (int i = 0; i <= 60; ++i) list.AddPoint(i, 0.1);
@@ -84,6 +84,37 @@ TEST(ChartPolyline, ListsWhoseXGoesBackAreDrawnWhole) {
   EXPECT_EQ(CountColour(chart->Image(),
                         rowSpan(0.1, 100).adjusted(rowSpan(0.1, 60).width() + 2, 0, 0, 0), kNavy),
             0);
+}
+
+// Three stretches of an orbit in one list, each starting below where the one before ended, as
+// when runs go on filling the lists of a nested run; and a sawtooth with more stretches than the
+// list keeps track of. Seen through windows that hold one stretch, several, only the piece that
+// joins two, or nothing, each picture is the one of the whole list.
+TEST(ChartPolyline, StretchesAndTheirJoinsDrawWhatTheWholeListDraws) {
+  TFloatPointlist nested;
+  double x = 0.3;
+  for (const auto& [start, length] : {std::pair{300, 100}, std::pair{0, 50}, std::pair{20, 100}}) {
+    for (int n = start; n < start + length; ++n) {
+      nested.AddPoint(n, x);
+      x = 3.9 * x * (1 - x);
+    }
+  }
+  ASSERT_EQ(nested.RunStarts().size(), 2u);
+  TFloatPointlist sawtooth;
+  for (int tooth = 0; tooth < 100; ++tooth)
+    for (int n = 0; n < 10; ++n) sawtooth.AddPoint(tooth * 3 + n, (n % 3) / 3.0);
+  ASSERT_FALSE(sawtooth.RunsKnown());
+
+  for (const TFloatPointlist* list : {&nested, &sawtooth}) {
+    const TFloatPointlist whole = DrawnWhole(*list);
+    for (double left : {-50.0, 30.5, 99.0, 150.0, 200.0, 300.0, 390.0, 1000.0}) {
+      EXPECT_EQ(Drawn(left, -0.2, left + 101, 1.2, *list),
+                Drawn(left, -0.2, left + 101, 1.2, whole))
+          << left;
+    }
+  }
+  // Only the piece from n = 399 back to n = 0 crosses the window 150..251.
+  EXPECT_NE(Drawn(150, -0.2, 251, 1.2, nested), Drawn(150, -0.2, 251, 1.2, TFloatPointlist()));
 }
 
 // A long orbit seen after a pan, with values that ran away to the largest doubles at its end.
