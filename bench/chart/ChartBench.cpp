@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -25,11 +26,16 @@ std::unique_ptr<TMathImage> ShownChart() {
   return chart;
 }
 
-// Three orbits of the logistic map that start almost together, as a run records them. With
-// restart set, each list starts again at n = 0 halfway, as after a nested run.
-std::vector<TFloatPointlist> Orbits(int points, bool restart) {
+enum class Order { Growing, Restarted, Unknown };
+
+// Three orbits of the logistic map that start almost together, as a run records them. Restarted
+// lists start again at n = 0 halfway, as after a nested run; lists of unknown order begin with a
+// point whose x is NaN, so that the chart must walk them whole.
+std::vector<TFloatPointlist> Orbits(int points, Order order) {
+  const bool restart = order == Order::Restarted;
   std::vector<TFloatPointlist> lists(3);
   for (int i = 0; i < 3; ++i) {
+    if (order == Order::Unknown) lists[i].AddPoint(std::nan(""), 0);
     double x = 0.4 + i * 1e-7;
     for (int n = 0; n < points; ++n) {
       const int step = restart && n >= points / 2 ? n - points / 2 : n;
@@ -90,7 +96,7 @@ BENCHMARK(BM_RunStepWithPaint)->Unit(benchmark::kMicrosecond);
 // world 101 steps wide and moved on by one step per iteration.
 void BM_RedrawAfterPan(benchmark::State& state) {
   auto chart = ShownChart();
-  const auto lists = Orbits(static_cast<int>(state.range(0)), false);
+  const auto lists = Orbits(static_cast<int>(state.range(0)), Order::Growing);
   double left = state.range(0) / 2.0;
   for (auto _ : state) {
     chart->SetWorldRect(left, -0.2, left + 101, 1.2);
@@ -103,7 +109,7 @@ BENCHMARK(BM_RedrawAfterPan)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // Only the three polylines of such a redraw.
 void BM_PolylinesAfterPan(benchmark::State& state) {
   auto chart = ShownChart();
-  const auto lists = Orbits(static_cast<int>(state.range(0)), false);
+  const auto lists = Orbits(static_cast<int>(state.range(0)), Order::Growing);
   double left = state.range(0) / 2.0;
   for (auto _ : state) {
     chart->SetWorldRect(left, -0.2, left + 101, 1.2);
@@ -115,10 +121,11 @@ void BM_PolylinesAfterPan(benchmark::State& state) {
 }
 BENCHMARK(BM_PolylinesAfterPan)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Lists whose x goes back (after a nested run) are walked whole: the same pan, 101 steps wide.
+// Lists whose x goes back once (after a nested run): each stretch is bisected. The same pan,
+// 101 steps wide.
 void BM_RedrawAfterPanRestartedLists(benchmark::State& state) {
   auto chart = ShownChart();
-  const auto lists = Orbits(static_cast<int>(state.range(0)), true);
+  const auto lists = Orbits(static_cast<int>(state.range(0)), Order::Restarted);
   double left = state.range(0) / 4.0;
   for (auto _ : state) {
     chart->SetWorldRect(left, -0.2, left + 101, 1.2);
@@ -128,10 +135,23 @@ void BM_RedrawAfterPanRestartedLists(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawAfterPanRestartedLists)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// Lists of unknown order are walked whole, every piece outside the window rejected at once.
+void BM_RedrawAfterPanUnorderedLists(benchmark::State& state) {
+  auto chart = ShownChart();
+  const auto lists = Orbits(static_cast<int>(state.range(0)), Order::Unknown);
+  double left = state.range(0) / 2.0;
+  for (auto _ : state) {
+    chart->SetWorldRect(left, -0.2, left + 101, 1.2);
+    RedrawAll(*chart, lists);
+    left += 1.37;
+  }
+}
+BENCHMARK(BM_RedrawAfterPanUnorderedLists)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // All points in view: a million points per list over some 560 pixel columns.
 void BM_RedrawAllInView(benchmark::State& state) {
   auto chart = ShownChart();
-  const auto lists = Orbits(static_cast<int>(state.range(0)), false);
+  const auto lists = Orbits(static_cast<int>(state.range(0)), Order::Growing);
   chart->SetWorldRect(0, -0.2, state.range(0), 1.2);
   for (auto _ : state) RedrawAll(*chart, lists);
 }
@@ -141,7 +161,7 @@ BENCHMARK(BM_RedrawAllInView)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // polyline each, as a chart without bisection or thinning would do.
 void BM_PlainPolylinesOfAllPoints(benchmark::State& state) {
   auto chart = ShownChart();
-  const auto lists = Orbits(static_cast<int>(state.range(0)), false);
+  const auto lists = Orbits(static_cast<int>(state.range(0)), Order::Growing);
   const bool allInView = state.range(1) != 0;
   if (allInView)
     chart->SetWorldRect(0, -0.2, state.range(0), 1.2);
