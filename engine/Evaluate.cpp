@@ -31,8 +31,8 @@ double TTBaum::Run(const char*& message, bool& clean) {
   const TInstr* const code = FCode.data();
   const TInstr* ip = code;
   double* sp = FStack.data();
-  const bool degrees = FAngleMode == TAngleMode::Deg;
-  const double eps = Epsilon;
+  // Epsilon and the angle mode are read where needed rather than held in registers, which
+  // keeps the entry of this function short.
   double acc = 0;
 
 #define NEXT                            \
@@ -123,7 +123,7 @@ op_DivZero:
   NEXT;
 op_DivLL : {
   const double d = *ip->b;
-  if (std::fabs(d) < eps) {
+  if (std::fabs(d) < Epsilon) {
     DIVISION_BY_ZERO;
   } else {
     acc = *ip->a / d;
@@ -134,20 +134,20 @@ op_DivAL:
   acc = acc / *ip->b;
   NEXT;
 op_DivLA:
-  if (std::fabs(acc) < eps) {
+  if (std::fabs(acc) < Epsilon) {
     DIVISION_BY_ZERO;
   } else {
     acc = *ip->a / acc;
   }
   NEXT;
 op_DivTestL:
-  if (std::fabs(*ip->b) < eps) {
+  if (std::fabs(*ip->b) < Epsilon) {
     DIVISION_BY_ZERO;
     JUMP_TO_TARGET;
   }
   NEXT;
 op_DivTest:
-  if (std::fabs(acc) < eps) {
+  if (std::fabs(acc) < Epsilon) {
     DIVISION_BY_ZERO;
     JUMP_TO_TARGET;
   }
@@ -156,17 +156,17 @@ op_DivAS:
   acc = acc / *--sp;
   NEXT;
 op_PowLL:
-  acc = PowerOf(*ip->a, *ip->b, eps);
+  acc = PowerOf(*ip->a, *ip->b, Epsilon);
   NEXT;
 op_PowAL:
-  acc = PowerOf(acc, *ip->b, eps);
+  acc = PowerOf(acc, *ip->b, Epsilon);
   NEXT;
 op_PowLA:
-  acc = PowerOf(*ip->a, acc, eps);
+  acc = PowerOf(*ip->a, acc, Epsilon);
   NEXT;
 op_PowSA : {
   const double base = *--sp;
-  acc = PowerOf(base, acc, eps);
+  acc = PowerOf(base, acc, Epsilon);
   NEXT;
 }
 op_PowAI : {
@@ -177,18 +177,18 @@ op_PowAI : {
   NEXT;
 }
 op_Sin:
-  acc = std::sin(degrees ? acc * DegFactor : acc);
+  acc = std::sin(InDegrees() ? acc * DegFactor : acc);
   NEXT;
 op_Cos:
-  acc = std::cos(degrees ? acc * DegFactor : acc);
+  acc = std::cos(InDegrees() ? acc * DegFactor : acc);
   NEXT;
 op_Tan : {
-  const double a = degrees ? acc * DegFactor : acc;
+  const double a = InDegrees() ? acc * DegFactor : acc;
   double c = std::cos(a);
   if constexpr (Checked) {
     if (FaultRaised(c)) goto fault;
   }
-  if (std::fabs(c) < eps) {
+  if (std::fabs(c) < Epsilon) {
     message = msg::kBadTanArgument;
     acc = 0;
   } else {
@@ -246,7 +246,7 @@ op_Normal:
   acc = std::exp(-acc * acc) / kSqrt2Pi;
   NEXT;
 op_Sgn:
-  acc = std::fabs(acc) < eps ? 0.0 : acc > 0 ? 1.0 : -1.0;
+  acc = std::fabs(acc) < Epsilon ? 0.0 : acc > 0 ? 1.0 : -1.0;
   NEXT;
 
 fault:

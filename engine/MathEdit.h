@@ -75,6 +75,7 @@ class TTBaum {
   template <bool Checked>
   double Run(const char*& message, bool& clean);
   void BuildProgram();
+  bool InDegrees() const { return FAngleMode == TAngleMode::Deg; }
   const double* LeafSlot(const TKnoten& leaf);
 
   double FX = 0;                // the x of the running evaluation

@@ -27,7 +27,8 @@
   /* acc = acc op (*a op2 *b): an operator whose right operand joins two leaves */           \
   X(AddAddLL)                                                                                \
   X(AddSubLL)                                                                                \
-  X(AddMulLL) X(SubAddLL) X(SubSubLL) X(SubMulLL) X(MulAddLL) X(MulSubLL) X(MulMulLL)        \
+  X(AddMulLL)                                                                                \
+  X(SubAddLL) X(SubSubLL) X(SubMulLL) X(MulAddLL) X(MulSubLL) X(MulMulLL)                    \
       X(DivZero)  /* the divisor is a constant below Epsilon: message, acc = 0 */            \
       X(DivLL)    /* test *b; acc = *a / *b */                                               \
       X(DivAL)    /* acc = acc / *b, the divisor already tested */                           \
