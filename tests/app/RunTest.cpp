@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "FormFixture.h"
+#include "NoteNumber.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ constexpr std::uint32_t NoteOffWithStatus(int note) {
 }
 constexpr std::uint32_t Running(int note) {
   return static_cast<std::uint32_t>(note) | 100u << 8;
+}
+
+int NoteNumberOf(double x) {
+  return NoteNumber(x, 24, 12) & 0x7F;
 }
 
 std::vector<double> Xs(const TFloatPointlist& points) {
@@ -84,6 +89,19 @@ TEST_F(FormTest, RunawayValueEndsTheRunAtStep6WithItsPointsKept) {
   // Five whole steps of two notes each; orbit 1 fails before anything sounds in step 6.
   EXPECT_EQ(Notes().size(), 20u);
   EXPECT_EQ(form->RunDepth(), 0);
+}
+
+TEST_F(FormTest, FailingNoteSwitchesOffTheNotesItsStepAlreadyStarted) {
+  form->Edit2->setText("-0,5");
+  Run(20);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message, QStringLiteral("Invalid floating point operation."));
+  // Step 6 started orbit 1's note before orbit 2 failed; that note does not keep sounding.
+  const std::vector<std::uint32_t> notes = Notes();
+  ASSERT_EQ(notes.size(), 5u * 4 + 2);
+  const int note = NoteNumberOf((*form->Points1)[6].y);
+  EXPECT_EQ(notes[20], NoteOnWithStatus(note));
+  EXPECT_EQ(notes[21], NoteOffWithStatus(note));
 }
 
 TEST_F(FormTest, BadInputEndsTheClickBeforeAnythingChanges) {
