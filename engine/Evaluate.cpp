@@ -31,9 +31,9 @@ double TTBaum::Run(const char*& message, bool& clean) {
   const TInstr* const code = FCode.data();
   const TInstr* ip = code;
   double* sp = FStack.data();
-  // Epsilon and the angle mode are read where needed rather than held in registers, which
-  // keeps the entry of this function short.
   double acc = 0;
+  // Epsilon and the angle mode are read where they are needed rather than held in registers
+  // for the whole run, which keeps the entry of this function short.
 
 #define NEXT                            \
   do {                                  \
