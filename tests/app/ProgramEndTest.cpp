@@ -65,11 +65,11 @@ void PressSairDuringARun() {
 TEST(ProgramEndTest, SairEndsTheProgramAtOnceWithTheMidiDeviceClosed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(RunProgramUntilItEnds(&PressSairOnceShown), ::testing::ExitedWithCode(0),
-              "\nMIDI device closed\n$");
+              "(^|\n)MIDI device closed\n$");
 }
 
 TEST(ProgramEndTest, SairEndsTheProgramInTheMiddleOfARun) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(RunProgramUntilItEnds(&PressSairDuringARun), ::testing::ExitedWithCode(0),
-              "\nstep 7 of the run\nMIDI device closed\n$");
+              "(^|\n)step 7 of the run\nMIDI device closed\n$");
 }
