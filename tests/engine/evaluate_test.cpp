@@ -177,6 +177,15 @@ TEST(Evaluate, FaultFlagsOfTheCallerSurviveAndNoneLeak) {
     EXPECT_NE(std::fetestexcept(flag), 0);
     std::feclearexcept(FE_ALL_EXCEPT);
   }
+  // With the caller's flag set every evaluation is replayed step by step; messages stay right.
+  TTBaum message("1+1/X");
+  std::feraiseexcept(FE_OVERFLOW);
+  EXPECT_EQ(message.Evaluate(0), 1);
+  EXPECT_EQ(message.ErrorText(), "División por cero !");
+  EXPECT_EQ(message.Evaluate(2), 1.5);
+  EXPECT_EQ(message.Status(), TTBaum::Ready);
+  EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0);
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 // The compiled evaluation against a plain reading of the rules, over formulas that mix every
