@@ -1,7 +1,8 @@
 #include "Program.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,41 +16,11 @@ bool IsLeaf(const TKnoten* n) {
   return n != nullptr && (n->Kind == kConstant || n->Kind == kVariable);
 }
 
+// Kinds 8 to 22: the functions in the order of FuncNames, CS (16) being the negation.
 TOp FunctionOp(std::uint8_t kind) {
-  switch (kind) {
-    case 8:
-      return kSin;
-    case 9:
-      return kCos;
-    case 10:
-      return kTan;
-    case 11:
-      return kSqrt;
-    case 12:
-      return kLn;
-    case 13:
-      return kExp;
-    case 14:
-      return kLog;
-    case 15:
-      return kArctan;
-    case 16:
-      return kNeg;
-    case 17:
-      return kAbs;
-    case 18:
-      return kSqr;
-    case 19:
-      return kInt;
-    case 20:
-      return kFrac;
-    case 21:
-      return kNormal;
-    case 22:
-      return kSgn;
-    default:
-      return kFault;
-  }
+  static constexpr TOp kFunctions[] = {kSin, kCos, kTan, kSqrt, kLn,   kExp,    kLog, kArctan,
+                                       kNeg, kAbs, kSqr, kInt,  kFrac, kNormal, kSgn};
+  return kind >= 8 && kind <= 22 ? kFunctions[kind - 8] : kFault;
 }
 
 // The four operand shapes of the operators + - * ^: both leaves, leaf on the right, leaf on the
