@@ -177,11 +177,14 @@ void TForm1::FormCreate() {
   TermEdit1->raise();
 
   Chart->Brush().setColor(clWhite);
+  Chart->FontColor() = clGray;
+  // The chart's own font keeps the platform's default size of 8 points, not the window's 13 pixels
+  // that a child widget inherits.
   QFont& font = Chart->Font();
   font.setFamily(QStringLiteral("Arial"));
   font.setBold(true);
   font.setItalic(true);
-  Chart->FontColor() = clGray;
+  font.setPointSize(8);
 
   WireChartEvents();
 

@@ -252,3 +252,106 @@ TEST_F(FormTest, EveryLinePieceIsOnScreenWhenAFastRunEnds) {
   // Orbit 2 is drawn over orbit 1, which it follows closely.
   EXPECT_GT(CountHue(drawn, Hue::Maroon), 0);
 }
+
+TEST_F(FormTest, AnyTextInTheSixEditsEndsWithTheErrorBoxOrANormalRun) {
+  const QString defaults[] = {form->Edit1->text(), form->Edit2->text(), form->Edit3->text()};
+  QLineEdit* const edits[] = {form->Edit1, form->Edit2, form->Edit3,
+                              form->Edit5, form->Edit6, form->Edit7};
+  const struct {
+    int edit;  // 0 to 5: Edit1, Edit2, Edit3, Edit5, Edit6, Edit7
+    const char* text;
+    const char* formula;  // null: the default one
+    const char* message;  // empty: the run goes to its end
+    std::size_t points;   // in each list after the run
+  } cases[] = {
+      {0, "1e309", nullptr, "'1e309' is not a valid floating point value.", 0},
+      {1, "-1e309", nullptr, "'-1e309' is not a valid floating point value.", 0},
+      {2, "", nullptr, "'' is not a valid floating point value.", 0},
+      {0, "   ", nullptr, "'   ' is not a valid floating point value.", 0},
+      {0, "nan", nullptr, "Invalid floating point operation.", 2},  // a checked orbit's NaN
+      {2, "nan", nullptr, "", 4},                                   // unchecked: only recorded
+      {0, "inf", nullptr, "", 4},                                   // above 1: reset
+      {0, "-inf", nullptr, "Invalid floating point operation.", 2},
+      {1, "-1e100", nullptr, "Invalid floating point operation.", 2},
+      // A constant formula draws the first piece from a start that is not finite or far off.
+      {0, "nan", "0,5", "", 4},
+      {0, "-inf", "0,5", "", 4},
+      {1, "-1e300", "0,5", "", 4},
+      {3, "-2147483648", nullptr, "", 1},
+      {3, "2147483648", nullptr, "'2147483648' is not a valid integer value.", 0},
+      {3, "99999999999999999999", nullptr, "'99999999999999999999' is not a valid integer value.",
+       0},
+      {4, "-2147483648", nullptr, "", 4},
+      {5, "-2147483648", nullptr, "", 4},
+      {5, "2147483647", nullptr, "", 4},
+      {5, "1e3", nullptr, "'1e3' is not a valid integer value.", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in edit " + std::to_string(c.edit));
+    for (int i = 0; i < 3; ++i) edits[i]->setText(defaults[i]);
+    form->Edit5->setText(QStringLiteral("3"));
+    form->Edit6->setText(QStringLiteral("0"));
+    form->Edit7->setText(QStringLiteral("24"));
+    form->TermEdit1->setText(QString::fromUtf8(c.formula ? c.formula : "3,83*x*(1-x)"));
+    edits[c.edit]->setText(QString::fromUtf8(c.text));
+    boxes.clear();
+    const TFloatPointlist* before = form->Points1.get();
+    form->Button1->click();
+    EXPECT_EQ(form->RunDepth(), 0);
+    if (*c.message != '\0') {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].message, QString::fromUtf8(c.message));
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+    if (c.points == 0) {
+      EXPECT_EQ(form->Points1.get(), before);
+      continue;
+    }
+    EXPECT_EQ(form->Points1->Count(), c.points);
+    EXPECT_EQ(form->Points3->Count(), c.points);
+    // The lists redraw as they are, odd values and all, also the unchecked orbit's; the orbit with
+    // the odd start is then drawn alone, as the constant formula lays all three on one line.
+    form->CheckBox3->setChecked(true);
+    form->RedrawChart();
+    form->CheckBox3->setChecked(false);
+    if (c.formula != nullptr) {
+      QCheckBox* const switches[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+      for (int i = 0; i < 3; ++i) switches[i]->setChecked(i == c.edit);
+      form->RedrawChart();
+      EXPECT_GT(CountHue(form->Chart->Image(), c.edit == 0 ? Hue::Navy : Hue::Maroon), 0);
+      for (int i = 0; i < 3; ++i) switches[i]->setChecked(i < 2);
+    }
+  }
+}
+
+TEST_F(FormTest, FormulaThatDoesNotCompileShowsItsDialogAtEveryEvaluation) {
+  int dialogs = 0;
+  form->TermEdit1->SetErrorDialog([&](TTermEdit*, const QString&) {
+    ++dialogs;
+    return QMessageBox::Cancel;
+  });
+  form->TermEdit1->setText(QStringLiteral("2X"));
+  dialogs = 0;
+  Run(4);
+  EXPECT_EQ(dialogs, 4 * 3);
+  EXPECT_TRUE(boxes.empty());
+  // Each failed evaluation gives 0, which sounds as note 48.
+  for (std::size_t n = 1; n <= 4; ++n) EXPECT_EQ((*form->Points1)[n].y, 0.0);
+  EXPECT_EQ(Notes().size(), 4u * 4);
+  EXPECT_EQ(Notes()[1], Running(48));
+}
+
+TEST_F(FormTest, ClosingTheWindowInsideANestedRunEndsItOnlyAfterTheOuterRun) {
+  DuringStep(*form, 3, [this] {
+    DuringStep(*form, 2, [this] { form->close(); });
+    form->Edit5->setText(QStringLiteral("4"));
+    form->Button1->click();
+    EXPECT_TRUE(form->isVisible());
+  });
+  Run(10);
+  EXPECT_EQ(Xs(*form->Points1), (std::vector<double>{0, 1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_TRUE(form->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->isVisible());
+}

@@ -182,6 +182,10 @@ TEST_F(FormTest, FirstPictureShowsEmptyAxesFromZeroToOne) {
   EXPECT_GT(inkIn(QRect(0, 0, 20, 16)), 0);
   EXPECT_GT(inkIn(QRect(image.width() - 30, image.height() - 16, 30, 16)), 0);
   EXPECT_EQ(form->Chart->FontColor(), QColor(128, 128, 128));
-  EXPECT_TRUE(form->Chart->Font().bold());
-  EXPECT_TRUE(form->Chart->Font().italic());
+  const QFont& font = form->Chart->Font();
+  EXPECT_EQ(font.family(), QStringLiteral("Arial"));
+  EXPECT_TRUE(font.bold());
+  EXPECT_TRUE(font.italic());
+  // The size is the platform's default, not the window's 13 pixels.
+  EXPECT_EQ(font.pointSize(), 8);
 }
