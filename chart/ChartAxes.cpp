@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPolygon>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -11,11 +12,13 @@ namespace {
 constexpr int kTickLength = 4;
 constexpr int kArrowLength = 7;
 constexpr int kNumberGap = 4;  // least room between two neighbouring tick numbers
+// A long run meets new tick numbers all the time; past this many the cache starts afresh.
+constexpr qsizetype kMaxCachedTexts = 4096;
 
-double MaxTextWidth(const QFontMetricsF& fm, const TTickSpacing& ticks) {
+double MaxTextWidth(TAxesTextCache& texts, const TTickSpacing& ticks) {
   double widest = 0;
   for (double v : ticks.Values())
-    widest = std::max(widest, fm.horizontalAdvance(TickText(v, ticks.Decimals())));
+    widest = std::max(widest, texts.Width(texts.TickText(v, ticks.Decimals())));
   return widest;
 }
 
@@ -25,20 +28,37 @@ TTickSpacing YTicks(const QFontMetricsF& fm, const TWorldMapping& m) {
 }
 
 // Numbers wider than the first guess of the gap get a wider gap, so that they never touch.
-TTickSpacing XTicks(const QFontMetricsF& fm, const TWorldMapping& m) {
+TTickSpacing XTicks(TAxesTextCache& texts, const TWorldMapping& m) {
   const int width = m.PlotRight() - m.PlotLeft();
   const double lo = m.WorldX1(), hi = m.WorldX1() + m.WorldXW();
   double gap = 40;
   TTickSpacing ticks(lo, hi, width, gap);
-  const double needed = MaxTextWidth(fm, ticks) + 3 * kNumberGap;
+  const double needed = MaxTextWidth(texts, ticks) + 3 * kNumberGap;
   if (needed > gap) ticks = TTickSpacing(lo, hi, width, needed);
   return ticks;
 }
 
-QRectF LabelRect(const QFontMetricsF& fm, const QString& text, QSize size, bool bottomRight) {
-  const double w = fm.horizontalAdvance(text), h = fm.height();
+QRectF LabelRect(const QFontMetricsF& fm, TAxesTextCache& texts, const QString& text, QSize size,
+                 bool bottomRight) {
+  const double w = texts.Width(text), h = fm.height();
   if (bottomRight) return QRectF(size.width() - 2 - w, size.height() - h, w, h);
   return QRectF(2, 0, w, h);
+}
+
+// Writes a text into a box made to its measure (its advance wide, the font's height high) from the
+// box's top left corner, cut off at the box where the last letter reaches beyond its advance (as
+// slanted letters do). Placing it in the box with alignment flags would lay the text out as a
+// paragraph first, which costs as much as drawing it.
+void DrawTextIn(QPainter& p, const QFontMetricsF& fm, const QRectF& box, const QString& text) {
+  const QPointF baseline(box.left(), box.top() + fm.ascent());
+  if (text.isEmpty() || fm.rightBearing(text.back()) >= 0) {
+    p.drawText(baseline, text);
+    return;
+  }
+  p.save();
+  p.setClipRect(box, Qt::IntersectClip);
+  p.drawText(baseline, text);
+  p.restore();
 }
 
 void DrawArrowhead(QPainter& p, const QPolygon& head, const QColor& color) {
@@ -47,6 +67,42 @@ void DrawArrowhead(QPainter& p, const QPolygon& head, const QColor& color) {
 }
 
 }  // namespace
+
+const QFontMetricsF& TAxesTextCache::Metrics(QPainter& painter, const QFont& font) {
+  painter.setFont(font);
+  const QPaintDevice* device = painter.device();
+  const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
+  const double ratio = device->devicePixelRatioF();
+  if (!FMetrics || dpiX != FDpiX || dpiY != FDpiY || ratio != FRatio || font != FFont ||
+      font.resolveMask() != FFont.resolveMask()) {
+    FMetrics.emplace(painter.fontMetrics());
+    FFont = font;
+    FDpiX = dpiX;
+    FDpiY = dpiY;
+    FRatio = ratio;
+    FWidths.clear();
+  }
+  return *FMetrics;
+}
+
+double TAxesTextCache::Width(const QString& text) {
+  if (const auto found = FWidths.constFind(text); found != FWidths.cend()) return *found;
+  if (FWidths.size() >= kMaxCachedTexts) FWidths.clear();
+  const double width = FMetrics->horizontalAdvance(text);
+  FWidths.insert(text, width);
+  return width;
+}
+
+const QString& TAxesTextCache::TickText(double value, int decimals) {
+  if (const QLocale locale; locale != FLocale) {
+    FLocale = locale;
+    FTickTexts.clear();
+  }
+  const TTickKey key{std::bit_cast<quint64>(value), decimals};
+  if (const auto found = FTickTexts.constFind(key); found != FTickTexts.cend()) return *found;
+  if (FTickTexts.size() >= kMaxCachedTexts) FTickTexts.clear();
+  return *FTickTexts.insert(key, ::TickText(value, decimals));
+}
 
 QString TickText(double value, int decimals) {
   if (decimals < 0) return QLocale().toString(value, 'g', 6);
@@ -59,15 +115,14 @@ QRect PlotAreaOf(QSize size, const TChartMargins& margins) {
 }
 
 TChartMargins AxesMargins(QPainter& painter, const TAxesLook& look, const TWorldMapping& mapping,
-                          QSize size) {
-  painter.setFont(look.font);
-  const QFontMetricsF fm = painter.fontMetrics();
+                          QSize size, TAxesTextCache& texts) {
+  const QFontMetricsF& fm = texts.Metrics(painter, look.font);
   const double h = fm.height();
   TChartMargins margins;
   margins.top = static_cast<int>(std::ceil(look.yLabel.isEmpty() ? h / 2 + 3 : h * 1.5 + 2));
   margins.bottom = kTickLength + 3 + static_cast<int>(std::ceil(h));
-  margins.right = static_cast<int>(std::ceil(fm.horizontalAdvance(look.xLabel) +
-                                             fm.horizontalAdvance(QStringLiteral("0000")) / 2)) +
+  margins.right = static_cast<int>(std::ceil(texts.Width(look.xLabel) +
+                                             texts.Width(QStringLiteral("0000")) / 2)) +
                   4;
   if (look.arrows) {
     margins.top = std::max(margins.top, kArrowLength + 2);
@@ -77,14 +132,14 @@ TChartMargins AxesMargins(QPainter& painter, const TAxesLook& look, const TWorld
   TWorldMapping probe = mapping;
   probe.SetPlotArea(0, margins.top, size.width() - 1, size.height() - 1 - margins.bottom);
   const TTickSpacing yTicks = YTicks(fm, probe);
-  margins.left = kTickLength + 5 + static_cast<int>(std::ceil(MaxTextWidth(fm, yTicks)));
+  margins.left = kTickLength + 5 + static_cast<int>(std::ceil(MaxTextWidth(texts, yTicks)));
   return margins;
 }
 
-void DrawAxes(QPainter& p, const TAxesLook& look, const TWorldMapping& m, QSize size) {
+void DrawAxes(QPainter& p, const TAxesLook& look, const TWorldMapping& m, QSize size,
+              TAxesTextCache& texts) {
   p.setClipping(false);
-  p.setFont(look.font);
-  const QFontMetricsF fm = p.fontMetrics();
+  const QFontMetricsF& fm = texts.Metrics(p, look.font);
   const int left = m.PlotLeft(), top = m.PlotTop(), right = m.PlotRight(), bottom = m.PlotBottom();
   const int axisX = left - 1, axisY = bottom + 1;
 
@@ -106,22 +161,22 @@ void DrawAxes(QPainter& p, const TAxesLook& look, const TWorldMapping& m, QSize 
     p.setBrush(Qt::NoBrush);
   }
 
-  const QRectF xLabelRect = LabelRect(fm, look.xLabel, size, true);
-  const QRectF yLabelRect = LabelRect(fm, look.yLabel, size, false);
+  const QRectF xLabelRect = LabelRect(fm, texts, look.xLabel, size, true);
+  const QRectF yLabelRect = LabelRect(fm, texts, look.yLabel, size, false);
   const double h = fm.height();
 
-  const TTickSpacing xTicks = XTicks(fm, m);
+  const TTickSpacing xTicks = XTicks(texts, m);
   QRectF previous;
   for (double v : xTicks.Values()) {
     const int col = std::clamp(static_cast<int>(std::lround(m.XToPixel(v))), left, right);
     p.drawLine(col, axisY + 1, col, axisY + kTickLength);
-    const QString text = TickText(v, xTicks.Decimals());
-    const double w = fm.horizontalAdvance(text);
+    const QString& text = texts.TickText(v, xTicks.Decimals());
+    const double w = texts.Width(text);
     const QRectF box(col - w / 2, axisY + kTickLength + 2, w, h);
     if (box.left() < 0 || box.right() > size.width()) continue;
     if (box.intersects(xLabelRect.adjusted(-kNumberGap, 0, 0, 0))) continue;
     if (!previous.isNull() && box.left() < previous.right() + kNumberGap) continue;
-    p.drawText(box, Qt::AlignCenter, text);
+    DrawTextIn(p, fm, box, text);
     previous = box;
   }
 
@@ -130,19 +185,19 @@ void DrawAxes(QPainter& p, const TAxesLook& look, const TWorldMapping& m, QSize 
   for (double v : yTicks.Values()) {
     const int row = std::clamp(static_cast<int>(std::lround(m.YToPixel(v))), top, bottom);
     p.drawLine(axisX - kTickLength, row, axisX - 1, row);
-    const QString text = TickText(v, yTicks.Decimals());
-    const double w = fm.horizontalAdvance(text);
+    const QString& text = texts.TickText(v, yTicks.Decimals());
+    const double w = texts.Width(text);
     const QRectF box(axisX - kTickLength - 2 - w, row - h / 2, w, h);
     if (box.top() < 0 || box.bottom() > size.height()) continue;
     if (box.intersects(yLabelRect.adjusted(0, 0, 0, kNumberGap))) continue;
     if (!previous.isNull() && box.bottom() > previous.top() - 1) continue;
-    p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+    DrawTextIn(p, fm, box, text);
     previous = box;
   }
 
   p.setPen(look.fontColor);
-  if (!look.xLabel.isEmpty()) p.drawText(xLabelRect, Qt::AlignRight | Qt::AlignBottom, look.xLabel);
-  if (!look.yLabel.isEmpty()) p.drawText(yLabelRect, Qt::AlignLeft | Qt::AlignTop, look.yLabel);
+  if (!look.xLabel.isEmpty()) DrawTextIn(p, fm, xLabelRect, look.xLabel);
+  if (!look.yLabel.isEmpty()) DrawTextIn(p, fm, yLabelRect, look.yLabel);
 
   if (look.zeroLines) {
     p.setClipRect(QRect(QPoint(left, top), QPoint(right, bottom)));

@@ -3,10 +3,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLocale>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "WorldMapping.h"
 
@@ -23,18 +27,49 @@ struct TChartMargins {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Measures of the axes' texts in one font on one kind of paint device, kept from one drawing of
+// the axes to the next: a run draws them every hundred steps with mostly the same numbers, and
+// measuring a text means shaping it anew each time. A change of font, resolution or locale starts
+// afresh.
+class TAxesTextCache {
+ public:
+  // Sets the font on the painter and answers its metrics there.
+  const QFontMetricsF& Metrics(QPainter& painter, const QFont& font);
+  double Width(const QString& text);  // the advance in the font of the last Metrics call
+  const QString& TickText(double value, int decimals);
+
+ private:
+  struct TTickKey {
+    quint64 valueBits;  // so that -0 and 0, which print differently, stay apart
+    int decimals;
+    bool operator==(const TTickKey&) const = default;
+  };
+  friend size_t qHash(const TTickKey& key, size_t seed) {
+    return qHashMulti(seed, key.valueBits, key.decimals);
+  }
+
+  QFont FFont;
+  int FDpiX = 0, FDpiY = 0;
+  double FRatio = 0;
+  std::optional<QFontMetricsF> FMetrics;
+  QHash<QString, double> FWidths;
+  QLocale FLocale;
+  QHash<TTickKey, QString> FTickTexts;
+};
+
 // The plot area of a chart of the given size with these margins, as a rectangle of pixels.
 QRect PlotAreaOf(QSize size, const TChartMargins& margins);
 
 // Margins that leave room for the tick numbers, the labels and the arrowheads. The left margin
 // depends on the numbers of the y axis and so on the world's y range.
 TChartMargins AxesMargins(QPainter& painter, const TAxesLook& look, const TWorldMapping& mapping,
-                          QSize size);
+                          QSize size, TAxesTextCache& texts);
 
 // Draws the axes just outside the plot area of the mapping (along its bottom and its left edge) so
 // that zero lines on the plot area's edges do not hide them, then the tick marks, their numbers,
 // the labels and the zero lines. Leaves the painter's pen, brush, font and clipping changed.
-void DrawAxes(QPainter& painter, const TAxesLook& look, const TWorldMapping& mapping, QSize size);
+void DrawAxes(QPainter& painter, const TAxesLook& look, const TWorldMapping& mapping, QSize size,
+              TAxesTextCache& texts);
 
 // The text of a tick value with the given number of decimals (-1: exponent form).
 QString TickText(double value, int decimals);

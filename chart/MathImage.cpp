@@ -67,6 +67,9 @@ QColor& TMathImage::FontColor() {
   return FFontColor;
 }
 const QImage& TMathImage::Image() const {
+  // A copy of the image taken while a painter is open would share the pixels the painter still
+  // writes to; closing it lets the next batch's painter detach the image from any such copy.
+  if (FBatchLevel == 0 && FPainter.isActive()) FPainter.end();
   return FImage;
 }
 
@@ -87,7 +90,7 @@ void TMathImage::BeginDrawBatch() {
     RecreateImage();
     UpdatePlotArea();
   }
-  OpenPainter();
+  if (!FPainter.isActive()) OpenPainter();
 }
 
 QSize TMathImage::WantedImageSize() const {
@@ -103,7 +106,8 @@ bool TMathImage::ImageFitsSize() const {
 void TMathImage::EndDrawBatch() {
   if (FBatchLevel == 0) return;  // an unmatched end must not drive the count below zero
   if (--FBatchLevel > 0) return;
-  FPainter.end();
+  // The painter stays open for the next batch: a run draws a batch at every step, and opening a
+  // painter costs about as much as the batch's line pieces. Image() closes it.
   if (!FChanged.isEmpty()) update(FChanged);
   FChanged = QRect();
 }
@@ -135,10 +139,10 @@ void TMathImage::DrawChartAxes(const QString& xLabel, const QString& yLabel, boo
   BeginDrawBatch();
   const TAxesLook look{xLabel,         yLabel, zeroLines, axesColor,
                        zeroLinesColor, arrows, FFont,     FFontColor};
-  FMargins = AxesMargins(FPainter, look, FMapping, size());
+  FMargins = AxesMargins(FPainter, look, FMapping, size(), FAxesTexts);
   FHasAxes = true;
   UpdatePlotArea();
-  DrawAxes(FPainter, look, FMapping, size());
+  DrawAxes(FPainter, look, FMapping, size(), FAxesTexts);
   FPainter.setClipRect(PlotArea());
   FPainter.setBrush(FBrush);
   FPainter.setPen(FPen);
@@ -194,7 +198,7 @@ void TMathImage::RecreateImage() {
   FImage = QImage(WantedImageSize(), QImage::Format_RGB32);
   FImage.setDevicePixelRatio(devicePixelRatioF());
   FImage.fill(FBrush.color());
-  if (painting) OpenPainter();
+  if (painting && FBatchLevel > 0) OpenPainter();
 }
 
 void TMathImage::UpdatePlotArea() {

@@ -89,13 +89,16 @@ class TMathImage : public QWidget {
   TClipRect ClipRectAroundWorld() const;
 
   QImage FImage;
-  QPainter FPainter;  // active on FImage exactly while a draw batch is open
+  // Active on FImage while a draw batch is open, and kept open between batches until Image() or a
+  // new image needs it closed.
+  mutable QPainter FPainter;
   int FBatchLevel = 0;
   QRect FChanged;  // logical pixels changed in the open batch
   TWorldMapping FMapping;
   bool FRatioChangePending = false;
   bool FHasAxes = false;  // the margins below are in force and drawing is clipped to the plot area
   TChartMargins FMargins;
+  TAxesTextCache FAxesTexts;
   QPen FPen;
   QBrush FBrush;
   QFont FFont;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -254,6 +256,49 @@ TEST(ChartLines, FarOffPointsAreClipped) {
       }
     }
   }
+}
+
+// The chart remembers the measures of its axes' texts between drawings; a new font or locale
+// must give the same picture as on a chart that draws its axes for the first time.
+TEST(ChartAxes, RedrawAfterAFontOrLocaleChangeLooksLikeAFreshChart) {
+  struct Case {
+    const char* what;
+    std::function<void(TMathImage&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"larger font", [](TMathImage& c) { c.Font().setPixelSize(22); }},
+      {"other family", [](TMathImage& c) { c.Font().setFamily("DejaVu Serif"); }},
+      {"comma locale", [](TMathImage&) { QLocale::setDefault(QLocale(QLocale::German)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QLocale before;
+    auto reused = MakeChart();
+    DrawRunAxes(*reused);
+    const QImage old = reused->Image().copy();
+    c.change(*reused);
+    DrawRunAxes(*reused);
+    auto fresh = MakeChart();
+    c.change(*fresh);
+    DrawRunAxes(*fresh);
+    QLocale::setDefault(before);
+    EXPECT_NE(fresh->Image(), old) << "the change does not show";
+    EXPECT_EQ(reused->PlotArea(), fresh->PlotArea());
+    EXPECT_EQ(reused->Image(), fresh->Image());
+  }
+}
+
+// The chart keeps drawing into the same image between batches; a copy taken before must keep the
+// picture it was taken of.
+TEST(ChartImage, CopyTakenBetweenBatchesKeepsItsPixels) {
+  auto chart = MakeChart();
+  DrawRunAxes(*chart);
+  const QImage shared = chart->Image();
+  const QImage deep = shared.copy();
+  chart->Pen().setColor(kNavy);
+  chart->DrawWorldLine(0, 0, 1, 1);
+  EXPECT_EQ(shared, deep);
+  EXPECT_NE(chart->Image(), deep);
 }
 
 }  // namespace
