@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PixelLine.h"
 #include "PolylineWalk.h"
 
 namespace {
@@ -168,8 +169,16 @@ void TMathImage::DrawWorldLine(double x1, double y1, double x2, double y2) {
     const double ratio = FImage.devicePixelRatio();
     const QPointF a = SnappedPixel(FMapping, s.x1, s.y1, ratio);
     const QPointF b = SnappedPixel(FMapping, s.x2, s.y2, ratio);
-    FPainter.setPen(FPen);
-    FPainter.drawLine(QLineF(a, b));
+    // A run draws two short pieces per step; written directly they cost a tenth of a painter call.
+    // Pieces with an end outside the clipping are left to the painter.
+    const QRect clip = FHasAxes ? PlotArea() & FImage.rect() : FImage.rect();
+    if (PixelLinePen(FPen, ratio) && clip.contains(a.toPoint()) && clip.contains(b.toPoint())) {
+      DrawPixelLine(FImage, a.toPoint(), b.toPoint(), PixelLineColour(FPen),
+                    FPen.capStyle() != Qt::FlatCap);
+    } else {
+      FPainter.setPen(FPen);
+      FPainter.drawLine(QLineF(a, b));
+    }
     const double grow = FPen.widthF() / 2 + 2;
     MarkChanged(QRectF(a, b).normalized().adjusted(-grow, -grow, grow, grow));
   }
