@@ -12,6 +12,8 @@ int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quendra"));
+  // Lets Wayland shells match the window to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quendra.Quendra"));
   int result;
   {
     auto form = std::make_unique<TForm1>();
