@@ -16,6 +16,11 @@ TShiftState ShiftOf(const QMouseEvent* event) {
   return {event->modifiers(), event->buttons()};
 }
 
+QSize ImageSizeAt(QSize logical, double ratio) {
+  return QSize(std::max(1, static_cast<int>(std::ceil(logical.width() * ratio))),
+               std::max(1, static_cast<int>(std::ceil(logical.height() * ratio))));
+}
+
 int Pixel(double logical) {
   return static_cast<int>(std::floor(logical));
 }
@@ -95,13 +100,13 @@ void TMathImage::BeginDrawBatch() {
 }
 
 QSize TMathImage::WantedImageSize() const {
-  const double ratio = devicePixelRatioF();
-  return QSize(std::max(1, static_cast<int>(std::ceil(width() * ratio))),
-               std::max(1, static_cast<int>(std::ceil(height() * ratio))));
+  return ImageSizeAt(size(), devicePixelRatioF());
 }
 
 bool TMathImage::ImageFitsSize() const {
-  return FImage.devicePixelRatio() == devicePixelRatioF() && FImage.size() == WantedImageSize();
+  // Asked at every batch; the widget's ratio is looked up through its screen, so only once.
+  const double ratio = devicePixelRatioF();
+  return FImage.devicePixelRatio() == ratio && FImage.size() == ImageSizeAt(size(), ratio);
 }
 
 void TMathImage::EndDrawBatch() {
