@@ -17,23 +17,6 @@ void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
-class QtEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "termedit_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] testing::Environment* const qtEnvironment =
-    testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 QString DialogText(const QString& text, const QString& error) {
   return "\"" + text + "\"\r\nno es una expresión válida\r\n\n" + error;
 }

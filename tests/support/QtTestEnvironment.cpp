@@ -1,3 +1,5 @@
+// One QApplication for the whole run of a GUI test executable: widgets need it, and Qt allows only
+// one per process.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,7 @@ class QtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
-    static char name[] = "chart_tests";
+    static char name[] = "quendra_tests";
     static char* argv[] = {name, nullptr};
     app_ = new QApplication(argc, argv);
   }
