@@ -13,7 +13,7 @@ constexpr int kTickLength = 4;
 constexpr int kArrowLength = 7;
 constexpr int kNumberGap = 4;  // least room between two neighbouring tick numbers
 // A long run meets new tick numbers all the time; past this many the cache starts afresh.
-constexpr qsizetype kMaxCachedTexts = 4096;
+constexpr std::ptrdiff_t kMaxCachedTexts = 4096;
 
 double MaxTextWidth(TAxesTextCache& texts, const TTickSpacing& ticks) {
   double widest = 0;
@@ -86,10 +86,10 @@ const QFontMetricsF& TAxesTextCache::Metrics(QPainter& painter, const QFont& fon
 }
 
 double TAxesTextCache::Width(const QString& text) {
-  if (const auto found = FWidths.constFind(text); found != FWidths.cend()) return *found;
-  if (FWidths.size() >= kMaxCachedTexts) FWidths.clear();
+  if (const auto found = FWidths.find(text); found != FWidths.end()) return found->second;
+  if (std::ssize(FWidths) >= kMaxCachedTexts) FWidths.clear();
   const double width = FMetrics->horizontalAdvance(text);
-  FWidths.insert(text, width);
+  FWidths.emplace(text, width);
   return width;
 }
 
@@ -99,9 +99,9 @@ const QString& TAxesTextCache::TickText(double value, int decimals) {
     FTickTexts.clear();
   }
   const TTickKey key{std::bit_cast<quint64>(value), decimals};
-  if (const auto found = FTickTexts.constFind(key); found != FTickTexts.cend()) return *found;
-  if (FTickTexts.size() >= kMaxCachedTexts) FTickTexts.clear();
-  return *FTickTexts.insert(key, ::TickText(value, decimals));
+  if (const auto found = FTickTexts.find(key); found != FTickTexts.end()) return found->second;
+  if (std::ssize(FTickTexts) >= kMaxCachedTexts) FTickTexts.clear();
+  return FTickTexts.emplace(key, ::TickText(value, decimals)).first->second;
 }
 
 QString TickText(double value, int decimals) {

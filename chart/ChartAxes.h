@@ -4,13 +4,13 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QLocale>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <unordered_map>
 
 #include "WorldMapping.h"
 
@@ -44,17 +44,27 @@ class TAxesTextCache {
     int decimals;
     bool operator==(const TTickKey&) const = default;
   };
-  friend size_t qHash(const TTickKey& key, size_t seed) {
-    return qHashMulti(seed, key.valueBits, key.decimals);
-  }
+  struct TTickKeyHash {
+    size_t operator()(const TTickKey& key) const noexcept {
+      return std::hash<quint64>()(key.valueBits * 31 + static_cast<quint64>(key.decimals));
+    }
+  };
 
   QFont FFont;
   int FDpiX = 0, FDpiY = 0;
   double FRatio = 0;
   std::optional<QFontMetricsF> FMetrics;
-  QHash<QString, double> FWidths;
+  // Tick numbers are a few characters long; Qt's own string hash costs more than their lookup.
+  struct TShortTextHash {
+    size_t operator()(const QString& text) const noexcept {
+      size_t hash = 14695981039346656037u;  // FNV-1a
+      for (const QChar c : text) hash = (hash ^ c.unicode()) * 1099511628211u;
+      return hash;
+    }
+  };
+  std::unordered_map<QString, double, TShortTextHash> FWidths;
   QLocale FLocale;
-  QHash<TTickKey, QString> FTickTexts;
+  std::unordered_map<TTickKey, QString, TTickKeyHash> FTickTexts;
 };
 
 // The plot area of a chart of the given size with these margins, as a rectangle of pixels.
