@@ -73,8 +73,8 @@ QColor& TMathImage::FontColor() {
   return FFontColor;
 }
 const QImage& TMathImage::Image() const {
-  // A copy of the image taken while a painter is open would share the pixels the painter still
-  // writes to; closing it lets the next batch's painter detach the image from any such copy.
+  // Outside a batch the image is at rest: copies taken of it now share its pixels instead of
+  // being made in full, and the next batch's painter detaches the image from them.
   if (FBatchLevel == 0 && FPainter.isActive()) FPainter.end();
   return FImage;
 }
@@ -178,8 +178,10 @@ void TMathImage::DrawWorldLine(double x1, double y1, double x2, double y2) {
     // Pieces with an end outside the clipping are left to the painter.
     const QRect clip = FHasAxes ? PlotArea() & FImage.rect() : FImage.rect();
     if (PixelLinePen(FPen, ratio) && clip.contains(a.toPoint()) && clip.contains(b.toPoint())) {
-      DrawPixelLine(FImage, a.toPoint(), b.toPoint(), PixelLineColour(FPen),
-                    FPen.capStyle() != Qt::FlatCap);
+      // Into the pixels the open painter writes to; no copy shares them while it is open.
+      auto* const pixels = reinterpret_cast<QRgb*>(const_cast<uchar*>(FImage.constBits()));
+      DrawPixelLine(pixels, FImage.bytesPerLine() / 4, a.toPoint(), b.toPoint(),
+                    PixelLineColour(FPen), FPen.capStyle() != Qt::FlatCap);
     } else {
       FPainter.setPen(FPen);
       FPainter.drawLine(QLineF(a, b));

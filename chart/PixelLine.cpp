@@ -26,10 +26,9 @@ QRgb PixelLineColour(const QPen& pen) {
   return pen.color().rgba64().toArgb32();
 }
 
-void DrawPixelLine(QImage& image, QPoint a, QPoint b, QRgb colour, bool capped) {
-  auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
-  const qsizetype perLine = image.bytesPerLine() / 4;
-  auto plot = [&](int x, int y) { pixels[x + perLine * y] = colour; };
+void DrawPixelLine(QRgb* pixels, qsizetype pixelsPerLine, QPoint a, QPoint b, QRgb colour,
+                   bool capped) {
+  auto plot = [&](int x, int y) { pixels[x + pixelsPerLine * y] = colour; };
 
   if (a == b) {
     plot(a.x(), a.y());

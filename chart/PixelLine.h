@@ -15,6 +15,8 @@ bool PixelLinePen(const QPen& pen, double devicePixelRatio);
 // The pen's colour as the raster engine writes it.
 QRgb PixelLineColour(const QPen& pen);
 
-// Writes the line from a to b into image (Format_RGB32 or Format_ARGB32_Premultiplied). Both ends
-// must lie inside the image; capped pens (square or round caps) light both end pixels.
-void DrawPixelLine(QImage& image, QPoint a, QPoint b, QRgb colour, bool capped);
+// Writes the line from a to b into 32-bit pixels (Format_RGB32 or Format_ARGB32_Premultiplied)
+// of which each line holds pixelsPerLine. Both ends must lie inside the image; capped pens (square
+// or round caps) light both end pixels.
+void DrawPixelLine(QRgb* pixels, qsizetype pixelsPerLine, QPoint a, QPoint b, QRgb colour,
+                   bool capped);

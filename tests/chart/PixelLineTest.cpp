@@ -20,7 +20,8 @@ void ExpectSameAsPainter(QPoint a, QPoint b, const QPen& pen, QSize size = QSize
     p.setPen(pen);
     p.drawLine(QLineF(a, b));
   }
-  DrawPixelLine(written, a, b, PixelLineColour(pen), pen.capStyle() != Qt::FlatCap);
+  DrawPixelLine(reinterpret_cast<QRgb*>(written.bits()), written.bytesPerLine() / 4, a, b,
+                PixelLineColour(pen), pen.capStyle() != Qt::FlatCap);
   ASSERT_EQ(written, painted) << a.x() << "," << a.y() << " to " << b.x() << "," << b.y() << " cap "
                               << pen.capStyle() << " width " << pen.widthF();
 }
