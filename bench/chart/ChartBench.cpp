@@ -1,5 +1,5 @@
-// What the chart costs where a run and a pan use it: one step's line pieces, and a redraw of
-// three long orbits after a pan, next to drawing every point of them.
+// What the chart costs where a run and a pan use it: one step's line pieces, the axes of every
+// 100th step, and a redraw of three long orbits after a pan, next to drawing every point of them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -71,6 +71,44 @@ void BM_DrawWorldLine(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawWorldLine);
+
+// The two pieces of a step in one batch, with the thin pen of a run (written straight into the
+// image) and, for comparison, with a pen two pixels wide (drawn by the painter).
+void BM_StepPieces(benchmark::State& state) {
+  auto chart = ShownChart();
+  chart->Pen().setWidth(static_cast<int>(state.range(0)));
+  double p = 0.4;
+  int n = 1;
+  for (auto _ : state) {
+    const double x = 3.83 * p * (1 - p);
+    chart->BeginDrawBatch();
+    for (int i = 0; i < 2; ++i) {
+      chart->Pen().setColor(kOrbitColours[i]);
+      chart->DrawWorldLine(n - 1, p, n, x);
+    }
+    chart->EndDrawBatch();
+    p = x;
+    if (++n == 100) n = 1;
+  }
+}
+BENCHMARK(BM_StepPieces)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The chart's move at every 100th step of a run: cleared, with axes whose x numbers are new each
+// time, as over a long run. Arg 1 keeps the same rectangle, so that every text is known.
+void BM_ClearAndAxes(benchmark::State& state) {
+  auto chart = ShownChart();
+  const bool moving = state.range(0) == 0;
+  int n = 0;
+  for (auto _ : state) {
+    if (moving) n += 100;
+    chart->SetWorldRect(n, -0.2, n + 101.0, 1.2);
+    chart->BeginDrawBatch();
+    chart->ClearChart();
+    chart->DrawChartAxes("n  ", "x", true, QColor(128, 128, 128), Qt::black, false);
+    chart->EndDrawBatch();
+  }
+}
+BENCHMARK(BM_ClearAndAxes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A whole step of a run: the batch of three pieces, then the window paints what changed.
 void BM_RunStepWithPaint(benchmark::State& state) {
