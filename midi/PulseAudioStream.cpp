@@ -49,10 +49,10 @@ bool PulseAudioStream::Connect(double sampleRate, int periodFrames, int periods)
     pa_threaded_mainloop_wait(mainloop_);
   }
 
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
-  stream_ = pa_stream_new_with_proplist(context_, "Notes", &spec, nullptr, properties);
+  stream_ = pa_stream_new_with_proplist(context_, "Notes", &format, nullptr, properties);
   pa_proplist_free(properties);
   if (stream_ == nullptr) return false;
   pa_stream_set_state_callback(stream_, OnStreamState, this);

@@ -91,34 +91,32 @@ void Orbit_Muparser(benchmark::State& state) {
 
 // Table: independent x.
 
-void Table_Quendra(benchmark::State& state) {
-  const Formula& f = kFormulas[state.range(0)];
+// Sums eval over the whole table each iteration, so the evaluations of one pass may overlap.
+template <class Eval>
+void RunTable(benchmark::State& state, const Formula& f, Eval eval) {
   const std::vector<double> xs = Table();
-  TTBaum baum(f.ours);
   for (auto _ : state) {
     double sum = 0;
-    for (const double x : xs) sum += baum.Evaluate(x);
+    for (const double x : xs) sum += eval(x);
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
   SetLabel(state, f);
+}
+
+void Table_Quendra(benchmark::State& state) {
+  const Formula& f = kFormulas[state.range(0)];
+  TTBaum baum(f.ours);
+  RunTable(state, f, [&baum](double x) { return baum.Evaluate(x); });
 }
 
 void Table_Native(benchmark::State& state) {
   const Formula& f = kFormulas[state.range(0)];
-  const std::vector<double> xs = Table();
-  for (auto _ : state) {
-    double sum = 0;
-    for (const double x : xs) sum += f.native(x);
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
-  SetLabel(state, f);
+  RunTable(state, f, f.native);
 }
 
 void Table_Muparser(benchmark::State& state) {
   const Formula& f = kFormulas[state.range(0)];
-  const std::vector<double> xs = Table();
   double x = 0;
   mu::Parser parser;
   try {
@@ -129,16 +127,10 @@ void Table_Muparser(benchmark::State& state) {
     state.SkipWithError(e.GetMsg().c_str());
     return;
   }
-  for (auto _ : state) {
-    double sum = 0;
-    for (const double v : xs) {
-      x = v;
-      sum += parser.Eval();
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
-  SetLabel(state, f);
+  RunTable(state, f, [&](double v) {
+    x = v;
+    return parser.Eval();
+  });
 }
 
 // Compile.

@@ -82,7 +82,7 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
     return;
   }
 
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+  const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<std::uint32_t>(-1);
   attr.fragsize = kFragmentFrames * sizeof(std::int16_t);
@@ -90,7 +90,7 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
   Recorder recorder;
   int error = 0;
   recorder.stream = pa_simple_new(nullptr, "midi_bench", PA_STREAM_RECORD, monitor.c_str(),
-                                  "latency probe", &spec, nullptr, &attr, &error);
+                                  "latency probe", &format, nullptr, &attr, &error);
   if (recorder.stream == nullptr) {
     state.SkipWithError(pa_strerror(error));
     return;

@@ -6,7 +6,7 @@
 
 #include "FluidSynthOutput.h"
 #include "MidiSound.h"
-#include "Spectrum.h"
+#include "PitchAnalysis.h"
 
 namespace {
 
