@@ -314,11 +314,11 @@ void TForm1::SetClock(MilliClock clock) {
 }
 
 void TForm1::PaceChartUpdates(bool fastSteps) {
-  const auto now = std::chrono::steady_clock::now();
   if (!fastSteps) {
     ReleaseChartUpdates();
     return;
   }
+  const auto now = std::chrono::steady_clock::now();
   double hertz = screen() != nullptr ? screen()->refreshRate() : 60.0;
   if (!(hertz >= 1.0)) hertz = 60.0;
   const auto frame = std::chrono::duration<double>(1.0 / hertz);

@@ -131,16 +131,20 @@ void BM_RunStepWithPaint(benchmark::State& state) {
 BENCHMARK(BM_RunStepWithPaint)->Unit(benchmark::kMicrosecond);
 
 // The redraw of a pan move: clear, axes and three orbits of state.range(0) points each, the
-// world 101 steps wide and moved on by one step per iteration.
-void BM_RedrawAfterPan(benchmark::State& state) {
+// world 101 steps wide, starting at the given part of the lists and moved on a little each time.
+void PanAndRedraw(benchmark::State& state, Order order, double startPart) {
   auto chart = ShownChart();
-  const auto lists = Orbits(static_cast<int>(state.range(0)), Order::Growing);
-  double left = state.range(0) / 2.0;
+  const auto lists = Orbits(static_cast<int>(state.range(0)), order);
+  double left = state.range(0) * startPart;
   for (auto _ : state) {
     chart->SetWorldRect(left, -0.2, left + 101, 1.2);
     RedrawAll(*chart, lists);
     left += 1.37;
   }
+}
+
+void BM_RedrawAfterPan(benchmark::State& state) {
+  PanAndRedraw(state, Order::Growing, 0.5);
 }
 BENCHMARK(BM_RedrawAfterPan)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -162,27 +166,13 @@ BENCHMARK(BM_PolylinesAfterPan)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // Lists whose x goes back once (after a nested run): each stretch is bisected. The same pan,
 // 101 steps wide.
 void BM_RedrawAfterPanRestartedLists(benchmark::State& state) {
-  auto chart = ShownChart();
-  const auto lists = Orbits(static_cast<int>(state.range(0)), Order::Restarted);
-  double left = state.range(0) / 4.0;
-  for (auto _ : state) {
-    chart->SetWorldRect(left, -0.2, left + 101, 1.2);
-    RedrawAll(*chart, lists);
-    left += 1.37;
-  }
+  PanAndRedraw(state, Order::Restarted, 0.25);
 }
 BENCHMARK(BM_RedrawAfterPanRestartedLists)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Lists of unknown order are walked whole, every piece outside the window rejected at once.
 void BM_RedrawAfterPanUnorderedLists(benchmark::State& state) {
-  auto chart = ShownChart();
-  const auto lists = Orbits(static_cast<int>(state.range(0)), Order::Unknown);
-  double left = state.range(0) / 2.0;
-  for (auto _ : state) {
-    chart->SetWorldRect(left, -0.2, left + 101, 1.2);
-    RedrawAll(*chart, lists);
-    left += 1.37;
-  }
+  PanAndRedraw(state, Order::Unknown, 0.5);
 }
 BENCHMARK(BM_RedrawAfterPanUnorderedLists)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
