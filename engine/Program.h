@@ -28,7 +28,8 @@
   X(AddAddLL)                                                                                \
   X(AddSubLL)                                                                                \
   X(AddMulLL)                                                                                \
-  X(SubAddLL) X(SubSubLL) X(SubMulLL) X(MulAddLL) X(MulSubLL) X(MulMulLL)                    \
+  X(SubAddLL)                                                                                \
+  X(SubSubLL) X(SubMulLL) X(MulAddLL) X(MulSubLL) X(MulMulLL)                                \
       X(DivZero)  /* the divisor is a constant below Epsilon: message, acc = 0 */            \
       X(DivLL)    /* test *b; acc = *a / *b */                                               \
       X(DivAL)    /* acc = acc / *b, the divisor already tested */                           \

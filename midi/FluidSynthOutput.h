@@ -23,8 +23,8 @@ struct FluidSynthOptions {
   // Tried in order; empty for offline rendering with Render().
   std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"};
   // Frames per audio period: 256 frames at 44.1 kHz is 5.8 ms. The buffer holds `periods` of them,
-  // 35 ms in all: a busy desktop that delays the refill by a period or two still plays without gaps,
-  // which a 6 ms buffer did not (dozens of gaps a second on a loaded two-core machine).
+  // 35 ms in all: a busy desktop that delays the refill by a period or two still plays without
+  // gaps, which a 6 ms buffer did not (dozens of gaps a second on a loaded two-core machine).
   int periodSize = 256;
   int periods = 6;
   double sampleRate = 44100.0;

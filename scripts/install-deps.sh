@@ -8,9 +8,10 @@ packages=(
   libasound2-dev libfluidsynth-dev libpulse-dev timgm6mb-soundfont
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  clang libclang-rt-14-dev
-  xvfb xdotool x11-apps imagemagick
-  pulseaudio pulseaudio-utils sox
+  libsmf-dev libcli11-dev
+  clang libclang-rt-14-dev clang-format
+  xvfb openbox xdotool x11-apps x11-utils imagemagick
+  pulseaudio pulseaudio-utils sox fluidsynth python3 python3-mido
   dpkg-dev file desktop-file-utils appstream
 )
 

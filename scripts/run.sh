@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUENDRA_TESTS=OFF -DQUENDRA_BENCH=OFF
 cmake --build build -j"$(nproc)"
-if [ -x build/bin/quendra ]; then
-  exec build/bin/quendra
-else
-  exec build/bin/quendra-eval -- "3,83*x*(1-x)" 0.4 0.4000001 0.4000002
+if [ ! -x build/bin/quendra ]; then
+  echo "run.sh: the window program build/bin/quendra was not built; see the build's messages above." >&2
+  exit 1
 fi
+exec build/bin/quendra "$@"
