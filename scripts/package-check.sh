@@ -14,7 +14,7 @@ as_root() {
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" -j"$(nproc)" --target quendra e2e_window_tests
+cmake --build "$build" -j"$(nproc)" --target quendra quendra-eval quendra-map e2e_window_tests
 
 rm -f "$build"/quendra_*.deb
 (cd "$build" && cpack -G DEB)
@@ -41,11 +41,15 @@ if dpkg-query -W -f='${Status}' quendra 2>/dev/null | grep -q "install ok instal
   installed_before=yes
 fi
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "$(realpath "$deb")"
-for f in /usr/bin/quendra /usr/share/applications/org.quendra.Quendra.desktop \
+for f in /usr/bin/quendra /usr/bin/quendra-eval /usr/bin/quendra-map /usr/share/applications/org.quendra.Quendra.desktop \
   /usr/share/icons/hicolor/scalable/apps/org.quendra.Quendra.svg \
   /usr/share/metainfo/org.quendra.Quendra.metainfo.xml; do
   test -e "$f" || { echo "package-check: $f was not installed" >&2; exit 1; }
 done
+
+# The logistic map at 3.83 settles on its cycle of period 3.
+period="$(/usr/bin/quendra-map period --param R=3.83 'R*X*(1-X)' 0.4)"
+[ "$period" = 3 ] || { echo "package-check: quendra-map gave period '$period', not 3" >&2; exit 1; }
 
 QUENDRA_PROGRAM=/usr/bin/quendra "$build/bin/e2e_window_tests" \
   --gtest_filter='Window.OpensWithItsTitlePlaceLayoutAndColoursAndEndsOnAltS'
