@@ -1,83 +1,121 @@
-// The compiled form of a formula tree: a flat postfix program for an accumulator machine. Every
-// instruction reads the accumulator and leaves its result there; values waiting for a second
-// operand sit on a preallocated stack. Leaves (numbers, x, parameters) are read through pointers,
-// so an operator with a leaf operand is one instruction.
+// The compiled form of a formula tree, private to the engine: a flat postfix program for an
+// accumulator machine. Every instruction reads the accumulator and leaves its result there;
+// values waiting for a second operand sit on a preallocated stack. Leaves (numbers, x,
+// parameters) are read through pointers, so with fusion an operator with a leaf operand is one
+// instruction.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "MathEdit.h"
 
 namespace quendra {
-inline constexpr double kLn10 = 2.302585092994046;  // ln(10) rounded to double
-inline const double kSqrt2Pi = std::sqrt(6.283185307179586);
-}  // namespace quendra
 
-// Every instruction of the machine; the evaluation's dispatch table follows this order.
-#define QUENDRA_OPS(X)                                                                       \
-  X(End)                                                                                     \
-  X(Load)  /* acc = *a */                                                                    \
-  X(Push)  /* push acc */                                                                    \
-  X(Fault) /* a missing operand */                                                           \
-  X(AddLL) /* acc = *a + *b */                                                               \
-  X(AddAL) /* acc = acc + *b */                                                              \
-  X(AddSA) /* acc = pop + acc */                                                             \
-  X(SubLL)                                                                                   \
-  X(SubAL)                                                                                   \
-  X(SubLA) /* acc = *a - acc */                                                              \
-  X(SubSA)                                                                                   \
-  X(MulLL)                                                                                   \
-  X(MulAL)                                                                                   \
-  X(MulSA)                                                                                   \
-  /* acc = acc op (*a op2 *b): an operator whose right operand joins two leaves */           \
-  X(AddAddLL)                                                                                \
-  X(AddSubLL)                                                                                \
-  X(AddMulLL)                                                                                \
-  X(SubAddLL)                                                                                \
-  X(SubSubLL) X(SubMulLL) X(MulAddLL) X(MulSubLL) X(MulMulLL)                                \
-      X(DivZero)  /* the divisor is a constant below Epsilon: message, acc = 0 */            \
-      X(DivLL)    /* test *b; acc = *a / *b */                                               \
-      X(DivAL)    /* acc = acc / *b, the divisor already tested */                           \
-      X(DivLA)    /* test acc; acc = *a / acc */                                             \
-      X(DivTestL) /* test *b; on failure acc = 0 and jump to target */                       \
-      X(DivTest)  /* test acc; on failure acc = 0 and jump to target */                      \
-      X(DivAS)    /* acc = acc / pop */                                                      \
-      X(PowLL) X(PowAL) X(PowLA) X(PowSA)                                                    \
-          X(PowAI) /* acc = acc ^ target, a small whole constant exponent */                 \
-      X(Sin) X(Cos) X(Tan) X(Sqrt) X(Ln) X(Exp) X(Log) X(Arctan) X(Neg) X(Abs) X(Sqr) X(Int) \
-          X(Frac) X(Normal) X(Sgn)
+// The pieces of the fast path that are chosen when the engine is compiled. Each was measured in
+// bench/engine (Orbit_Tricks) against its plain form in the same run; kTricks below keeps those
+// that earned their place, with the figures.
+struct TTricks {
+  bool threaded;  // computed-goto dispatch; plain: a switch
+  bool sse;       // flags read from the SSE status register; plain: fetestexcept
+  bool replay;    // an unchecked run, replayed step by step only when a fault flag is up;
+                  // plain: a flag test after every instruction
+};
+
+// The fused instruction families; chosen when a tree is compiled.
+enum TFusion : unsigned {
+  kFuseNone = 0,
+  kFuseLeaves = 1,      // an operator reads its leaf operands itself (x+1: one instruction)
+  kFuseJoined = 2,      // ... also the two leaves of its right operand (a*(1-x): one instruction)
+  kFuseWholePower = 4,  // u^n for a small whole constant n multiplied out inline
+  kFuseAll = 7,
+};
+
+// The pieces the engine uses, and the fused families it compiles with.
+inline constexpr TTricks kTricks{.threaded = true, .sse = true, .replay = true};
+inline constexpr unsigned kFusion = kFuseAll;
+
+// Every instruction of the machine; the threaded dispatch's label table follows this order.
+// clang-format off
+#define QUENDRA_OPS(X)                                                                    \
+  /* the plain program */                                                                \
+  X(End) X(Load)  /* acc = *a */                                                          \
+  X(Push)         /* push acc */                                                          \
+  X(Fault)        /* a missing operand */                                                 \
+  X(AddSA) X(SubSA) X(MulSA) X(PowSA) /* acc = pop op acc */                              \
+  X(DivTest)      /* test acc; on failure acc = 0 and jump to target */                   \
+  X(DivAS)        /* acc = acc / pop */                                                   \
+  X(Function)     /* acc = function number target of acc */                               \
+  /* kFuseLeaves: LL = *a op *b, AL = acc op *b, LA = *a op acc */                        \
+  X(AddLL) X(AddAL) X(SubLL) X(SubAL) X(SubLA) X(MulLL) X(MulAL)                          \
+  X(PowLL) X(PowAL) X(PowLA)                                                              \
+  X(DivZero)      /* the divisor is a constant below Epsilon: message, acc = 0 */         \
+  X(DivLL)        /* test *b; acc = *a / *b */                                            \
+  X(DivAL)        /* acc = acc / *b, the divisor already tested */                        \
+  X(DivLA)        /* test acc; acc = *a / acc */                                          \
+  X(DivTestL)     /* test *b; on failure acc = 0 and jump to target */                    \
+  /* kFuseJoined: acc = acc op (*a op2 *b) */                                             \
+  X(AddAddLL) X(AddSubLL) X(AddMulLL) X(SubAddLL) X(SubSubLL) X(SubMulLL)                 \
+  X(MulAddLL) X(MulSubLL) X(MulMulLL)                                                     \
+  /* kFuseWholePower */                                                                   \
+  X(PowAI)        /* acc = acc ^ target, a small whole constant exponent */
+// clang-format on
 
 #define QUENDRA_OP_ENUM(name) k##name,
 enum TOp : std::uint8_t { QUENDRA_OPS(QUENDRA_OP_ENUM) kOpCount };
 #undef QUENDRA_OP_ENUM
 
-struct TTBaum::TInstr {
+struct TInstr {
   const double* a;
   const double* b;
-  std::int32_t target;  // jump target, or the exponent of kPowAI
+  std::int32_t target;  // jump target, exponent of kPowAI, row of kFunction; 1 on a kLoad of x
   TOp op;
 };
 
-// The same tree as a plain postfix program whose values carry their derivatives with respect to
-// x (EvaluateWithDerivative). Unfused and without leaf operands, so each rule is written once.
-enum TDualOp : std::uint8_t {
-  kDualEnd,
-  kDualLoad,     // (value, slope) = (*a, kind): kind is 1 for x, 0 for constants
-  kDualPush,     // push the pair
-  kDualFault,    // a missing operand
-  kDualAdd,      // pair = pop + pair
-  kDualSub,      // pair = pop - pair
-  kDualMul,      // pair = pop * pair
-  kDualPow,      // pair = pop ^ pair
-  kDualDivTest,  // test the divisor; on failure pair = 0 and jump to target
-  kDualDiv,      // pair = pair / pop
-  kDualFunction  // pair = function `kind` of pair
+class TProgram {
+ public:
+  // The program reads the owner's parameter values, Epsilon, DegFactor and angle mode.
+  explicit TProgram(const TTBaum& owner) : owner_(owner) {}
+  TProgram(const TProgram&) = delete;
+  TProgram& operator=(const TProgram&) = delete;
+
+  // Compiles the tree into the evaluation program (with the fused families `fusion`) and into
+  // the plain program that carries derivatives. Without recursion, so trees of any depth work.
+  void Build(const TKnoten* root, unsigned fusion);
+  void Clear();
+
+  // Evaluation of the program with the fast-path pieces `T` (defined in Run.h): sets status to
+  // Ready or EvalError and errorText to the last message; `faulted` tells a fault from a message.
+  // Inlined into TTBaum::Evaluate: a call less is some 0.5 ns of the 6 ns of the default formula.
+  template <TTricks T>
+  [[gnu::always_inline]] inline double Evaluate(double x, std::uint8_t& status,
+                                                std::string& errorText, bool& faulted);
+  // The same value, status and message, and the derivative (Derivative.cpp).
+  double EvaluateWithDerivative(double x, double& derivative, std::uint8_t& status,
+                                std::string& errorText);
+
+ private:
+  struct TDual {
+    double value, slope;
+  };
+
+  const double* LeafSlot(const TKnoten& leaf);
+  std::size_t BuildInto(std::vector<TInstr>& code, const TKnoten* root, unsigned fusion);
+  template <bool Threaded, bool Checked>
+  double Run(const char*& message, bool& clean);
+  template <TTricks T>
+  [[gnu::noinline]] double Conclude(double result, unsigned flags, const char* message, bool clean,
+                                    std::uint8_t& status, std::string& errorText, bool& faulted);
+  double RunDual(double& slope, const char*& message, bool& clean);
+
+  const TTBaum& owner_;
+  double x_ = 0;               // the x of the running evaluation
+  std::vector<TInstr> code_;   // the evaluation program
+  std::vector<double> stack_;  // values waiting for their second operand
+  std::vector<TInstr> dual_;   // the plain program over (value, derivative) pairs
+  std::vector<TDual> dualStack_;
+  std::vector<double> consts_;  // the numbers of the tree, read in place by the programs
 };
 
-struct TTBaum::TDualInstr {
-  const double* a;
-  std::int32_t target;
-  TDualOp op;
-  std::uint8_t kind;
-};
+}  // namespace quendra
