@@ -73,7 +73,6 @@ const double* TProgram::LeafSlot(const TKnoten& leaf) {
 void TProgram::Clear() {
   code_.clear();
   stack_.clear();
-  dual_.clear();
   dualStack_.clear();
   consts_.clear();
 }
@@ -83,7 +82,7 @@ void TProgram::Build(const TKnoten* root, unsigned fusion) {
   if (root == nullptr) return;
 
   // The constants are read through pointers, so the pool must never move: reserve a slot for
-  // every node in each of the two programs.
+  // every node.
   std::size_t nodes = 0;
   {
     std::vector<const TKnoten*> pending{root};
@@ -95,17 +94,19 @@ void TProgram::Build(const TKnoten* root, unsigned fusion) {
       if (n->Right) pending.push_back(n->Right);
     }
   }
-  consts_.reserve(2 * nodes);
+  consts_.reserve(nodes);
 
-  stack_.assign(BuildInto(code_, root, fusion) + 1, 0.0);
-  dualStack_.assign(BuildInto(dual_, root, kFuseNone) + 1, TDual{0, 0});
+  const std::size_t depth = BuildInto(root, fusion);
+  stack_.assign(depth + 1, 0.0);
+  dualStack_.assign(depth + 1, TDual{0, 0});
 }
 
 // Flattens the tree without recursion: a stack of tasks stands for the pending work of the nodes
 // above, so trees of any depth compile in constant native stack. Operands are computed in the
 // order the evaluation rules give: the left first, but the divisor before the dividend. Returns
 // the deepest stack the program needs.
-std::size_t TProgram::BuildInto(std::vector<TInstr>& code, const TKnoten* root, unsigned fusion) {
+std::size_t TProgram::BuildInto(const TKnoten* root, unsigned fusion) {
+  std::vector<TInstr>& code = code_;
   const bool leaves = (fusion & kFuseLeaves) != 0;
   const bool joined = leaves && (fusion & kFuseJoined) != 0;
   const bool wholePower = (fusion & kFuseWholePower) != 0;

@@ -73,6 +73,11 @@ struct TInstr {
   TOp op;
 };
 
+// A value and its derivative with respect to x.
+struct TDual {
+  double value, slope;
+};
+
 class TProgram {
  public:
   // The program reads the owner's parameter values, Epsilon, DegFactor and angle mode.
@@ -80,8 +85,8 @@ class TProgram {
   TProgram(const TProgram&) = delete;
   TProgram& operator=(const TProgram&) = delete;
 
-  // Compiles the tree into the evaluation program (with the fused families `fusion`) and into
-  // the plain program that carries derivatives. Without recursion, so trees of any depth work.
+  // Compiles the tree into the program, with the fused families `fusion`. Without recursion, so
+  // trees of any depth work.
   void Build(const TKnoten* root, unsigned fusion);
   void Clear();
 
@@ -96,12 +101,8 @@ class TProgram {
                                 std::string& errorText);
 
  private:
-  struct TDual {
-    double value, slope;
-  };
-
   const double* LeafSlot(const TKnoten& leaf);
-  std::size_t BuildInto(std::vector<TInstr>& code, const TKnoten* root, unsigned fusion);
+  std::size_t BuildInto(const TKnoten* root, unsigned fusion);
   template <bool Threaded, bool Checked>
   double Run(const char*& message, bool& clean);
   template <TTricks T>
@@ -110,12 +111,11 @@ class TProgram {
   double RunDual(double& slope, const char*& message, bool& clean);
 
   const TTBaum& owner_;
-  double x_ = 0;               // the x of the running evaluation
-  std::vector<TInstr> code_;   // the evaluation program
-  std::vector<double> stack_;  // values waiting for their second operand
-  std::vector<TInstr> dual_;   // the plain program over (value, derivative) pairs
-  std::vector<TDual> dualStack_;
-  std::vector<double> consts_;  // the numbers of the tree, read in place by the programs
+  double x_ = 0;                  // the x of the running evaluation
+  std::vector<TInstr> code_;      // the evaluation program
+  std::vector<double> stack_;     // values waiting for their second operand
+  std::vector<TDual> dualStack_;  // the stack of EvaluateWithDerivative
+  std::vector<double> consts_;    // the numbers of the tree, read in place by the programs
 };
 
 }  // namespace quendra

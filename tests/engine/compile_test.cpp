@@ -1,6 +1,7 @@
 // Compiling: statuses, messages, error positions and the shape of the tree.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "MathEdit.h"
@@ -159,5 +160,36 @@ INSTANTIATE_TEST_SUITE_P(
         // After a failure Root keeps the partial tree.
         ShapeCase{"2X", "2"}, ShapeCase{"2**3", "(* (* 2 _) 3)"}, ShapeCase{"2+*3", "(+ 2 _)"},
         ShapeCase{"X^Y", "_"}, ShapeCase{"P I", "P"}));
+
+}  // namespace
+
+namespace {
+
+TEST(Tables, TheLanguagesNamesLettersAndNumbers) {
+  TTBaum baum;
+  const std::array<std::string, 16> names = {"",    "SIN",  "COS",    "TAN", "SQRT", "LN",
+                                             "EXP", "LOG",  "ARCTAN", "CS",  "ABS",  "SQR",
+                                             "INT", "FRAC", "NORMAL", "SGN"};
+  EXPECT_EQ(baum.FuncNames, names);
+  EXPECT_EQ(baum.ParamLetters, "ABCDPQRSTUVWE");
+  EXPECT_EQ(baum.Brackets, "()[]{}");
+  EXPECT_EQ(baum.Digits, "0123456789");
+  EXPECT_EQ(baum.Epsilon, 1e-40);
+  EXPECT_EQ(baum.DegFactor, 0.017453292519943295);
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(baum.ParamValues()[k], 0) << k;
+  EXPECT_EQ(baum.ParamValues()[13], 2.718281828459045);
+}
+
+// A function's node kind is 7 plus its number in FuncNames; CS is the negation.
+TEST(Tables, FunctionNodesFollowTheNumbering) {
+  TTBaum names;
+  for (int number = 1; number <= kFunctionNumbers; ++number) {
+    TTBaum baum(names.FuncNames[number] + "(X)");
+    ASSERT_EQ(baum.Status(), TTBaum::Ready) << names.FuncNames[number];
+    EXPECT_EQ(static_cast<int>(baum.Root()->Kind), 7 + number) << names.FuncNames[number];
+  }
+  EXPECT_EQ(static_cast<int>(TNodeKind::Negate), 16);
+  EXPECT_EQ(names.FuncNames[16 - 7], "CS");
+}
 
 }  // namespace
