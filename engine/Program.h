@@ -14,21 +14,33 @@
 namespace quendra {
 
 // The pieces of the fast path that are chosen when the engine is compiled. Each was measured in
-// bench/engine (Orbit_Tricks) against its plain form in the same run; kTricks below keeps those
-// that earned their place, with the figures.
+// bench/engine (Orbit_Tricks/<variant>) against its plain form in the same run; every piece
+// below earned its place by more than 10% on at least one of the three benchmark formulas.
+// Figures: ns per evaluation along an orbit, median CPU time of 3 repetitions, for
+// 3,83*x*(1-x) | SIN(X)*COS(X)+SQRT(ABS(X))*EXP(-X*X) | ((X+1)*(X-2)/(X+3))^2+LN(X+5)-2^X/7;
+// with every piece: 4.74 | 32.7 | 30.1 (muparser in the same run: 8.26 | 46.0 | 45.9).
 struct TTricks {
-  bool threaded;  // computed-goto dispatch; plain: a switch
-  bool sse;       // flags read from the SSE status register; plain: fetestexcept
-  bool replay;    // an unchecked run, replayed step by step only when a fault flag is up;
-                  // plain: a flag test after every instruction
+  // Computed-goto dispatch; plain: a switch, 5.94 | 41.1 | 43.0.
+  bool threaded;
+  // Flags read from the SSE status register; plain: fetestexcept, 8.16 | 35.4 | 31.8.
+  bool sse;
+  // An unchecked run, replayed step by step only when a fault flag is up; plain: a flag test
+  // after every instruction, 156 | 218 | 219.
+  bool replay;
 };
 
-// The fused instruction families; chosen when a tree is compiled.
+// The fused instruction families, chosen when a tree is compiled (same figures as above).
 enum TFusion : unsigned {
   kFuseNone = 0,
-  kFuseLeaves = 1,      // an operator reads its leaf operands itself (x+1: one instruction)
-  kFuseJoined = 2,      // ... also the two leaves of its right operand (a*(1-x): one instruction)
-  kFuseWholePower = 4,  // u^n for a small whole constant n multiplied out inline
+  // An operator reads its leaf operands itself (x+1: one instruction); without fusion at all,
+  // 10.9 | 35.6 | 51.7.
+  kFuseLeaves = 1,
+  // ... also the two leaves of its right operand (a*(1-x): one instruction); without,
+  // 5.75 | 33.8 | 30.7 (and 5.47 µs against 4.92 µs for the default formula over a table of
+  // 1024 independent x).
+  kFuseJoined = 2,
+  // u^n for a small whole constant n multiplied out inline; without, 4.66 | 32.3 | 34.2.
+  kFuseWholePower = 4,
   kFuseAll = 7,
 };
 
@@ -92,10 +104,8 @@ class TProgram {
 
   // Evaluation of the program with the fast-path pieces `T` (defined in Run.h): sets status to
   // Ready or EvalError and errorText to the last message; `faulted` tells a fault from a message.
-  // Inlined into TTBaum::Evaluate: a call less is some 0.5 ns of the 6 ns of the default formula.
   template <TTricks T>
-  [[gnu::always_inline]] inline double Evaluate(double x, std::uint8_t& status,
-                                                std::string& errorText, bool& faulted);
+  double Evaluate(double x, std::uint8_t& status, std::string& errorText, bool& faulted);
   // The same value, status and message, and the derivative (Derivative.cpp).
   double EvaluateWithDerivative(double x, double& derivative, std::uint8_t& status,
                                 std::string& errorText);
