@@ -2,8 +2,11 @@
 // the evaluation program. Every instruction computes its value by the same operations in the
 // same order as Evaluate's, so the values agree bit for bit; the flags decide, as in Evaluate,
 // whether the quick run stands or Evaluate itself must sort out a fault.
+#include <array>
+#include <cfenv>
 #include <cmath>
-#include <limits>
+#include <string>
+#include <utility>
 
 #include "FaultFlags.h"
 #include "Functions.h"

@@ -2,6 +2,7 @@
 // measure each piece against its plain form. Private to the engine (and its benchmark).
 #pragma once
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstddef>
