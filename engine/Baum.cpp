@@ -1,12 +1,26 @@
 #include <cmath>
 #include <new>
 
+#include "Functions.h"
 #include "Messages.h"
 #include "Parser.h"
 #include "Program.h"
 #include "Utf8.h"
 
-TTBaum::TTBaum(std::string_view text) {
+namespace {
+
+std::array<std::string, kFunctionNumbers + 1> FunctionNames() {
+  std::array<std::string, kFunctionNumbers + 1> names;
+  for (std::size_t i = 0; i < quendra::kFunctionCount; ++i) {
+    names[i + 1] = quendra::kFunctions[i].name;
+  }
+  return names;
+}
+
+}  // namespace
+
+TTBaum::TTBaum(std::string_view text)
+    : FuncNames(FunctionNames()), FProgram(std::make_unique<quendra::TProgram>(*this)) {
   SetParam('e', std::exp(1.0));
   // Room for the longest message, so that evaluations never allocate for one.
   FErrorText.reserve(64);
@@ -20,11 +34,7 @@ TTBaum::~TTBaum() {
 void TTBaum::Clear() {
   delete FRoot;
   FRoot = nullptr;
-  FCode.clear();
-  FStack.clear();
-  FConsts.clear();
-  FDualCode.clear();
-  FDualStack.clear();
+  FProgram->Clear();
   FErrorPos = 0;
   FErrorText.clear();
   FSource.clear();
@@ -34,7 +44,7 @@ void TTBaum::Clear() {
 void TTBaum::SetParam(char letter, double value) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   const std::size_t k = ParamLetters.find(letter);
-  if (letter != '\0' && k != std::string::npos) ParamValues[k + 1] = value;
+  if (letter != '\0' && k != std::string::npos) FParamValues[k + 1] = value;
 }
 
 void TTBaum::Compile(std::string_view text) {
@@ -51,13 +61,12 @@ void TTBaum::Compile(std::string_view text) {
       return;
     }
     FErrorPos = 0;
-    BuildProgram();
+    FProgram->Build(FRoot, quendra::kFusion);
     FStatus = Ready;
   } catch (const std::bad_alloc&) {
     delete FRoot;
     FRoot = nullptr;
-    FCode.clear();
-    FDualCode.clear();
+    FProgram->Clear();
     FErrorText = quendra::msg::kOutOfMemory;
     FErrorPos = 1;
     FStatus = SyntaxError;

@@ -7,6 +7,8 @@
 #if defined(__x86_64__) || defined(_M_X64)
 #include <immintrin.h>
 #define QUENDRA_HAVE_MXCSR 1
+#else
+#define QUENDRA_HAVE_MXCSR 0
 #endif
 
 namespace quendra {
@@ -24,32 +26,46 @@ inline void Settle(double& v) {
 #endif
 }
 
+// The fault flags, read and written either through the SSE status register (`Sse`), which holds
+// every flag that double arithmetic and the math library raise on x86-64 and costs a few cycles,
+// or through <cfenv>, which also reads the x87 unit and is a library call.
 #if QUENDRA_HAVE_MXCSR
-// The SSE status register holds every flag that double arithmetic and the math library raise
-// on x86-64; reading it costs a few cycles.
 inline constexpr unsigned kMxcsrFaults = 0x01 | 0x04 | 0x08;  // invalid, zero divide, overflow
-inline unsigned FastFaults() {
-  return _mm_getcsr() & kMxcsrFaults;
-}
-inline void ClearFastFaults(unsigned faults) {
-  if (faults != 0) _mm_setcsr(_mm_getcsr() & ~faults);
-}
-inline void RaiseFastFaults(unsigned faults) {
-  if (faults != 0) _mm_setcsr(_mm_getcsr() | faults);
-}
-#else
-inline unsigned FastFaults() {
-  return static_cast<unsigned>(std::fetestexcept(kFaultExcepts));
-}
-inline void ClearFastFaults(unsigned faults) {
-  if (faults != 0) std::feclearexcept(static_cast<int>(faults));
-}
-inline void RaiseFastFaults(unsigned faults) {
-  if (faults != 0) std::feraiseexcept(static_cast<int>(faults));
-}
 #endif
 
-// The exact test used when an evaluation is replayed step by step.
+template <bool Sse>
+unsigned ReadFaults() {
+#if QUENDRA_HAVE_MXCSR
+  if constexpr (Sse) return _mm_getcsr() & kMxcsrFaults;
+#endif
+  return static_cast<unsigned>(std::fetestexcept(kFaultExcepts));
+}
+
+template <bool Sse>
+void ClearFaults(unsigned faults) {
+  if (faults == 0) return;
+#if QUENDRA_HAVE_MXCSR
+  if constexpr (Sse) {
+    _mm_setcsr(_mm_getcsr() & ~faults);
+    return;
+  }
+#endif
+  std::feclearexcept(static_cast<int>(faults));
+}
+
+template <bool Sse>
+void RaiseFaults(unsigned faults) {
+  if (faults == 0) return;
+#if QUENDRA_HAVE_MXCSR
+  if constexpr (Sse) {
+    _mm_setcsr(_mm_getcsr() | faults);
+    return;
+  }
+#endif
+  std::feraiseexcept(static_cast<int>(faults));
+}
+
+// The exact test used when an evaluation is checked step by step.
 inline bool FaultRaised(double& v) {
   Settle(v);
   return std::fetestexcept(kFaultExcepts) != 0;

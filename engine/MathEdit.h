@@ -1,31 +1,74 @@
 // The formula language: compiling a text in x into a tree of TKnoten owned by a TTBaum, and
 // evaluating it. Pure C++: no Qt, no I/O, never throws. Texts are UTF-8; positions count
 // characters (code points), as a person sees them in an edit field.
+//
+// The functions of the language (name, node kind, value, check and message, derivative) are the
+// rows of one table, kFunctions in Functions.h; engine/README.md says how to add one.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 enum class TAngleMode : std::uint8_t { Deg, Rad };
+
+// The kind of a node. The numbers are part of the language's definition: the kind of a function
+// node is kFunctionKindBase plus the function's number in FuncNames (1 to 15), so the functions
+// follow in the order in which the compiler tries their names. Functions.h checks at compile time
+// that its rows carry exactly these kinds.
+enum class TNodeKind : std::uint8_t {
+  Constant = 0,  // Value is the number
+  Variable = 1,  // Value 0 is x, 1 to 13 a parameter letter
+  Add = 2,       // Left + Right, Left computed first (so for all binary nodes but Divide)
+  Subtract = 3,
+  Multiply = 4,
+  Divide = 5,  // Right, the divisor, is computed first
+  Power = 6,   // Left ^ Right
+  // 7 is no node: it is kFunctionKindBase. The functions take their argument in Right.
+  Sin = 8,
+  Cos = 9,
+  Tan = 10,
+  Sqrt = 11,
+  Ln = 12,
+  Exp = 13,
+  Log = 14,
+  Arctan = 15,
+  Negate = 16,  // a leading minus, and the function CS
+  Abs = 17,
+  Sqr = 18,
+  Int = 19,
+  Frac = 20,
+  Normal = 21,
+  Sgn = 22,
+};
+inline constexpr int kFunctionKindBase = 7;
+inline constexpr TNodeKind kLastFunctionKind = TNodeKind::Sgn;
+inline constexpr int kFunctionNumbers = static_cast<int>(kLastFunctionKind) - kFunctionKindBase;
+static_assert(static_cast<int>(TNodeKind::Power) + 1 == kFunctionKindBase,
+              "the operators end where the function kinds begin");
+static_assert(kFunctionNumbers == 15, "the language has fifteen function names");
 
 // One node of a formula tree. A node owns both children; destroying a node destroys the whole
 // subtree without deep recursion, so trees of any depth are safe.
 class TKnoten {
  public:
-  TKnoten(std::uint8_t kind, double value, TKnoten* left, TKnoten* right)
+  TKnoten(TNodeKind kind, double value, TKnoten* left, TKnoten* right)
       : Kind(kind), Value(value), Left(left), Right(right) {}
   ~TKnoten();
   TKnoten(const TKnoten&) = delete;
   TKnoten& operator=(const TKnoten&) = delete;
 
-  std::uint8_t Kind;
+  TNodeKind Kind;
   double Value;
   TKnoten* Left;
   TKnoten* Right;
 };
+
+namespace quendra {
+class TProgram;
+}
 
 // A compiled formula: source text, tree, symbol tables, parameter values, status and error.
 class TTBaum {
@@ -59,9 +102,10 @@ class TTBaum {
   //   jumps); FRAC: 1 (its slope on both sides of a jump),
   // - u^v: n*u^(n-1)*u' for a whole exponent n (within Epsilon) that does not depend on x, so
   //   negative bases work; otherwise v*u^(v-1)*u' + ln(u)*u^v*v', where a term whose factor u'
-  //   or v' is 0 is left out, and so is the second one when u^v is 0.
+  //   or v' is 0 is left out, and so is the second one when u^v is 0,
   // - SIN, COS and TAN in degrees carry the factor DegFactor.
   double EvaluateWithDerivative(double x, double& derivative);
+  // Stores the value of a parameter letter (either case); other characters are ignored.
   void SetParam(char letter, double value);
   bool IsReady() const { return FStatus == Ready; }
 
@@ -71,9 +115,12 @@ class TTBaum {
   std::int32_t ErrorPos() const { return FErrorPos; }
   const TKnoten* Root() const { return FRoot; }
   TAngleMode AngleMode() const { return FAngleMode; }
+  // Takes effect at the next evaluation, without recompiling.
   void SetAngleMode(TAngleMode mode) { FAngleMode = mode; }
+  // The value of each parameter letter, 1-based: [1] is A, ..., [13] is E.
+  const std::array<double, 14>& ParamValues() const { return FParamValues; }
 
-  double Power(double base, double exponent);
+  double Power(double base, double exponent) const;
   double ToRadians(double a) const { return a * DegFactor; }
 
   // The fixed tables of the language, one set per object.
@@ -81,38 +128,18 @@ class TTBaum {
   const double DegFactor = 0.017453292519943295;
   const std::string Digits = "0123456789";
   const std::string Brackets = "()[]{}";
-  const std::array<std::string, 16> FuncNames = {"",    "SIN",  "COS",    "TAN", "SQRT", "LN",
-                                                 "EXP", "LOG",  "ARCTAN", "CS",  "ABS",  "SQR",
-                                                 "INT", "FRAC", "NORMAL", "SGN"};  // 1-based
+  // 1-based, in the order the compiler tries them; taken from the table of functions.
+  const std::array<std::string, kFunctionNumbers + 1> FuncNames;
   const std::string ParamLetters = "ABCDPQRSTUVWE";
-  std::array<double, 14> ParamValues{};  // 1-based; [13] is E
 
  private:
-  // Implementation state (the evaluation program, its stack, ...) is the engine's own.
-  struct TInstr;
-  struct TDualInstr;
-  struct TDual {
-    double value, slope;
-  };
-  template <bool Checked>
-  double Run(const char*& message, bool& clean);
-  double RunDual(double& slope, const char*& message, bool& clean);
-  double EvaluateChecked(double x, bool& faulted);
-  void BuildProgram();
-  void BuildDualProgram();
-  bool InDegrees() const { return FAngleMode == TAngleMode::Deg; }
-  const double* LeafSlot(const TKnoten& leaf);
-
-  double FX = 0;                      // the x of the running evaluation
-  std::vector<TInstr> FCode;          // the tree flattened into a postfix program
-  std::vector<double> FStack;         // values waiting for their second operand
-  std::vector<double> FConsts;        // the numbers of the tree, read in place by the program
-  std::vector<TDualInstr> FDualCode;  // the tree as a plain postfix program over value pairs
-  std::vector<TDual> FDualStack;
+  std::array<double, 14> FParamValues{};
   TAngleMode FAngleMode = TAngleMode::Rad;
   TKnoten* FRoot = nullptr;
   std::uint8_t FStatus = Empty;
   std::string FSource;
   std::string FErrorText;
   std::int32_t FErrorPos = 0;
+  // The tree compiled for evaluation (instructions, stack, constants); the engine's own.
+  std::unique_ptr<quendra::TProgram> FProgram;
 };

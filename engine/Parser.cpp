@@ -2,25 +2,17 @@
 
 #include <cmath>
 
+#include "Functions.h"
 #include "Messages.h"
 
 namespace quendra {
 
 namespace {
 
-NodePtr MakeNode(std::uint8_t kind, double value, NodePtr left, NodePtr right) {
+NodePtr MakeNode(TNodeKind kind, double value, NodePtr left, NodePtr right) {
   return NodePtr(new TKnoten(kind, value, left.release(), right.release()));
 }
 
-constexpr std::uint8_t kConstant = 0;
-constexpr std::uint8_t kVariable = 1;
-constexpr std::uint8_t kAdd = 2;
-constexpr std::uint8_t kSubtract = 3;
-constexpr std::uint8_t kMultiply = 4;
-constexpr std::uint8_t kDivide = 5;
-constexpr std::uint8_t kPower = 6;
-constexpr std::uint8_t kFunctionBase = 7;
-constexpr std::uint8_t kNegate = 16;
 constexpr double kPi = 3.141592653589793;
 
 // Repeats v := v * 10 (or v / 10) `count` times, each step rounded to double. Once v stops
@@ -71,7 +63,7 @@ NodePtr Parser::SumRule() {
   SkipBlanks();
   NodePtr left = ProductRule();
   while (left && (Peek() == '+' || Peek() == '-')) {
-    const std::uint8_t kind = Peek() == '+' ? kAdd : kSubtract;
+    const TNodeKind kind = Peek() == '+' ? TNodeKind::Add : TNodeKind::Subtract;
     Consume();
     if (AtEnd()) {
       Fail(msg::kMissingSummand);
@@ -88,7 +80,7 @@ NodePtr Parser::ProductRule() {
   // product = power { ('*' | '/') power }; "falta factor !" when the text ends after an operator.
   NodePtr left = PowerChainRule();
   while (left && (Peek() == '*' || Peek() == '/')) {
-    const std::uint8_t kind = Peek() == '*' ? kMultiply : kDivide;
+    const TNodeKind kind = Peek() == '*' ? TNodeKind::Multiply : TNodeKind::Divide;
     Consume();
     if (AtEnd()) {
       Fail(msg::kMissingFactor);
@@ -117,9 +109,9 @@ NodePtr Parser::PowerChainRule() {
     if (leadingMinus) {
       NodePtr inner(base->Right);
       base->Right = nullptr;
-      base->Right = MakeNode(kPower, 0, std::move(inner), std::move(exponent)).release();
+      base->Right = MakeNode(TNodeKind::Power, 0, std::move(inner), std::move(exponent)).release();
     } else {
-      base = MakeNode(kPower, 0, std::move(base), std::move(exponent));
+      base = MakeNode(TNodeKind::Power, 0, std::move(base), std::move(exponent));
     }
   }
   return base;
@@ -140,7 +132,7 @@ NodePtr Parser::SignedFactorRule(bool& leadingMinus) {
   if (!factor && error_ == nullptr) factor = IdentifierRule();
   if (factor && minus) {
     leadingMinus = true;
-    return MakeNode(kNegate, 0, nullptr, std::move(factor));
+    return MakeNode(TNodeKind::Negate, 0, nullptr, std::move(factor));
   }
   return factor;
 }
@@ -197,7 +189,7 @@ NodePtr Parser::NumberRule() {
     Fail(msg::kNumberOutOfRange);
     return nullptr;
   }
-  return MakeNode(kConstant, value, nullptr, nullptr);
+  return MakeNode(TNodeKind::Constant, value, nullptr, nullptr);
 }
 
 NodePtr Parser::GroupRule() {
@@ -243,15 +235,14 @@ NodePtr Parser::GroupRule() {
   }
   Consume();
   if (function == 0) return inner;
-  return MakeNode(static_cast<std::uint8_t>(kFunctionBase + function), 0, nullptr,
-                  std::move(inner));
+  return MakeNode(kFunctions[function - 1].kind, 0, nullptr, std::move(inner));
 }
 
 NodePtr Parser::IdentifierRule() {
   // identifier = 'X' | 'PI' | parameter letter.
   if (Peek() == 'X') {
     Consume();
-    return MakeNode(kVariable, 0, nullptr, nullptr);
+    return MakeNode(TNodeKind::Variable, 0, nullptr, nullptr);
   }
   const std::size_t k = Peek() == '\0' ? std::string::npos : tables_.ParamLetters.find(Peek());
   if (k == std::string::npos) {
@@ -260,10 +251,10 @@ NodePtr Parser::IdentifierRule() {
   }
   if (Peek() == 'P' && pos_ + 1 < work_.size() && work_[pos_ + 1] == 'I') {
     Consume(2);
-    return MakeNode(kConstant, kPi, nullptr, nullptr);
+    return MakeNode(TNodeKind::Constant, kPi, nullptr, nullptr);
   }
   Consume();
-  return MakeNode(kVariable, static_cast<double>(k + 1), nullptr, nullptr);
+  return MakeNode(TNodeKind::Variable, static_cast<double>(k + 1), nullptr, nullptr);
 }
 
 }  // namespace quendra

@@ -4,58 +4,88 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+#include "Functions.h"
 
-constexpr std::uint8_t kConstant = 0;
-constexpr std::uint8_t kVariable = 1;
+namespace quendra {
+
+namespace {
 
 // Whole constant exponents up to this size are multiplied out inline.
 constexpr double kInlineExponent = 64;
 
 bool IsLeaf(const TKnoten* n) {
-  return n != nullptr && (n->Kind == kConstant || n->Kind == kVariable);
+  return n != nullptr && (n->Kind == TNodeKind::Constant || n->Kind == TNodeKind::Variable);
 }
 
-// Kinds 8 to 22: the functions in the order of FuncNames, CS (16) being the negation.
-TOp FunctionOp(std::uint8_t kind) {
-  static constexpr TOp kFunctions[] = {kSin, kCos, kTan, kSqrt, kLn,   kExp,    kLog, kArctan,
-                                       kNeg, kAbs, kSqr, kInt,  kFrac, kNormal, kSgn};
-  return kind >= 8 && kind <= 22 ? kFunctions[kind - 8] : kFault;
+bool IsConstant(const TKnoten* n) {
+  return n != nullptr && n->Kind == TNodeKind::Constant;
 }
 
-// The four operand shapes of the operators + - * ^: both leaves, leaf on the right, leaf on the
-// left, or two computed operands.
-struct BinaryOps {
-  TOp ll, al, la, sa;
+// The instructions of the operators + - * ^ for each shape of their operands.
+struct TBinaryOps {
+  TOp sa, ll, al, la;
 };
+
+const TBinaryOps* BinaryOps(TNodeKind kind) {
+  static constexpr TBinaryOps kAdd{kAddSA, kAddLL, kAddAL, kAddAL};  // + commutes exactly
+  static constexpr TBinaryOps kSub{kSubSA, kSubLL, kSubAL, kSubLA};
+  static constexpr TBinaryOps kMul{kMulSA, kMulLL, kMulAL, kMulAL};  // * commutes exactly
+  static constexpr TBinaryOps kPow{kPowSA, kPowLL, kPowAL, kPowLA};
+  switch (kind) {
+    case TNodeKind::Add:
+      return &kAdd;
+    case TNodeKind::Subtract:
+      return &kSub;
+    case TNodeKind::Multiply:
+      return &kMul;
+    case TNodeKind::Power:
+      return &kPow;
+    default:
+      return nullptr;
+  }
+}
+
+// acc op (a op2 b) for op, op2 among + - *.
+TOp JoinedOp(TNodeKind op, TNodeKind op2) {
+  static constexpr TOp kJoined[3][3] = {{kAddAddLL, kAddSubLL, kAddMulLL},
+                                        {kSubAddLL, kSubSubLL, kSubMulLL},
+                                        {kMulAddLL, kMulSubLL, kMulMulLL}};
+  const int i = static_cast<int>(op) - static_cast<int>(TNodeKind::Add);
+  const int j = static_cast<int>(op2) - static_cast<int>(TNodeKind::Add);
+  return i >= 0 && i < 3 && j >= 0 && j < 3 ? kJoined[i][j] : kFault;
+}
 
 }  // namespace
 
-const double* TTBaum::LeafSlot(const TKnoten& leaf) {
-  if (leaf.Kind == kConstant) {
-    FConsts.push_back(leaf.Value);
-    return &FConsts.back();
+const double* TProgram::LeafSlot(const TKnoten& leaf) {
+  if (leaf.Kind == TNodeKind::Constant) {
+    consts_.push_back(leaf.Value);
+    return &consts_.back();
   }
   const long n = std::lround(leaf.Value);
-  if (n == 0) return &FX;
-  if (n >= 1 && n < static_cast<long>(ParamValues.size())) return &ParamValues[n];
-  FConsts.push_back(0);
-  return &FConsts.back();
+  if (n == 0) return &x_;
+  const auto& params = owner_.ParamValues();
+  if (n >= 1 && n < static_cast<long>(params.size())) return &params[n];
+  consts_.push_back(0);
+  return &consts_.back();
 }
 
-// Flattens the tree without recursion: a stack of tasks stands for the pending work of the nodes
-// above, so trees of any depth compile in constant native stack.
-void TTBaum::BuildProgram() {
-  FCode.clear();
-  FStack.clear();
-  FConsts.clear();
-  if (FRoot == nullptr) return;
+void TProgram::Clear() {
+  code_.clear();
+  stack_.clear();
+  dualStack_.clear();
+  consts_.clear();
+}
+
+void TProgram::Build(const TKnoten* root, unsigned fusion) {
+  Clear();
+  if (root == nullptr) return;
 
   // The constants are read through pointers, so the pool must never move: reserve a slot for
-  // every node in each of the two programs.
+  // every node.
   std::size_t nodes = 0;
   {
-    std::vector<const TKnoten*> pending{FRoot};
+    std::vector<const TKnoten*> pending{root};
     while (!pending.empty()) {
       const TKnoten* n = pending.back();
       pending.pop_back();
@@ -64,7 +94,22 @@ void TTBaum::BuildProgram() {
       if (n->Right) pending.push_back(n->Right);
     }
   }
-  FConsts.reserve(2 * nodes);
+  consts_.reserve(nodes);
+
+  const std::size_t depth = BuildInto(root, fusion);
+  stack_.assign(depth + 1, 0.0);
+  dualStack_.assign(depth + 1, TDual{0, 0});
+}
+
+// Flattens the tree without recursion: a stack of tasks stands for the pending work of the nodes
+// above, so trees of any depth compile in constant native stack. Operands are computed in the
+// order the evaluation rules give: the left first, but the divisor before the dividend. Returns
+// the deepest stack the program needs.
+std::size_t TProgram::BuildInto(const TKnoten* root, unsigned fusion) {
+  std::vector<TInstr>& code = code_;
+  const bool leaves = (fusion & kFuseLeaves) != 0;
+  const bool joined = leaves && (fusion & kFuseJoined) != 0;
+  const bool wholePower = (fusion & kFuseWholePower) != 0;
 
   struct Task {
     enum Kind : std::uint8_t { Gen, Emit, Label } kind;
@@ -83,20 +128,20 @@ void TTBaum::BuildProgram() {
   auto label = [&] { tasks.push_back({Task::Label, nullptr, {}}); };
 
   // Tasks run last-in first-out, so each node pushes its work in reverse order.
-  gen(FRoot);
+  gen(root);
   while (!tasks.empty()) {
     const Task task = tasks.back();
     tasks.pop_back();
     if (task.kind == Task::Emit) {
       const TOp op = task.instr.op;
-      if (op == kDivTest || op == kDivTestL) openJumps.push_back(FCode.size());
+      if (op == kDivTest || op == kDivTestL) openJumps.push_back(code.size());
       if (op == kPush) maxDepth = std::max(maxDepth, ++depth);
       if (op == kAddSA || op == kSubSA || op == kMulSA || op == kPowSA || op == kDivAS) --depth;
-      FCode.push_back(task.instr);
+      code.push_back(task.instr);
       continue;
     }
     if (task.kind == Task::Label) {
-      FCode[openJumps.back()].target = static_cast<std::int32_t>(FCode.size());
+      code[openJumps.back()].target = static_cast<std::int32_t>(code.size());
       openJumps.pop_back();
       continue;
     }
@@ -107,191 +152,93 @@ void TTBaum::BuildProgram() {
       continue;
     }
     if (IsLeaf(n)) {
-      emit(kLoad, LeafSlot(*n));
+      const double* slot = LeafSlot(*n);
+      emit(kLoad, slot, nullptr, slot == &x_ ? 1 : 0);
       continue;
     }
     const TKnoten* l = n->Left;
     const TKnoten* r = n->Right;
-    switch (n->Kind) {
-      case 2:
-      case 3:
-      case 4:
-      case 6: {
-        static constexpr BinaryOps kOps[] = {{kAddLL, kAddAL, kAddAL, kAddSA},
-                                             {kSubLL, kSubAL, kSubLA, kSubSA},
-                                             {kMulLL, kMulAL, kMulAL, kMulSA},
-                                             {kFault, kFault, kFault, kFault},
-                                             {kPowLL, kPowAL, kPowLA, kPowSA}};
-        const BinaryOps& ops = kOps[n->Kind - 2];
-        if (r == nullptr) {
-          emit(kFault);
-          gen(l);
-        } else if (n->Kind == 6 && r->Kind == kConstant &&
-                   std::fabs(r->Value - std::nearbyint(r->Value)) < Epsilon &&
-                   std::fabs(r->Value) <= kInlineExponent) {
-          emit(kPowAI, nullptr, nullptr, static_cast<std::int32_t>(std::nearbyint(r->Value)));
-          gen(l);
-        } else if (n->Kind <= 4 && r->Kind >= 2 && r->Kind <= 4 && IsLeaf(r->Left) &&
-                   IsLeaf(r->Right) && !IsLeaf(l)) {
-          // The left operand comes first anyway, so the two leaves of the right one can be
-          // joined inside the operator's own instruction.
-          static constexpr TOp kJoined[3][3] = {{kAddAddLL, kAddSubLL, kAddMulLL},
-                                                {kSubAddLL, kSubSubLL, kSubMulLL},
-                                                {kMulAddLL, kMulSubLL, kMulMulLL}};
-          const double* a = LeafSlot(*r->Left);
-          emit(kJoined[n->Kind - 2][r->Kind - 2], a, LeafSlot(*r->Right));
-          gen(l);
-        } else if (IsLeaf(l) && IsLeaf(r)) {
-          const double* a = LeafSlot(*l);
-          emit(ops.ll, a, LeafSlot(*r));
-        } else if (IsLeaf(r)) {
-          emit(ops.al, nullptr, LeafSlot(*r));
-          gen(l);
-        } else if (IsLeaf(l)) {
-          // + and * commute exactly in IEEE arithmetic, so their leaf may sit on either side.
-          const double* a = LeafSlot(*l);
-          if (ops.la == ops.al) {
-            emit(ops.al, nullptr, a);
-          } else {
-            emit(ops.la, a);
-          }
-          gen(r);
+    if (const TBinaryOps* ops = BinaryOps(n->Kind)) {
+      if (r == nullptr) {
+        emit(kFault);
+        gen(l);
+      } else if (wholePower && n->Kind == TNodeKind::Power && IsConstant(r) &&
+                 std::fabs(r->Value - std::nearbyint(r->Value)) < owner_.Epsilon &&
+                 std::fabs(r->Value) <= kInlineExponent) {
+        emit(kPowAI, nullptr, nullptr, static_cast<std::int32_t>(std::nearbyint(r->Value)));
+        gen(l);
+      } else if (joined && n->Kind != TNodeKind::Power && JoinedOp(n->Kind, r->Kind) != kFault &&
+                 IsLeaf(r->Left) && IsLeaf(r->Right) && !IsLeaf(l)) {
+        // The left operand comes first anyway, so the two leaves of the right one can be
+        // joined inside the operator's own instruction.
+        const double* a = LeafSlot(*r->Left);
+        emit(JoinedOp(n->Kind, r->Kind), a, LeafSlot(*r->Right));
+        gen(l);
+      } else if (leaves && IsLeaf(l) && IsLeaf(r)) {
+        const double* a = LeafSlot(*l);
+        emit(ops->ll, a, LeafSlot(*r));
+      } else if (leaves && IsLeaf(r)) {
+        emit(ops->al, nullptr, LeafSlot(*r));
+        gen(l);
+      } else if (leaves && IsLeaf(l)) {
+        const double* a = LeafSlot(*l);
+        if (ops->la == ops->al) {
+          emit(ops->al, nullptr, a);
         } else {
-          emit(ops.sa);
-          gen(r);
-          emit(kPush);
-          gen(l);
+          emit(ops->la, a);
         }
-        break;
+        gen(r);
+      } else {
+        emit(ops->sa);
+        gen(r);
+        emit(kPush);
+        gen(l);
       }
-      case 5:
-        // The divisor comes first; when it is below Epsilon the dividend is never computed.
-        if (r == nullptr) {
-          emit(kFault);
-        } else if (r->Kind == kConstant && std::fabs(r->Value) < Epsilon) {
-          emit(kDivZero);
-        } else if (IsLeaf(r)) {
-          const double* b = LeafSlot(*r);
-          if (IsLeaf(l)) {
-            const double* a = LeafSlot(*l);
-            emit(kDivLL, a, b);
-          } else if (r->Kind == kConstant) {
-            emit(kDivAL, nullptr, b);
-            gen(l);
-          } else {
-            label();
-            emit(kDivAL, nullptr, b);
-            gen(l);
-            emit(kDivTestL, nullptr, b);
-          }
-        } else if (IsLeaf(l)) {
-          emit(kDivLA, LeafSlot(*l));
-          gen(r);
+      continue;
+    }
+    if (n->Kind == TNodeKind::Divide) {
+      // The divisor comes first; when it is below Epsilon the dividend is never computed.
+      if (r == nullptr) {
+        emit(kFault);
+      } else if (leaves && IsConstant(r) && std::fabs(r->Value) < owner_.Epsilon) {
+        emit(kDivZero);
+      } else if (leaves && IsLeaf(r)) {
+        const double* b = LeafSlot(*r);
+        if (IsLeaf(l)) {
+          const double* a = LeafSlot(*l);
+          emit(kDivLL, a, b);
+        } else if (IsConstant(r)) {
+          emit(kDivAL, nullptr, b);
+          gen(l);
         } else {
           label();
-          emit(kDivAS);
+          emit(kDivAL, nullptr, b);
           gen(l);
-          emit(kPush);
-          emit(kDivTest);
-          gen(r);
+          emit(kDivTestL, nullptr, b);
         }
-        break;
-      default:
-        emit(FunctionOp(n->Kind));
+      } else if (leaves && IsLeaf(l)) {
+        emit(kDivLA, LeafSlot(*l));
         gen(r);
-        break;
-    }
-  }
-  FCode.push_back({nullptr, nullptr, 0, kEnd});
-  FStack.assign(maxDepth + 1, 0.0);
-  BuildDualProgram();
-}
-
-// The plain program: every operator computes its operands into the pair register, the left one
-// pushed first, exactly in the order Evaluate's program computes them.
-void TTBaum::BuildDualProgram() {
-  FDualCode.clear();
-  FDualStack.clear();
-  if (FRoot == nullptr) return;
-
-  struct Task {
-    enum Kind : std::uint8_t { Gen, Emit, Label } kind;
-    const TKnoten* node;
-    TDualInstr instr;
-  };
-  std::vector<Task> tasks;
-  std::vector<std::size_t> openJumps;
-  std::size_t depth = 0;
-  std::size_t maxDepth = 0;
-  auto gen = [&](const TKnoten* n) { tasks.push_back({Task::Gen, n, {}}); };
-  auto emit = [&](TDualOp op, const double* a = nullptr, std::uint8_t kind = 0) {
-    tasks.push_back({Task::Emit, nullptr, {a, 0, op, kind}});
-  };
-  auto label = [&] { tasks.push_back({Task::Label, nullptr, {}}); };
-
-  gen(FRoot);
-  while (!tasks.empty()) {
-    const Task task = tasks.back();
-    tasks.pop_back();
-    if (task.kind == Task::Emit) {
-      const TDualOp op = task.instr.op;
-      if (op == kDualDivTest) openJumps.push_back(FDualCode.size());
-      if (op == kDualPush) maxDepth = std::max(maxDepth, ++depth);
-      if (op >= kDualAdd && op <= kDualPow) --depth;
-      if (op == kDualDiv) --depth;
-      FDualCode.push_back(task.instr);
-      continue;
-    }
-    if (task.kind == Task::Label) {
-      FDualCode[openJumps.back()].target = static_cast<std::int32_t>(FDualCode.size());
-      openJumps.pop_back();
-      continue;
-    }
-    const TKnoten* n = task.node;
-    if (n == nullptr) {
-      emit(kDualFault);
-      continue;
-    }
-    if (IsLeaf(n)) {
-      const double* slot = LeafSlot(*n);
-      emit(kDualLoad, slot, slot == &FX ? 1 : 0);
-      continue;
-    }
-    switch (n->Kind) {
-      case 2:
-      case 3:
-      case 4:
-      case 6: {
-        static constexpr TDualOp kOps[] = {kDualAdd, kDualSub, kDualMul, kDualFault, kDualPow};
-        emit(kOps[n->Kind - 2]);
-        gen(n->Right);
-        emit(kDualPush);
-        gen(n->Left);
-        break;
-      }
-      case 5:
-        // The divisor comes first; when it is below Epsilon the dividend is never computed.
-        if (n->Right == nullptr) {
-          emit(kDualFault);
-          break;
-        }
+      } else {
         label();
-        emit(kDualDiv);
-        gen(n->Left);
-        emit(kDualPush);
-        emit(kDualDivTest);
-        gen(n->Right);
-        break;
-      default:
-        if (FunctionOp(n->Kind) == kFault) {
-          emit(kDualFault);
-          break;
-        }
-        emit(kDualFunction, nullptr, n->Kind);
-        gen(n->Right);
-        break;
+        emit(kDivAS);
+        gen(l);
+        emit(kPush);
+        emit(kDivTest);
+        gen(r);
+      }
+      continue;
     }
+    const int row = FunctionRow(n->Kind);
+    if (row < 0) {
+      emit(kFault);
+      continue;
+    }
+    emit(kFunction, nullptr, nullptr, row);
+    gen(r);
   }
-  FDualCode.push_back({nullptr, 0, kDualEnd, 0});
-  FDualStack.assign(maxDepth + 1, TDual{0, 0});
+  code.push_back({nullptr, nullptr, 0, kEnd});
+  return maxDepth;
 }
+
+}  // namespace quendra

@@ -1,83 +1,131 @@
-// The compiled form of a formula tree: a flat postfix program for an accumulator machine. Every
-// instruction reads the accumulator and leaves its result there; values waiting for a second
-// operand sit on a preallocated stack. Leaves (numbers, x, parameters) are read through pointers,
-// so an operator with a leaf operand is one instruction.
+// The compiled form of a formula tree, private to the engine: a flat postfix program for an
+// accumulator machine. Every instruction reads the accumulator and leaves its result there;
+// values waiting for a second operand sit on a preallocated stack. Leaves (numbers, x,
+// parameters) are read through pointers, so with fusion an operator with a leaf operand is one
+// instruction.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "MathEdit.h"
 
 namespace quendra {
-inline constexpr double kLn10 = 2.302585092994046;  // ln(10) rounded to double
-inline const double kSqrt2Pi = std::sqrt(6.283185307179586);
-}  // namespace quendra
 
-// Every instruction of the machine; the evaluation's dispatch table follows this order.
-#define QUENDRA_OPS(X)                                                                       \
-  X(End)                                                                                     \
-  X(Load)  /* acc = *a */                                                                    \
-  X(Push)  /* push acc */                                                                    \
-  X(Fault) /* a missing operand */                                                           \
-  X(AddLL) /* acc = *a + *b */                                                               \
-  X(AddAL) /* acc = acc + *b */                                                              \
-  X(AddSA) /* acc = pop + acc */                                                             \
-  X(SubLL)                                                                                   \
-  X(SubAL)                                                                                   \
-  X(SubLA) /* acc = *a - acc */                                                              \
-  X(SubSA)                                                                                   \
-  X(MulLL)                                                                                   \
-  X(MulAL)                                                                                   \
-  X(MulSA)                                                                                   \
-  /* acc = acc op (*a op2 *b): an operator whose right operand joins two leaves */           \
-  X(AddAddLL)                                                                                \
-  X(AddSubLL)                                                                                \
-  X(AddMulLL)                                                                                \
-  X(SubAddLL)                                                                                \
-  X(SubSubLL) X(SubMulLL) X(MulAddLL) X(MulSubLL) X(MulMulLL)                                \
-      X(DivZero)  /* the divisor is a constant below Epsilon: message, acc = 0 */            \
-      X(DivLL)    /* test *b; acc = *a / *b */                                               \
-      X(DivAL)    /* acc = acc / *b, the divisor already tested */                           \
-      X(DivLA)    /* test acc; acc = *a / acc */                                             \
-      X(DivTestL) /* test *b; on failure acc = 0 and jump to target */                       \
-      X(DivTest)  /* test acc; on failure acc = 0 and jump to target */                      \
-      X(DivAS)    /* acc = acc / pop */                                                      \
-      X(PowLL) X(PowAL) X(PowLA) X(PowSA)                                                    \
-          X(PowAI) /* acc = acc ^ target, a small whole constant exponent */                 \
-      X(Sin) X(Cos) X(Tan) X(Sqrt) X(Ln) X(Exp) X(Log) X(Arctan) X(Neg) X(Abs) X(Sqr) X(Int) \
-          X(Frac) X(Normal) X(Sgn)
+// The pieces of the fast path that are chosen when the engine is compiled. Each was measured in
+// bench/engine (Orbit_Tricks/<variant>) against its plain form in the same run; every piece
+// below earned its place by more than 10% on at least one of the three benchmark formulas.
+// Figures: ns per evaluation along an orbit, median CPU time of 3 repetitions, for
+// 3,83*x*(1-x) | SIN(X)*COS(X)+SQRT(ABS(X))*EXP(-X*X) | ((X+1)*(X-2)/(X+3))^2+LN(X+5)-2^X/7;
+// with every piece: 4.74 | 32.7 | 30.1 (muparser in the same run: 8.26 | 46.0 | 45.9).
+struct TTricks {
+  // Computed-goto dispatch; plain: a switch, 5.94 | 41.1 | 43.0.
+  bool threaded;
+  // Flags read from the SSE status register; plain: fetestexcept, 8.16 | 35.4 | 31.8.
+  bool sse;
+  // An unchecked run, replayed step by step only when a fault flag is up; plain: a flag test
+  // after every instruction, 156 | 218 | 219.
+  bool replay;
+};
+
+// The fused instruction families, chosen when a tree is compiled (same figures as above).
+enum TFusion : unsigned {
+  kFuseNone = 0,
+  // An operator reads its leaf operands itself (x+1: one instruction); without fusion at all,
+  // 10.9 | 35.6 | 51.7.
+  kFuseLeaves = 1,
+  // ... also the two leaves of its right operand (a*(1-x): one instruction); without,
+  // 5.75 | 33.8 | 30.7 (and 5.47 µs against 4.92 µs for the default formula over a table of
+  // 1024 independent x).
+  kFuseJoined = 2,
+  // u^n for a small whole constant n multiplied out inline; without, 4.66 | 32.3 | 34.2.
+  kFuseWholePower = 4,
+  kFuseAll = 7,
+};
+
+// The pieces the engine uses, and the fused families it compiles with.
+inline constexpr TTricks kTricks{.threaded = true, .sse = true, .replay = true};
+inline constexpr unsigned kFusion = kFuseAll;
+
+// Every instruction of the machine; the threaded dispatch's label table follows this order.
+// clang-format off
+#define QUENDRA_OPS(X)                                                                    \
+  /* the plain program */                                                                \
+  X(End) X(Load)  /* acc = *a */                                                          \
+  X(Push)         /* push acc */                                                          \
+  X(Fault)        /* a missing operand */                                                 \
+  X(AddSA) X(SubSA) X(MulSA) X(PowSA) /* acc = pop op acc */                              \
+  X(DivTest)      /* test acc; on failure acc = 0 and jump to target */                   \
+  X(DivAS)        /* acc = acc / pop */                                                   \
+  X(Function)     /* acc = function number target of acc */                               \
+  /* kFuseLeaves: LL = *a op *b, AL = acc op *b, LA = *a op acc */                        \
+  X(AddLL) X(AddAL) X(SubLL) X(SubAL) X(SubLA) X(MulLL) X(MulAL)                          \
+  X(PowLL) X(PowAL) X(PowLA)                                                              \
+  X(DivZero)      /* the divisor is a constant below Epsilon: message, acc = 0 */         \
+  X(DivLL)        /* test *b; acc = *a / *b */                                            \
+  X(DivAL)        /* acc = acc / *b, the divisor already tested */                        \
+  X(DivLA)        /* test acc; acc = *a / acc */                                          \
+  X(DivTestL)     /* test *b; on failure acc = 0 and jump to target */                    \
+  /* kFuseJoined: acc = acc op (*a op2 *b) */                                             \
+  X(AddAddLL) X(AddSubLL) X(AddMulLL) X(SubAddLL) X(SubSubLL) X(SubMulLL)                 \
+  X(MulAddLL) X(MulSubLL) X(MulMulLL)                                                     \
+  /* kFuseWholePower */                                                                   \
+  X(PowAI)        /* acc = acc ^ target, a small whole constant exponent */
+// clang-format on
 
 #define QUENDRA_OP_ENUM(name) k##name,
 enum TOp : std::uint8_t { QUENDRA_OPS(QUENDRA_OP_ENUM) kOpCount };
 #undef QUENDRA_OP_ENUM
 
-struct TTBaum::TInstr {
+struct TInstr {
   const double* a;
   const double* b;
-  std::int32_t target;  // jump target, or the exponent of kPowAI
+  std::int32_t target;  // jump target, exponent of kPowAI, row of kFunction; 1 on a kLoad of x
   TOp op;
 };
 
-// The same tree as a plain postfix program whose values carry their derivatives with respect to
-// x (EvaluateWithDerivative). Unfused and without leaf operands, so each rule is written once.
-enum TDualOp : std::uint8_t {
-  kDualEnd,
-  kDualLoad,     // (value, slope) = (*a, kind): kind is 1 for x, 0 for constants
-  kDualPush,     // push the pair
-  kDualFault,    // a missing operand
-  kDualAdd,      // pair = pop + pair
-  kDualSub,      // pair = pop - pair
-  kDualMul,      // pair = pop * pair
-  kDualPow,      // pair = pop ^ pair
-  kDualDivTest,  // test the divisor; on failure pair = 0 and jump to target
-  kDualDiv,      // pair = pair / pop
-  kDualFunction  // pair = function `kind` of pair
+// A value and its derivative with respect to x.
+struct TDual {
+  double value, slope;
 };
 
-struct TTBaum::TDualInstr {
-  const double* a;
-  std::int32_t target;
-  TDualOp op;
-  std::uint8_t kind;
+class TProgram {
+ public:
+  // The program reads the owner's parameter values, Epsilon, DegFactor and angle mode.
+  explicit TProgram(const TTBaum& owner) : owner_(owner) {}
+  TProgram(const TProgram&) = delete;
+  TProgram& operator=(const TProgram&) = delete;
+
+  // Compiles the tree into the program, with the fused families `fusion`. Without recursion, so
+  // trees of any depth work.
+  void Build(const TKnoten* root, unsigned fusion);
+  void Clear();
+
+  // Evaluation of the program with the fast-path pieces `T` (defined in Run.h): sets status to
+  // Ready or EvalError and errorText to the last message; `faulted` tells a fault from a message.
+  template <TTricks T>
+  double Evaluate(double x, std::uint8_t& status, std::string& errorText, bool& faulted);
+  // The same value, status and message, and the derivative (Derivative.cpp).
+  double EvaluateWithDerivative(double x, double& derivative, std::uint8_t& status,
+                                std::string& errorText);
+
+ private:
+  const double* LeafSlot(const TKnoten& leaf);
+  std::size_t BuildInto(const TKnoten* root, unsigned fusion);
+  template <bool Threaded, bool Checked>
+  double Run(const char*& message, bool& clean);
+  template <TTricks T>
+  [[gnu::noinline]] double Conclude(double result, unsigned flags, const char* message, bool clean,
+                                    std::uint8_t& status, std::string& errorText, bool& faulted);
+  double RunDual(double& slope, const char*& message, bool& clean);
+
+  const TTBaum& owner_;
+  double x_ = 0;                  // the x of the running evaluation
+  std::vector<TInstr> code_;      // the evaluation program
+  std::vector<double> stack_;     // values waiting for their second operand
+  std::vector<TDual> dualStack_;  // the stack of EvaluateWithDerivative
+  std::vector<double> consts_;    // the numbers of the tree, read in place by the programs
 };
+
+}  // namespace quendra

@@ -1,6 +1,8 @@
 // Fuzz target: compiles any bytes as a formula and evaluates it at a few x, in both angle modes.
 // Besides crashes, hangs and sanitizer reports it stops on broken invariants: a status or
-// position that cannot be, or an evaluation that disagrees with the rules read node by node.
+// position that cannot be, an evaluation that disagrees with the rules read node by node, or an
+// evaluation with derivative whose value, status, message or flags differ from Evaluate's.
+#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -59,17 +61,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   static const double kXs[] = {0, 0.5, -2, 3, 1e-300, -1e300, 7.25};
+  constexpr int kFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   const bool checkReference = baum.Status() == TTBaum::Ready && ShallowTree(baum.Root(), 200);
   for (const TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {
     baum.SetAngleMode(mode);
+    bool callerFlag = false;
     for (const double x : kXs) {
+      // Every other evaluation starts with a fault flag the caller left set.
+      callerFlag = !callerFlag;
+      std::feclearexcept(FE_ALL_EXCEPT);
+      if (callerFlag) std::feraiseexcept(FE_DIVBYZERO);
       const double v = baum.Evaluate(x);
+      const int flags = std::fetestexcept(kFlags);
       if (status != TTBaum::Ready) {
         Check(v == 0 && baum.Status() == status, "evaluation of a failed compile");
         continue;
       }
       Check(baum.Status() == TTBaum::Ready || baum.Status() == TTBaum::EvalError,
             "evaluation status");
+      // The same evaluation, with its derivative: the same outcome, the same flags.
+      const std::uint8_t plainStatus = baum.Status();
+      const std::string plainMessage = baum.ErrorText();
+      std::feclearexcept(FE_ALL_EXCEPT);
+      if (callerFlag) std::feraiseexcept(FE_DIVBYZERO);
+      double slope = 0;
+      const double paired = baum.EvaluateWithDerivative(x, slope);
+      Check((std::isnan(v) && std::isnan(paired)) ||
+                (v == paired && std::signbit(v) == std::signbit(paired)),
+            "value with derivative agrees with Evaluate");
+      Check(baum.Status() == plainStatus && baum.ErrorText() == plainMessage,
+            "status and message with derivative agree with Evaluate");
+      Check(std::fetestexcept(kFlags) == flags, "flags with derivative agree with Evaluate");
+      std::feclearexcept(FE_ALL_EXCEPT);
       if (checkReference) {
         const ReferenceResult r = ReferenceEvaluator(baum).Evaluate(x);
         Check(baum.Status() == r.status, "status agrees with the reference");

@@ -1,7 +1,9 @@
 // ns per evaluation of three formulas by the engine, by natively compiled C++ and by muparser,
 // side by side: along an orbit (x := f(x), each evaluation waits for the one before, as in a run)
-// and over a table of independent x (evaluations may overlap). Plus ns per Compile.
-//   build/bin/engine_bench --benchmark_min_time=0.5
+// and over a table of independent x (evaluations may overlap). Plus ns per Compile, and the
+// engine's evaluation with each piece of its fast path replaced by the plain form
+// (Orbit_Tricks/<variant>, Table_Tricks/<variant>), so that every piece shows what it buys.
+//   build/bin/engine_bench --benchmark_min_time=0.5 --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "MathEdit.h"
+#include "Program.h"
+#include "Run.h"
 
 namespace {
 
@@ -173,6 +177,57 @@ void Compile_Muparser(benchmark::State& state) {
   }
   SetLabel(state, f);
 }
+
+// The fast path's pieces against their plain forms: the engine's own evaluation (kTricks, kFusion)
+// with one piece replaced, and with all of them replaced.
+
+template <quendra::TTricks T, unsigned Fusion>
+void Tricks(benchmark::State& state, bool orbit) {
+  const Formula& f = kFormulas[state.range(0)];
+  TTBaum baum(f.ours);
+  quendra::TProgram program(baum);
+  program.Build(baum.Root(), Fusion);
+  std::uint8_t status = TTBaum::Ready;
+  std::string text;
+  text.reserve(64);
+  bool faulted = false;
+  if (orbit) {
+    double x = kStart;
+    for (auto _ : state) {
+      x = program.Evaluate<T>(x, status, text, faulted);
+      benchmark::DoNotOptimize(x);
+    }
+    SetLabel(state, f);
+  } else {
+    RunTable(state, f, [&](double x) { return program.Evaluate<T>(x, status, text, faulted); });
+  }
+  if (status != TTBaum::Ready) state.SkipWithError("the evaluation failed");
+}
+
+template <quendra::TTricks T, unsigned Fusion>
+void RegisterTricks(const char* variant) {
+  for (const bool orbit : {true, false}) {
+    const std::string name = std::string(orbit ? "Orbit" : "Table") + "_Tricks/" + variant;
+    benchmark::RegisterBenchmark(name.c_str(), [orbit](benchmark::State& state) {
+      Tricks<T, Fusion>(state, orbit);
+    })->DenseRange(0, 2);
+  }
+}
+
+const bool kTricksRegistered = [] {
+  using quendra::kFusion;
+  using quendra::kTricks;
+  using quendra::TTricks;
+  RegisterTricks<kTricks, kFusion>("all");
+  RegisterTricks<TTricks{false, kTricks.sse, kTricks.replay}, kFusion>("switch");
+  RegisterTricks<TTricks{kTricks.threaded, false, kTricks.replay}, kFusion>("fetestexcept");
+  RegisterTricks<TTricks{kTricks.threaded, kTricks.sse, false}, kFusion>("no_replay");
+  RegisterTricks<kTricks, quendra::kFuseNone>("unfused");
+  RegisterTricks<kTricks, kFusion & ~quendra::kFuseJoined>("no_joined");
+  RegisterTricks<kTricks, kFusion & ~quendra::kFuseWholePower>("no_whole_power");
+  RegisterTricks<TTricks{false, false, false}, quendra::kFuseNone>("plain");
+  return true;
+}();
 
 // Whole exponents: the longest exact product, and one left to pow() after that.
 void Power_Quendra(benchmark::State& state) {

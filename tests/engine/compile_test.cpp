@@ -1,6 +1,7 @@
 // Compiling: statuses, messages, error positions and the shape of the tree.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "MathEdit.h"
@@ -37,42 +38,64 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, CompileOutcome,
     ::testing::Values(
         // Texts that compile.
-        CompileCase{"3,83*x*(1-x)", 4, 0, ""}, CompileCase{"SIN (X)", 4, 0, ""},
-        CompileCase{"   ", 4, 0, ""}, CompileCase{"-", 4, 0, ""}, CompileCase{"+", 4, 0, ""},
-        CompileCase{"X+-", 4, 0, ""}, CompileCase{"X*-", 4, 0, ""}, CompileCase{"X--1", 4, 0, ""},
-        CompileCase{"1E-400", 4, 0, ""}, CompileCase{"pi*e", 4, 0, ""},
-        CompileCase{"[X+1]*{2}", 4, 0, ""}, CompileCase{"sgn(x-1)", 4, 0, ""},
-        CompileCase{" 2 ^ 3 ", 4, 0, ""},
+        CompileCase{"3,83*x*(1-x)", TTBaum::Ready, 0, ""},
+        CompileCase{"SIN (X)", TTBaum::Ready, 0, ""}, CompileCase{"   ", TTBaum::Ready, 0, ""},
+        CompileCase{"-", TTBaum::Ready, 0, ""}, CompileCase{"+", TTBaum::Ready, 0, ""},
+        CompileCase{"X+-", TTBaum::Ready, 0, ""}, CompileCase{"X*-", TTBaum::Ready, 0, ""},
+        CompileCase{"X--1", TTBaum::Ready, 0, ""}, CompileCase{"1E-400", TTBaum::Ready, 0, ""},
+        CompileCase{"pi*e", TTBaum::Ready, 0, ""}, CompileCase{"[X+1]*{2}", TTBaum::Ready, 0, ""},
+        CompileCase{"sgn(x-1)", TTBaum::Ready, 0, ""}, CompileCase{" 2 ^ 3 ", TTBaum::Ready, 0, ""},
         // Failures, with where parsing stopped.
-        CompileCase{"1,2,3", 1, 4, kSyntax}, CompileCase{"3.", 1, 3, "falta cifra !"},
-        CompileCase{"3,X", 1, 3, "falta cifra !"}, CompileCase{"2E", 1, 3, "Falta exponente !"},
-        CompileCase{"2E+", 1, 4, "Falta exponente !"},
-        CompileCase{"2EXP(1)", 1, 3, "Falta exponente !"}, CompileCase{".5", 1, 1, kIdent},
-        CompileCase{"Y", 1, 1, kIdent}, CompileCase{"--X", 1, 2, kIdent},
-        CompileCase{"2X", 1, 2, kSyntax}, CompileCase{" 2X", 1, 3, kSyntax},
-        CompileCase{"P I", 1, 3, kSyntax}, CompileCase{"SIN X", 1, 5, "'(' falta !"},
-        CompileCase{"LN2", 1, 3, "'(' falta !"}, CompileCase{"SIN", 1, 4, "'(' falta !"},
-        CompileCase{"EXPX", 1, 4, "'(' falta !"}, CompileCase{"SIN(X]", 1, 6, "')' falta !"},
-        CompileCase{"{X", 1, 3, "'}' falta !"}, CompileCase{"ABS[X}", 1, 6, "']' falta !"},
-        CompileCase{"(", 1, 2, kSyntax}, CompileCase{"()", 1, 2, kIdent},
-        CompileCase{"SIN(", 1, 5, kSyntax}, CompileCase{"X)", 1, 2, kSyntax},
-        CompileCase{"(X)(X)", 1, 4, kSyntax}, CompileCase{"2^", 1, 3, "falta exponente !"},
-        CompileCase{"X^Y", 1, 3, "falta exponente !"}, CompileCase{"2*", 1, 3, "falta factor !"},
-        CompileCase{"2/", 1, 3, "falta factor !"}, CompileCase{"2-", 1, 3, "falta sumando !"},
-        CompileCase{"2+*3", 1, 3, kIdent}, CompileCase{"2**3", 1, 5, kIdent},
+        CompileCase{"1,2,3", TTBaum::SyntaxError, 4, kSyntax},
+        CompileCase{"3.", TTBaum::SyntaxError, 3, "falta cifra !"},
+        CompileCase{"3,X", TTBaum::SyntaxError, 3, "falta cifra !"},
+        CompileCase{"2E", TTBaum::SyntaxError, 3, "Falta exponente !"},
+        CompileCase{"2E+", TTBaum::SyntaxError, 4, "Falta exponente !"},
+        CompileCase{"2EXP(1)", TTBaum::SyntaxError, 3, "Falta exponente !"},
+        CompileCase{".5", TTBaum::SyntaxError, 1, kIdent},
+        CompileCase{"Y", TTBaum::SyntaxError, 1, kIdent},
+        CompileCase{"--X", TTBaum::SyntaxError, 2, kIdent},
+        CompileCase{"2X", TTBaum::SyntaxError, 2, kSyntax},
+        CompileCase{" 2X", TTBaum::SyntaxError, 3, kSyntax},
+        CompileCase{"P I", TTBaum::SyntaxError, 3, kSyntax},
+        CompileCase{"SIN X", TTBaum::SyntaxError, 5, "'(' falta !"},
+        CompileCase{"LN2", TTBaum::SyntaxError, 3, "'(' falta !"},
+        CompileCase{"SIN", TTBaum::SyntaxError, 4, "'(' falta !"},
+        CompileCase{"EXPX", TTBaum::SyntaxError, 4, "'(' falta !"},
+        CompileCase{"SIN(X]", TTBaum::SyntaxError, 6, "')' falta !"},
+        CompileCase{"{X", TTBaum::SyntaxError, 3, "'}' falta !"},
+        CompileCase{"ABS[X}", TTBaum::SyntaxError, 6, "']' falta !"},
+        CompileCase{"(", TTBaum::SyntaxError, 2, kSyntax},
+        CompileCase{"()", TTBaum::SyntaxError, 2, kIdent},
+        CompileCase{"SIN(", TTBaum::SyntaxError, 5, kSyntax},
+        CompileCase{"X)", TTBaum::SyntaxError, 2, kSyntax},
+        CompileCase{"(X)(X)", TTBaum::SyntaxError, 4, kSyntax},
+        CompileCase{"2^", TTBaum::SyntaxError, 3, "falta exponente !"},
+        CompileCase{"X^Y", TTBaum::SyntaxError, 3, "falta exponente !"},
+        CompileCase{"2*", TTBaum::SyntaxError, 3, "falta factor !"},
+        CompileCase{"2/", TTBaum::SyntaxError, 3, "falta factor !"},
+        CompileCase{"2-", TTBaum::SyntaxError, 3, "falta sumando !"},
+        CompileCase{"2+*3", TTBaum::SyntaxError, 3, kIdent},
+        CompileCase{"2**3", TTBaum::SyntaxError, 5, kIdent},
         // A later message replaces an earlier one only where the rule always writes.
-        CompileCase{"(Y", 1, 2, kIdent}, CompileCase{"(2**", 1, 5, "falta factor !"},
-        CompileCase{"2**", 1, 4, "falta factor !"}, CompileCase{"X+Y+", 1, 3, kIdent},
+        CompileCase{"(Y", TTBaum::SyntaxError, 2, kIdent},
+        CompileCase{"(2**", TTBaum::SyntaxError, 5, "falta factor !"},
+        CompileCase{"2**", TTBaum::SyntaxError, 4, "falta factor !"},
+        CompileCase{"X+Y+", TTBaum::SyntaxError, 3, kIdent},
         // Positions count characters, not bytes; invalid UTF-8 is just an unknown character.
-        CompileCase{"X+ñ", 1, 3, kIdent}, CompileCase{"ñ", 1, 1, kIdent},
-        CompileCase{"X+2ñ", 1, 4, kSyntax}, CompileCase{"X+\xff", 1, 3, kIdent},
-        CompileCase{"X\xc3", 1, 2, kSyntax}, CompileCase{"\x80\x80", 1, 1, kIdent},
-        CompileCase{std::string("X+\0", 3), 1, 3, kIdent},
+        CompileCase{"X+ñ", TTBaum::SyntaxError, 3, kIdent},
+        CompileCase{"ñ", TTBaum::SyntaxError, 1, kIdent},
+        CompileCase{"X+2ñ", TTBaum::SyntaxError, 4, kSyntax},
+        CompileCase{"X+\xff", TTBaum::SyntaxError, 3, kIdent},
+        CompileCase{"X\xc3", TTBaum::SyntaxError, 2, kSyntax},
+        CompileCase{"\x80\x80", TTBaum::SyntaxError, 1, kIdent},
+        CompileCase{std::string("X+\0", 3), TTBaum::SyntaxError, 3, kIdent},
         // Literals beyond the double range.
-        CompileCase{"1E400", 1, 6, "Número fuera de rango !"},
-        CompileCase{"1E400+X", 1, 6, "Número fuera de rango !"},
-        CompileCase{"X*" + std::string(400, '9'), 1, 403, "Número fuera de rango !"},
-        CompileCase{"2E99999999999999999999", 1, 23, "Número fuera de rango !"}));
+        CompileCase{"1E400", TTBaum::SyntaxError, 6, "Número fuera de rango !"},
+        CompileCase{"1E400+X", TTBaum::SyntaxError, 6, "Número fuera de rango !"},
+        CompileCase{"X*" + std::string(400, '9'), TTBaum::SyntaxError, 403,
+                    "Número fuera de rango !"},
+        CompileCase{"2E99999999999999999999", TTBaum::SyntaxError, 23, "Número fuera de rango !"}));
 
 TEST(Compile, EmptyTextLeavesNothingCompiled) {
   TTBaum baum("X");
@@ -137,5 +160,36 @@ INSTANTIATE_TEST_SUITE_P(
         // After a failure Root keeps the partial tree.
         ShapeCase{"2X", "2"}, ShapeCase{"2**3", "(* (* 2 _) 3)"}, ShapeCase{"2+*3", "(+ 2 _)"},
         ShapeCase{"X^Y", "_"}, ShapeCase{"P I", "P"}));
+
+}  // namespace
+
+namespace {
+
+TEST(Tables, TheLanguagesNamesLettersAndNumbers) {
+  TTBaum baum;
+  const std::array<std::string, 16> names = {"",    "SIN",  "COS",    "TAN", "SQRT", "LN",
+                                             "EXP", "LOG",  "ARCTAN", "CS",  "ABS",  "SQR",
+                                             "INT", "FRAC", "NORMAL", "SGN"};
+  EXPECT_EQ(baum.FuncNames, names);
+  EXPECT_EQ(baum.ParamLetters, "ABCDPQRSTUVWE");
+  EXPECT_EQ(baum.Brackets, "()[]{}");
+  EXPECT_EQ(baum.Digits, "0123456789");
+  EXPECT_EQ(baum.Epsilon, 1e-40);
+  EXPECT_EQ(baum.DegFactor, 0.017453292519943295);
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(baum.ParamValues()[k], 0) << k;
+  EXPECT_EQ(baum.ParamValues()[13], 2.718281828459045);
+}
+
+// A function's node kind is 7 plus its number in FuncNames; CS is the negation.
+TEST(Tables, FunctionNodesFollowTheNumbering) {
+  TTBaum names;
+  for (int number = 1; number <= kFunctionNumbers; ++number) {
+    TTBaum baum(names.FuncNames[number] + "(X)");
+    ASSERT_EQ(baum.Status(), TTBaum::Ready) << names.FuncNames[number];
+    EXPECT_EQ(static_cast<int>(baum.Root()->Kind), 7 + number) << names.FuncNames[number];
+  }
+  EXPECT_EQ(static_cast<int>(TNodeKind::Negate), 16);
+  EXPECT_EQ(names.FuncNames[16 - 7], "CS");
+}
 
 }  // namespace

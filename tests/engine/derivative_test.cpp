@@ -114,6 +114,27 @@ TEST(Derivative, AgreesWithCentralDifferences) {
   }
 }
 
+// Every function of the language, one by one, so that a new one is checked without a new line.
+TEST(Derivative, EveryFunctionAgreesWithCentralDifferences) {
+  TTBaum names;
+  for (int number = 1; number <= kFunctionNumbers; ++number) {
+    TTBaum baum(names.FuncNames[number] + "(X*X-X/4)");
+    ASSERT_EQ(baum.Status(), TTBaum::Ready) << names.FuncNames[number];
+    for (const TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {
+      baum.SetAngleMode(mode);
+      for (const double x : {0.6, 0.9, 1.3, 1.7}) {  // arguments 0.21 to 2.465, off every jump
+        SCOPED_TRACE(names.FuncNames[number] + " at x = " + std::to_string(x));
+        const double h = 1e-6;
+        const double difference = (baum.Evaluate(x + h) - baum.Evaluate(x - h)) / (2 * h);
+        double slope = 0;
+        baum.EvaluateWithDerivative(x, slope);
+        ASSERT_EQ(baum.Status(), TTBaum::Ready);
+        EXPECT_NEAR(slope, difference, 1e-6 * (1 + std::fabs(difference)));
+      }
+    }
+  }
+}
+
 // Value, status, message and flags are exactly Evaluate's, whatever happens in the evaluation.
 TEST(Derivative, ValueStatusMessageAndFlagsAreEvaluates) {
   const std::vector<std::string> formulas = {

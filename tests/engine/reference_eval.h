@@ -1,4 +1,5 @@
-// A direct, recursive reading of the evaluation rules, walking Root() node by node and testing the
+// A direct, recursive reading of the evaluation rules, written apart from the engine's table of
+// functions on purpose, walking Root() node by node and testing the
 // floating-point flags after every node. The engine's compiled evaluation must agree with it in
 // value, status and message. Only for small trees (it recurses).
 #pragma once
@@ -60,30 +61,30 @@ class ReferenceEvaluator {
     if (n == nullptr) throw Fault{};
     const double eps = baum_.Epsilon;
     switch (n->Kind) {
-      case 0:
+      case TNodeKind::Constant:
         return n->Value;
-      case 1: {
+      case TNodeKind::Variable: {
         const long k = std::lround(n->Value);
-        return k == 0 ? x_ : baum_.ParamValues[k];
+        return k == 0 ? x_ : baum_.ParamValues()[k];
       }
-      case 2: {
+      case TNodeKind::Add: {
         const double a = Node(n->Left);
         return Checked(a + Node(n->Right));
       }
-      case 3: {
+      case TNodeKind::Subtract: {
         const double a = Node(n->Left);
         return Checked(a - Node(n->Right));
       }
-      case 4: {
+      case TNodeKind::Multiply: {
         const double a = Node(n->Left);
         return Checked(a * Node(n->Right));
       }
-      case 5: {
+      case TNodeKind::Divide: {
         const double d = Node(n->Right);
         if (std::fabs(d) < eps) return Message("División por cero !");
         return Checked(Node(n->Left) / d);
       }
-      case 6: {
+      case TNodeKind::Power: {
         const double a = Node(n->Left);
         return Checked(baum_.Power(a, Node(n->Right)));
       }
@@ -92,40 +93,40 @@ class ReferenceEvaluator {
     }
     const double v = Node(n->Right);
     switch (n->Kind) {
-      case 8:
+      case TNodeKind::Sin:
         return Checked(std::sin(Angle(v)));
-      case 9:
+      case TNodeKind::Cos:
         return Checked(std::cos(Angle(v)));
-      case 10: {
+      case TNodeKind::Tan: {
         const double a = Angle(v);
         const double c = Checked(std::cos(a));
         if (std::fabs(c) < eps) return Message("Argumento de TAN no válido !");
         return Checked(std::sin(a) / c);
       }
-      case 11:
+      case TNodeKind::Sqrt:
         return v < 0 ? Message("Raíz de un número negativo !") : Checked(std::sqrt(v));
-      case 12:
+      case TNodeKind::Ln:
         return v < 0 ? Message("Argumento de LN negativo!") : Checked(std::log(v));
-      case 13:
+      case TNodeKind::Exp:
         return Checked(std::exp(v));
-      case 14:
+      case TNodeKind::Log:
         return v > 0 ? Checked(std::log(v) / std::log(10.0))
                      : Message("Argumento de LOG negativo !");
-      case 15:
+      case TNodeKind::Arctan:
         return Checked(std::atan(v));
-      case 16:
+      case TNodeKind::Negate:
         return -v;
-      case 17:
+      case TNodeKind::Abs:
         return std::fabs(v);
-      case 18:
+      case TNodeKind::Sqr:
         return Checked(v * v);
-      case 19:
+      case TNodeKind::Int:
         return std::trunc(v);
-      case 20:
+      case TNodeKind::Frac:
         return v - std::trunc(v);
-      case 21:
+      case TNodeKind::Normal:
         return Checked(std::exp(-v * v) / std::sqrt(6.283185307179586));
-      case 22:
+      case TNodeKind::Sgn:
         return std::fabs(v) < eps ? 0.0 : v > 0 ? 1.0 : -1.0;
       default:
         throw Fault{};

@@ -9,29 +9,38 @@
 
 inline std::string TreeText(const TTBaum& baum, const TKnoten* n) {
   if (n == nullptr) return "_";
+  const auto binary = [&](const char* op) {
+    return std::string("(") + op + " " + TreeText(baum, n->Left) + " " + TreeText(baum, n->Right) +
+           ")";
+  };
   switch (n->Kind) {
-    case 0: {
+    case TNodeKind::Constant: {
       char buf[32];
       std::snprintf(buf, sizeof buf, "%.17g", n->Value);
       return buf;
     }
-    case 1: {
+    case TNodeKind::Variable: {
       const int k = static_cast<int>(n->Value);
       return k == 0 ? "x" : std::string(1, baum.ParamLetters[k - 1]);
     }
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6: {
-      static const char kOps[] = "+-*/^";
-      return std::string("(") + kOps[n->Kind - 2] + " " + TreeText(baum, n->Left) + " " +
-             TreeText(baum, n->Right) + ")";
-    }
+    case TNodeKind::Add:
+      return binary("+");
+    case TNodeKind::Subtract:
+      return binary("-");
+    case TNodeKind::Multiply:
+      return binary("*");
+    case TNodeKind::Divide:
+      return binary("/");
+    case TNodeKind::Power:
+      return binary("^");
     default: {
-      const std::string name = n->Kind == 16                   ? "neg"
-                               : n->Kind >= 8 && n->Kind <= 22 ? baum.FuncNames[n->Kind - 7]
-                                                               : "?" + std::to_string(n->Kind);
+      // A function: its name is its number in FuncNames, the kind less kFunctionKindBase.
+      const int kind = static_cast<int>(n->Kind);
+      const int number = kind - kFunctionKindBase;
+      const std::string name = n->Kind == TNodeKind::Negate ? "neg"
+                               : number >= 1 && number <= kFunctionNumbers
+                                   ? baum.FuncNames[number]
+                                   : "?" + std::to_string(kind);
       std::string text = "(" + name + " " + TreeText(baum, n->Right);
       if (n->Left != nullptr) text += " LEFT:" + TreeText(baum, n->Left);
       return text + ")";

@@ -1,0 +1,161 @@
+// The functions of the formula language, one row each: the single source of truth for their
+// names, node kinds, values, checks and derivatives. The compiler takes the names from here (in
+// this order, through TTBaum::FuncNames), the program builder and both evaluations take the
+// rules from here, and the checks below tie the rows to the numbering of TNodeKind.
+//
+// Adding a function: add one row at the end (its kind is the next number after the last row's;
+// add that name to TNodeKind), then its tests: a value case in tests/engine/evaluate_test.cpp, a
+// slope case in tests/engine/derivative_test.cpp and its rule in tests/engine/reference_eval.h,
+// which is written independently on purpose. Nothing else needs to change.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <limits>
+#include <string_view>
+
+#include "MathEdit.h"
+#include "Messages.h"
+
+namespace quendra {
+
+inline constexpr double kLn10 = 2.302585092994046;      // ln(10) rounded to double
+inline constexpr double kSqrt2Pi = 2.5066282746310002;  // sqrt(6.283185307179586), rounded
+
+// SIN, COS and TAN take their argument in the object's angle mode.
+inline double Angle(double v, const TTBaum& b) {
+  return b.AngleMode() == TAngleMode::Deg ? v * b.DegFactor : v;
+}
+// The chain factor of that conversion.
+inline double AngleFactor(const TTBaum& b) {
+  return b.AngleMode() == TAngleMode::Deg ? b.DegFactor : 1.0;
+}
+
+struct TFunction {
+  // As the compiler matches it (upper case, at most 6 characters); names are tried in the order
+  // of the rows, so a name must not begin with an earlier one.
+  std::string_view name;
+  // 7 plus the row's number (1-based): the numbering of TNodeKind.
+  TNodeKind kind;
+  // The check on the argument v: when it holds, the node writes `message` and takes the value 0,
+  // and the evaluation goes on. nullptr: every argument is taken.
+  bool (*refuses)(double v, const TTBaum& b);
+  const char* message;
+  // The value at v. A floating-point fault raised here (invalid, division by zero, overflow)
+  // ends the evaluation with 0.
+  double (*value)(double v, const TTBaum& b);
+  // f'(v), given f = value(v). Where f is not smooth, the choice is written beside it.
+  double (*slope)(double v, double f, const TTBaum& b);
+};
+
+inline constexpr TFunction kFunctions[] = {
+    {"SIN", TNodeKind::Sin, nullptr, nullptr,
+     [](double v, const TTBaum& b) { return std::sin(Angle(v, b)); },
+     [](double v, double, const TTBaum& b) { return std::cos(Angle(v, b)) * AngleFactor(b); }},
+    {"COS", TNodeKind::Cos, nullptr, nullptr,
+     [](double v, const TTBaum& b) { return std::cos(Angle(v, b)); },
+     [](double v, double, const TTBaum& b) { return -std::sin(Angle(v, b)) * AngleFactor(b); }},
+    {"TAN", TNodeKind::Tan,
+     [](double v, const TTBaum& b) { return std::fabs(std::cos(Angle(v, b))) < b.Epsilon; },
+     msg::kBadTanArgument,
+     [](double v, const TTBaum& b) {
+       const double a = Angle(v, b);
+       return std::sin(a) / std::cos(a);
+     },
+     [](double v, double, const TTBaum& b) {
+       const double c = std::cos(Angle(v, b));
+       return AngleFactor(b) / (c * c);
+     }},
+    {"SQRT", TNodeKind::Sqrt, [](double v, const TTBaum&) { return v < 0; }, msg::kNegativeRoot,
+     [](double v, const TTBaum&) { return std::sqrt(v); },
+     // Infinite at 0, from the right, where the root starts.
+     [](double, double f, const TTBaum&) {
+       return f > 0 ? 0.5 / f : std::numeric_limits<double>::infinity();
+     }},
+    // ln(0) passes the check and is a fault (division by zero) of its own.
+    {"LN", TNodeKind::Ln, [](double v, const TTBaum&) { return v < 0; }, msg::kNegativeLn,
+     [](double v, const TTBaum&) { return std::log(v); },
+     [](double v, double, const TTBaum&) { return 1 / v; }},
+    {"EXP", TNodeKind::Exp, nullptr, nullptr, [](double v, const TTBaum&) { return std::exp(v); },
+     [](double, double f, const TTBaum&) { return f; }},
+    // Unlike LN, LOG refuses 0 with its message.
+    {"LOG", TNodeKind::Log, [](double v, const TTBaum&) { return !(v > 0); }, msg::kNegativeLog,
+     [](double v, const TTBaum&) { return std::log(v) / kLn10; },
+     [](double v, double, const TTBaum&) { return 1 / (v * kLn10); }},
+    // In radians whatever the angle mode.
+    {"ARCTAN", TNodeKind::Arctan, nullptr, nullptr,
+     [](double v, const TTBaum&) { return std::atan(v); },
+     [](double v, double, const TTBaum&) { return 1 / (1 + v * v); }},
+    // The same node kind as a leading minus.
+    {"CS", TNodeKind::Negate, nullptr, nullptr, [](double v, const TTBaum&) { return -v; },
+     [](double, double, const TTBaum&) { return -1.0; }},
+    // The sign of the argument; 0 at 0, halfway between the slopes on either side.
+    {"ABS", TNodeKind::Abs, nullptr, nullptr, [](double v, const TTBaum&) { return std::fabs(v); },
+     [](double v, double, const TTBaum&) { return v > 0   ? 1.0
+                                                  : v < 0 ? -1.0
+                                                          : 0.0; }},
+    {"SQR", TNodeKind::Sqr, nullptr, nullptr, [](double v, const TTBaum&) { return v * v; },
+     [](double v, double, const TTBaum&) { return 2 * v; }},
+    // Toward zero: INT(-2.5) = -2. Flat between its jumps; 0 at the jumps too.
+    {"INT", TNodeKind::Int, nullptr, nullptr, [](double v, const TTBaum&) { return std::trunc(v); },
+     [](double, double, const TTBaum&) { return 0.0; }},
+    // Keeps the sign of v: FRAC(-2.5) = -0.5. Slope 1 on both sides of every jump.
+    {"FRAC", TNodeKind::Frac, nullptr, nullptr,
+     [](double v, const TTBaum&) { return v - std::trunc(v); },
+     [](double, double, const TTBaum&) { return 1.0; }},
+    // exp(-v*v)/sqrt(2 pi): the exponent is -v*v, not -v*v/2.
+    {"NORMAL", TNodeKind::Normal, nullptr, nullptr,
+     [](double v, const TTBaum&) { return std::exp(-v * v) / kSqrt2Pi; },
+     [](double v, double f, const TTBaum&) { return -2 * v * f; }},
+    // 0 within Epsilon of 0. Flat; 0 at its jumps too.
+    {"SGN", TNodeKind::Sgn, nullptr, nullptr,
+     [](double v, const TTBaum& b) { return std::fabs(v) < b.Epsilon ? 0.0
+                                            : v > 0                  ? 1.0
+                                                                     : -1.0; },
+     [](double, double, const TTBaum&) { return 0.0; }},
+};
+
+inline constexpr std::size_t kFunctionCount = std::size(kFunctions);
+
+// The row of a function node's kind; -1 for the other kinds.
+constexpr int FunctionRow(TNodeKind kind) {
+  const int row = static_cast<int>(kind) - kFunctionKindBase - 1;
+  return row >= 0 && row < static_cast<int>(kFunctionCount) ? row : -1;
+}
+
+namespace detail {
+
+constexpr bool KindsFollowTheRows() {
+  for (std::size_t i = 0; i < kFunctionCount; ++i) {
+    if (static_cast<std::size_t>(kFunctions[i].kind) != kFunctionKindBase + 1 + i) return false;
+  }
+  return true;
+}
+
+constexpr bool NamesCanAllMatch() {
+  for (std::size_t i = 0; i < kFunctionCount; ++i) {
+    const std::string_view name = kFunctions[i].name;
+    if (name.empty() || name.size() > 6) return false;
+    for (const char c : name) {
+      if (c < 'A' || c > 'Z') return false;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (name.substr(0, kFunctions[j].name.size()) == kFunctions[j].name) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace detail
+
+static_assert(detail::KindsFollowTheRows(),
+              "a function's node kind is 7 plus its row's number: TNodeKind and the rows agree");
+static_assert(detail::NamesCanAllMatch(),
+              "names are upper-case letters, at most 6, none beginning with an earlier name");
+static_assert(kFunctionCount == kFunctionNumbers,
+              "one row for every function kind up to kLastFunctionKind");
+static_assert(kFunctions[FunctionRow(TNodeKind::Negate)].name == "CS",
+              "a leading minus is the node of CS");
+
+}  // namespace quendra

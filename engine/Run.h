@@ -1,0 +1,336 @@
+// The evaluation of a program, a template over the fast-path pieces so that the benchmark can
+// measure each piece against its plain form. Private to the engine (and its benchmark).
+#pragma once
+
+#include <array>
+#include <cfenv>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "FaultFlags.h"
+#include "Functions.h"
+#include "Messages.h"
+#include "Power.h"
+#include "Program.h"
+
+namespace quendra {
+
+// Function `I` of the table at v: its check (writing its message, value 0), else its value.
+template <std::size_t I>
+double ApplyFunction(double v, const TTBaum& b, const char*& message) {
+  constexpr TFunction f = kFunctions[I];
+  if constexpr (f.refuses != nullptr) {
+    if (f.refuses(v, b)) {
+      message = f.message;
+      return 0;
+    }
+  }
+  return f.value(v, b);
+}
+
+using TApply = double (*)(double, const TTBaum&, const char*&);
+
+template <std::size_t... I>
+constexpr std::array<TApply, sizeof...(I)> MakeApplyTable(std::index_sequence<I...>) {
+  return {&ApplyFunction<I>...};
+}
+
+// One entry per row of kFunctions, indexed by an instruction's target.
+inline constexpr auto kApply = MakeApplyTable(std::make_index_sequence<kFunctionCount>{});
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-label"
+#endif
+
+// Runs the program once and returns its value. `clean` turns false when a missing operand ends
+// it (when `Checked`, also at the first floating-point fault); `message` is the last message a
+// node wrote before that point. Unchecked, the run goes on through faults and the caller looks at
+// the flags afterwards.
+// Every case of the switch also carries a label: with `Threaded` each instruction jumps straight
+// to the next one's label through a table of label addresses (a GNU extension of GCC and clang).
+template <bool Threaded, bool Checked>
+double TProgram::Run(const char*& message, bool& clean) {
+  const TInstr* const code = code_.data();
+  const TInstr* ip = code;
+  double* sp = stack_.data();
+  double acc = 0;
+  const TTBaum& owner = owner_;
+
+  [[maybe_unused]] const void* const* labels = nullptr;
+  if constexpr (Threaded) {
+#define QUENDRA_OP_LABEL(name) &&op_##name,
+    static const void* const kLabels[] = {QUENDRA_OPS(QUENDRA_OP_LABEL)};
+#undef QUENDRA_OP_LABEL
+    static_assert(sizeof kLabels / sizeof kLabels[0] == kOpCount);
+    labels = kLabels;
+  }
+
+#define DISPATCH            \
+  if constexpr (Threaded) { \
+    goto* labels[ip->op];   \
+  } else {                  \
+    goto dispatch;          \
+  }
+#define NEXT                            \
+  do {                                  \
+    if constexpr (Checked) {            \
+      if (FaultRaised(acc)) goto fault; \
+    }                                   \
+    ++ip;                               \
+    DISPATCH                            \
+  } while (0)
+#define JUMP_TO_TARGET      \
+  do {                      \
+    ip = code + ip->target; \
+    DISPATCH                \
+  } while (0)
+#define DIVISION_BY_ZERO            \
+  do {                              \
+    message = msg::kDivisionByZero; \
+    acc = 0;                        \
+  } while (0)
+#define OP(name) \
+  case k##name:  \
+    op_##name:
+
+  if constexpr (Threaded) goto* labels[ip->op];
+dispatch:
+  switch (ip->op) {
+    OP(End) {
+      clean = true;
+      return acc;
+    }
+    OP(Load) {
+      acc = *ip->a;
+      NEXT;
+    }
+    OP(Push) {
+      *sp++ = acc;
+      NEXT;
+    }
+    OP(Fault) {
+      // A missing operand counts as an invalid operation.
+      std::feraiseexcept(FE_INVALID);
+      goto fault;
+    }
+    OP(AddSA) {
+      acc = *--sp + acc;
+      NEXT;
+    }
+    OP(SubSA) {
+      acc = *--sp - acc;
+      NEXT;
+    }
+    OP(MulSA) {
+      acc = *--sp * acc;
+      NEXT;
+    }
+    OP(PowSA) {
+      const double base = *--sp;
+      acc = PowerOf(base, acc, owner.Epsilon);
+      NEXT;
+    }
+    OP(DivTest) {
+      if (std::fabs(acc) < owner.Epsilon) {
+        DIVISION_BY_ZERO;
+        JUMP_TO_TARGET;
+      }
+      NEXT;
+    }
+    OP(DivAS) {
+      acc = acc / *--sp;
+      NEXT;
+    }
+    OP(Function) {
+      acc = kApply[ip->target](acc, owner, message);
+      NEXT;
+    }
+
+    OP(AddLL) {
+      acc = *ip->a + *ip->b;
+      NEXT;
+    }
+    OP(AddAL) {
+      acc = acc + *ip->b;
+      NEXT;
+    }
+    OP(SubLL) {
+      acc = *ip->a - *ip->b;
+      NEXT;
+    }
+    OP(SubAL) {
+      acc = acc - *ip->b;
+      NEXT;
+    }
+    OP(SubLA) {
+      acc = *ip->a - acc;
+      NEXT;
+    }
+    OP(MulLL) {
+      acc = *ip->a * *ip->b;
+      NEXT;
+    }
+    OP(MulAL) {
+      acc = acc * *ip->b;
+      NEXT;
+    }
+    OP(PowLL) {
+      acc = PowerOf(*ip->a, *ip->b, owner.Epsilon);
+      NEXT;
+    }
+    OP(PowAL) {
+      acc = PowerOf(acc, *ip->b, owner.Epsilon);
+      NEXT;
+    }
+    OP(PowLA) {
+      acc = PowerOf(*ip->a, acc, owner.Epsilon);
+      NEXT;
+    }
+    OP(DivZero) {
+      DIVISION_BY_ZERO;
+      NEXT;
+    }
+    OP(DivLL) {
+      const double d = *ip->b;
+      if (std::fabs(d) < owner.Epsilon) {
+        DIVISION_BY_ZERO;
+      } else {
+        acc = *ip->a / d;
+      }
+      NEXT;
+    }
+    OP(DivAL) {
+      acc = acc / *ip->b;
+      NEXT;
+    }
+    OP(DivLA) {
+      if (std::fabs(acc) < owner.Epsilon) {
+        DIVISION_BY_ZERO;
+      } else {
+        acc = *ip->a / acc;
+      }
+      NEXT;
+    }
+    OP(DivTestL) {
+      if (std::fabs(*ip->b) < owner.Epsilon) {
+        DIVISION_BY_ZERO;
+        JUMP_TO_TARGET;
+      }
+      NEXT;
+    }
+
+#define JOINED(name, op, op2)             \
+  OP(name) {                              \
+    double right = *ip->a op2 * ip->b;    \
+    if constexpr (Checked) {              \
+      if (FaultRaised(right)) goto fault; \
+    }                                     \
+    acc = acc op right;                   \
+    NEXT;                                 \
+  }
+    JOINED(AddAddLL, +, +)
+    JOINED(AddSubLL, +, -)
+    JOINED(AddMulLL, +, *)
+    JOINED(SubAddLL, -, +)
+    JOINED(SubSubLL, -, -)
+    JOINED(SubMulLL, -, *)
+    JOINED(MulAddLL, *, +)
+    JOINED(MulSubLL, *, -)
+    JOINED(MulMulLL, *, *)
+#undef JOINED
+
+    OP(PowAI) {
+      const int n = ip->target;
+      double r = 1;
+      for (int i = n < 0 ? -n : n; i > 0; --i) r = r * acc;
+      acc = n < 0 ? 1 / r : r;
+      NEXT;
+    }
+    case kOpCount:
+      break;
+  }
+
+fault:
+  clean = false;
+  return 0;
+#undef OP
+#undef NEXT
+#undef DISPATCH
+#undef JUMP_TO_TARGET
+#undef DIVISION_BY_ZERO
+}
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+template <TTricks T>
+double TProgram::Evaluate(double x, std::uint8_t& status, std::string& errorText, bool& faulted) {
+  status = TTBaum::Ready;
+  errorText.clear();
+  faulted = false;
+  if (code_.empty()) return 0;  // an empty tree
+  x_ = x;
+
+  const char* message = nullptr;
+  bool clean = true;
+  if constexpr (T.replay) {
+    double result = Run<T.threaded, false>(message, clean);
+    Settle(result);
+    const unsigned flags = ReadFaults<T.sse>();
+    if (flags == 0 && clean && message == nullptr) return result;
+    return Conclude<T>(result, flags, message, clean, status, errorText, faulted);
+  } else {
+    // One run that tests the flags after every instruction, from clear flags; the caller's
+    // flags come back after a clean run.
+    std::fexcept_t callerFlags;
+    std::fegetexceptflag(&callerFlags, kFaultExcepts);
+    std::feclearexcept(kFaultExcepts);
+    const double result = Run<T.threaded, true>(message, clean);
+    if (clean) {
+      std::fesetexceptflag(&callerFlags, kFaultExcepts);
+    } else {
+      std::feclearexcept(kFaultExcepts);
+    }
+    return Conclude<T>(result, 0, message, clean, status, errorText, faulted);
+  }
+}
+
+// The rest of an evaluation that met a fault flag or a message, out of line so that the clean
+// evaluation stays short.
+template <TTricks T>
+double TProgram::Conclude(double result, unsigned flags, const char* message, bool clean,
+                          std::uint8_t& status, std::string& errorText, bool& faulted) {
+  if (flags != 0) {
+    // Some operation faulted, or the caller had left a fault flag set. Replay from clear
+    // flags, testing after every step, so that the evaluation ends at the first fault and
+    // keeps only the messages written before it. When the replay runs clean the flags were
+    // the caller's and are put back (each evaluation then takes this slower path until the
+    // caller clears them); after a fault they are cleared.
+    ClearFaults<T.sse>(flags);
+    std::fexcept_t x87State;
+    std::fegetexceptflag(&x87State, kFaultExcepts);
+    std::feclearexcept(kFaultExcepts);
+    message = nullptr;
+    clean = true;
+    result = Run<T.threaded, true>(message, clean);
+    std::fesetexceptflag(&x87State, kFaultExcepts);
+    ClearFaults<T.sse>(ReadFaults<T.sse>());
+    if (clean) RaiseFaults<T.sse>(flags);
+  }
+  if (!clean) {
+    result = 0;
+    status = TTBaum::EvalError;
+    faulted = true;
+  }
+  if (message != nullptr) {
+    errorText = message;
+    status = TTBaum::EvalError;
+  }
+  return result;
+}
+
+}  // namespace quendra
