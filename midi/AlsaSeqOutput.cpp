@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "QuietAlsaErrors.h"
+#include "BackEndLog.h"
 #include "ShortMessageDecoder.h"
 
 namespace {
@@ -48,11 +48,16 @@ class AlsaPortOutput final : public MidiOutputDevice {
     const int port = snd_seq_create_simple_port(
         seq, "Quendra", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
         SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
-    if (port < 0) return MidiError;
-    if (snd_seq_connect_to(seq, port, info_.client, info_.port) < 0) {
-      snd_seq_delete_simple_port(seq, port);
+    if (port < 0) {
+      why_ = std::string("no port of our own on the sequencer: ") + snd_strerror(port);
       return MidiError;
     }
+    if (const int error = snd_seq_connect_to(seq, port, info_.client, info_.port); error < 0) {
+      snd_seq_delete_simple_port(seq, port);
+      why_ = std::string("the port refused the connection: ") + snd_strerror(error);
+      return MidiError;
+    }
+    why_.clear();
     ourPort_ = port;
     decoder_ = ShortMessageDecoder();
     return MidiOk;
@@ -103,6 +108,12 @@ class AlsaPortOutput final : public MidiOutputDevice {
     return snd_seq_event_output_direct(sequencer_->get(), &event) < 0 ? MidiError : MidiOk;
   }
 
+  std::string Explain() const override {
+    if (ourPort_ < 0) return why_;
+    return "ALSA sequencer port " + std::to_string(info_.client) + ":" +
+           std::to_string(info_.port) + ", " + std::to_string(voices_) + " voices";
+  }
+
   unsigned Close() override {
     if (ourPort_ < 0) return MidiInvalidHandle;
     snd_seq_t* seq = sequencer_->get();
@@ -127,6 +138,7 @@ class AlsaPortOutput final : public MidiOutputDevice {
   AlsaPortInfo info_;
   int voices_;
   int ourPort_ = -1;
+  std::string why_;
   ShortMessageDecoder decoder_;
 };
 
@@ -143,12 +155,18 @@ int AlsaPortVoices(const AlsaPortInfo& port, int ourClient) {
   return (port.type & kSynthTypes) ? kVoicesOfUncountedSynth : 0;
 }
 
-std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts() {
-  std::vector<std::unique_ptr<MidiOutputDevice>> devices;
+AlsaSequencerScan ScanAlsaSequencer() {
+  AlsaSequencerScan scan;
   snd_seq_t* seq = nullptr;
   {
-    const QuietAlsaErrors quiet;  // no sequencer is the common case, not an error
-    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0) return devices;
+    // No sequencer is the common case on a desktop, not an error to print.
+    const BackEndLog log;
+    if (const int error = snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK);
+        error < 0) {
+      const std::string said = log.Summary();
+      scan.whyNone = "no sequencer device (" + (said.empty() ? snd_strerror(error) : said) + ")";
+      return scan;
+    }
   }
   auto sequencer = std::make_shared<AlsaSequencer>(seq);
   snd_seq_set_client_name(seq, "Quendra");
@@ -172,9 +190,14 @@ std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts() {
       info.name = snd_seq_port_info_get_name(port);
       const int voices = AlsaPortVoices(info, ourClient);
       if (voices > 0) {
-        devices.push_back(std::make_unique<AlsaPortOutput>(sequencer, std::move(info), voices));
+        scan.ports.push_back(std::make_unique<AlsaPortOutput>(sequencer, std::move(info), voices));
       }
     }
   }
-  return devices;
+  if (scan.ports.empty()) scan.whyNone = "no synthesizer port with voices";
+  return scan;
+}
+
+std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts() {
+  return ScanAlsaSequencer().ports;
 }

@@ -43,6 +43,10 @@ class FakeMidiPlatform final : public MidiPlatform {
     return RecordCall(FakeMidiEvent::ShortMsg, handle, message);
   }
 
+  std::string Explain(unsigned id) override {
+    return id < devices_.size() ? devices_[id].explanation : std::string();
+  }
+
   unsigned Close(MidiHandle handle) override {
     const unsigned result = RecordCall(FakeMidiEvent::Close, handle, 0);
     if (result == MidiOk) open_[IdOf(handle)] = false;

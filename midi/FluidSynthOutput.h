@@ -19,7 +19,9 @@ struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
 
 struct FluidSynthOptions {
-  std::string soundFont;  // empty: the system's default General MIDI SoundFont
+  std::string soundFont;  // empty: the first of `soundFontSearch` that exists
+  // Where to look for a General MIDI SoundFont; empty: SoundFontCandidates().
+  std::vector<std::string> soundFontSearch;
   // Tried in order; empty for offline rendering with Render().
   std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"};
   // Frames per audio period: 256 frames at 44.1 kHz is 5.8 ms. The buffer holds `periods` of them,
@@ -30,8 +32,12 @@ struct FluidSynthOptions {
   double sampleRate = 44100.0;
 };
 
-// The SoundFont the embedded synthesizer loads when none is asked for: FluidSynth's configured
-// default if that file exists, else Debian's default General MIDI SoundFont, else TimGM6mb.
+// Where the embedded synthesizer looks for a SoundFont when none is asked for, in this order:
+// FluidSynth's configured default, Debian's default General MIDI SoundFont, TimGM6mb.
+std::vector<std::string> SoundFontCandidates();
+// The first of the paths that is a file, or empty.
+std::string FirstExisting(const std::vector<std::string>& paths);
+// The SoundFont the embedded synthesizer loads when none is asked for, or empty.
 std::string DefaultSoundFontPath();
 
 class FluidSynthOutput final : public MidiOutputDevice {
@@ -46,9 +52,9 @@ class FluidSynthOutput final : public MidiOutputDevice {
   unsigned Reset() override;
   unsigned ShortMsg(std::uint32_t message) override;
   unsigned Close() override;
+  // Open: the SoundFont, the sound server or driver, the buffer. After a failed Open: why.
+  std::string Explain() const override;
 
-  // The audio driver that started ("pulseaudio", "alsa"), empty while closed or offline.
-  const std::string& AudioDriver() const { return driverName_; }
   // The latency of one audio period and of the driver's whole buffer, in seconds.
   double PeriodSeconds() const;
   double BufferSeconds() const;
@@ -63,6 +69,6 @@ class FluidSynthOutput final : public MidiOutputDevice {
   _fluid_synth_t* synth_ = nullptr;
   std::unique_ptr<PulseAudioStream> pulse_;
   _fluid_audio_driver_t* driver_ = nullptr;
-  std::string driverName_;
+  std::string explanation_;
   ShortMessageDecoder decoder_;
 };

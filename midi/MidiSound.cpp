@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "SoundReport.h"
+
 namespace {
 
 // The module's state, the program's only global state. Plain values with no destructors, so the
@@ -14,12 +16,12 @@ bool deviceOpened = false;
 std::uint8_t lastStatus = 0;
 bool exitHandlerRegistered = false;
 
-bool OpenMidiOutput() {
+// Each device tried is recorded in `trials`, for the start-up report.
+bool OpenMidiOutput(std::vector<DeviceTrial>& trials) {
   const unsigned count = platform->GetNumDevs();
   for (unsigned id = 0; id < count; ++id) {
-    MidiOutCaps caps;
-    if (platform->GetDevCaps(id, caps) != MidiOk || caps.voices == 0) continue;
-    if (platform->Open(id, MidiOutHandle) == MidiOk) return true;
+    trials.push_back(TryDevice(*platform, id, MidiOutHandle));
+    if (trials.back().Opened()) return true;
   }
   return false;
 }
@@ -76,8 +78,10 @@ MidiSoundLifetime::MidiSoundLifetime(std::unique_ptr<MidiPlatform> newPlatform) 
     exitHandlerRegistered = std::atexit(ShutDown) == 0;
   }
   if (platform == nullptr) return;
-  deviceOpened = OpenMidiOutput();
+  std::vector<DeviceTrial> trials;
+  deviceOpened = OpenMidiOutput(trials);
   if (deviceOpened) platform->Reset(MidiOutHandle);
+  report_ = StartUpReport(trials);
 }
 
 MidiSoundLifetime::~MidiSoundLifetime() {

@@ -24,11 +24,21 @@ constexpr std::size_t kFrameBytes = 2 * sizeof(float);  // interleaved stereo
 }  // namespace
 
 std::unique_ptr<PulseAudioStream> PulseAudioStream::Start(_fluid_synth_t* synth, double sampleRate,
-                                                          int periodFrames, int periods) {
+                                                          int periodFrames, int periods,
+                                                          std::string& error) {
   std::unique_ptr<PulseAudioStream> stream(new PulseAudioStream);
   stream->synth_ = synth;
-  if (!stream->Connect(sampleRate, periodFrames, periods)) return nullptr;
+  if (!stream->Connect(sampleRate, periodFrames, periods)) {
+    error = stream->ContextError();
+    return nullptr;
+  }
   return stream;
+}
+
+std::string PulseAudioStream::ContextError() const {
+  if (mainloop_ == nullptr || context_ == nullptr) return "out of memory";
+  MainloopLock lock(mainloop_);
+  return pa_strerror(pa_context_errno(context_));
 }
 
 bool PulseAudioStream::Connect(double sampleRate, int periodFrames, int periods) {
@@ -47,6 +57,12 @@ bool PulseAudioStream::Connect(double sampleRate, int periodFrames, int periods)
     if (state == PA_CONTEXT_READY) break;
     if (!PA_CONTEXT_IS_GOOD(state)) return false;
     pa_threaded_mainloop_wait(mainloop_);
+  }
+  if (pa_operation* query = pa_context_get_server_info(context_, OnServerInfo, this)) {
+    while (pa_operation_get_state(query) == PA_OPERATION_RUNNING) {
+      pa_threaded_mainloop_wait(mainloop_);
+    }
+    pa_operation_unref(query);
   }
 
   const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
@@ -106,6 +122,17 @@ void PulseAudioStream::OnContextState(pa_context*, void* self) {
 
 void PulseAudioStream::OnStreamState(pa_stream*, void* self) {
   pa_threaded_mainloop_signal(static_cast<PulseAudioStream*>(self)->mainloop_, 0);
+}
+
+void PulseAudioStream::OnServerInfo(pa_context* context, const pa_server_info* info, void* self) {
+  auto* output = static_cast<PulseAudioStream*>(self);
+  if (info) {
+    output->server_ = std::string(info->server_name) + " " + info->server_version;
+    if (const char* address = pa_context_get_server(context)) {
+      output->server_ += std::string(" at ") + address;
+    }
+  }
+  pa_threaded_mainloop_signal(output->mainloop_, 0);
 }
 
 void PulseAudioStream::OnWrite(pa_stream* stream, std::size_t bytes, void* self) {
