@@ -26,7 +26,7 @@ class AlsaSequencer {
   snd_seq_t* seq_;
 };
 
-class AlsaPortOutput final : public MidiOutputDevice {
+class AlsaPortOutput final : public MidiOutputDevice, private ChannelMessagePlayer {
  public:
   AlsaPortOutput(std::shared_ptr<AlsaSequencer> sequencer, AlsaPortInfo info, int voices)
       : sequencer_(std::move(sequencer)), info_(std::move(info)), voices_(voices) {}
@@ -67,45 +67,14 @@ class AlsaPortOutput final : public MidiOutputDevice {
     if (ourPort_ < 0) return MidiInvalidHandle;
     unsigned result = MidiOk;
     for (int channel = 0; channel < 16; ++channel) {
-      snd_seq_event_t event = NewEvent();
-      snd_seq_ev_set_controller(&event, channel, MIDI_CTL_ALL_NOTES_OFF, 0);
-      if (snd_seq_event_output_direct(sequencer_->get(), &event) < 0) result = MidiError;
+      if (ControlChange(channel, MIDI_CTL_ALL_NOTES_OFF, 0) != MidiOk) result = MidiError;
     }
     return result;
   }
 
   unsigned ShortMsg(std::uint32_t message) override {
     if (ourPort_ < 0) return MidiInvalidHandle;
-    const std::optional<ChannelMessage> decoded = decoder_.Decode(message);
-    if (!decoded) return MidiOk;
-    const int channel = decoded->Channel();
-    const int data1 = decoded->data1;
-    const int data2 = decoded->data2;
-    snd_seq_event_t event = NewEvent();
-    switch (decoded->Kind()) {
-      case 0x80:
-        snd_seq_ev_set_noteoff(&event, channel, data1, data2);
-        break;
-      case 0x90:
-        snd_seq_ev_set_noteon(&event, channel, data1, data2);
-        break;
-      case 0xA0:
-        snd_seq_ev_set_keypress(&event, channel, data1, data2);
-        break;
-      case 0xB0:
-        snd_seq_ev_set_controller(&event, channel, data1, data2);
-        break;
-      case 0xC0:
-        snd_seq_ev_set_pgmchange(&event, channel, data1);
-        break;
-      case 0xD0:
-        snd_seq_ev_set_chanpress(&event, channel, data1);
-        break;
-      case 0xE0:
-        snd_seq_ev_set_pitchbend(&event, channel, (data1 | data2 << 7) - 8192);
-        break;
-    }
-    return snd_seq_event_output_direct(sequencer_->get(), &event) < 0 ? MidiError : MidiOk;
+    return decoder_.Play(message, *this);
   }
 
   std::string Explain() const override {
@@ -124,6 +93,37 @@ class AlsaPortOutput final : public MidiOutputDevice {
   }
 
  private:
+  unsigned NoteOff(int channel, int key, int velocity) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_noteoff(&e, channel, key, velocity); });
+  }
+  unsigned NoteOn(int channel, int key, int velocity) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_noteon(&e, channel, key, velocity); });
+  }
+  unsigned KeyPressure(int channel, int key, int pressure) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_keypress(&e, channel, key, pressure); });
+  }
+  unsigned ControlChange(int channel, int controller, int value) override {
+    return Send(
+        [&](snd_seq_event_t& e) { snd_seq_ev_set_controller(&e, channel, controller, value); });
+  }
+  unsigned ProgramChange(int channel, int program) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_pgmchange(&e, channel, program); });
+  }
+  unsigned ChannelPressure(int channel, int pressure) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_chanpress(&e, channel, pressure); });
+  }
+  unsigned PitchBend(int channel, int value) override {
+    // The sequencer counts the bend from the centre.
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_pitchbend(&e, channel, value - 8192); });
+  }
+
+  template <typename Fill>
+  unsigned Send(Fill fill) {
+    snd_seq_event_t event = NewEvent();
+    fill(event);
+    return snd_seq_event_output_direct(sequencer_->get(), &event) < 0 ? MidiError : MidiOk;
+  }
+
   // An event from our port to its subscribers, delivered at once rather than queued.
   snd_seq_event_t NewEvent() const {
     snd_seq_event_t event;

@@ -19,8 +19,7 @@ class DeviceListPlatform final : public MidiPlatform {
 
   unsigned GetDevCaps(unsigned id, MidiOutCaps& caps) override {
     if (id >= devices_.size()) return MidiBadDeviceId;
-    caps = devices_[id]->Caps();
-    return MidiOk;
+    return devices_[id]->GetCaps(caps);
   }
 
   unsigned Open(unsigned id, MidiHandle& handle) override {

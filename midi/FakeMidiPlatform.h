@@ -33,7 +33,9 @@ struct FakeMidiLog {
   std::vector<std::uint32_t> ShortMessages() const;
 };
 
-// Successful opens are logged, refused ones not. Resets, sends and closes are logged whenever they
-// name one of the devices, also a closed one (answering an error then), so that misuse shows.
+// Fake devices behind the system's device list (MakeDeviceListPlatform), which keeps their ids,
+// handles and open state. Successful opens are logged, refused ones not. Resets, sends and closes
+// are logged whenever they name one of the devices, also a closed one (answering an error then), so
+// that misuse shows.
 std::unique_ptr<MidiPlatform> MakeFakeMidiPlatform(std::vector<FakeMidiDevice> devices,
                                                    std::shared_ptr<FakeMidiLog> log);

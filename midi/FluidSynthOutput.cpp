@@ -131,6 +131,7 @@ unsigned FluidSynthOutput::Open() {
     }
   }
   decoder_ = ShortMessageDecoder();
+  player_ = FluidSynthPlayer(synth_);
   if (options_.audioDrivers.empty()) {
     explanation_ = "SoundFont " + soundFont + ", offline";
     return MidiOk;
@@ -174,38 +175,7 @@ unsigned FluidSynthOutput::Reset() {
 
 unsigned FluidSynthOutput::ShortMsg(std::uint32_t message) {
   if (synth_ == nullptr) return MidiInvalidHandle;
-  const std::optional<ChannelMessage> decoded = decoder_.Decode(message);
-  if (!decoded) return MidiOk;  // system messages mean nothing to this synthesizer
-  const int channel = decoded->Channel();
-  const int data1 = decoded->data1;
-  const int data2 = decoded->data2;
-  int result = FLUID_OK;
-  switch (decoded->Kind()) {
-    case 0x80:
-      fluid_synth_noteoff(synth_, channel, data1);  // fails harmlessly when the note is not on
-      break;
-    case 0x90:
-      // A note-on with velocity 0 is a note-off; FluidSynth treats it so.
-      result = fluid_synth_noteon(synth_, channel, data1, data2);
-      if (data2 == 0) result = FLUID_OK;
-      break;
-    case 0xA0:
-      result = fluid_synth_key_pressure(synth_, channel, data1, data2);
-      break;
-    case 0xB0:
-      result = fluid_synth_cc(synth_, channel, data1, data2);
-      break;
-    case 0xC0:
-      result = fluid_synth_program_change(synth_, channel, data1);
-      break;
-    case 0xD0:
-      result = fluid_synth_channel_pressure(synth_, channel, data1);
-      break;
-    case 0xE0:
-      result = fluid_synth_pitch_bend(synth_, channel, data1 | data2 << 7);
-      break;
-  }
-  return result == FLUID_OK ? MidiOk : MidiError;
+  return decoder_.Play(message, player_);
 }
 
 unsigned FluidSynthOutput::Close() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FluidSynthPlayer.h"
 #include "MidiOutputDevice.h"
 #include "PulseAudioStream.h"
 #include "ShortMessageDecoder.h"
@@ -71,4 +72,5 @@ class FluidSynthOutput final : public MidiOutputDevice {
   _fluid_audio_driver_t* driver_ = nullptr;
   std::string explanation_;
   ShortMessageDecoder decoder_;
+  FluidSynthPlayer player_;
 };

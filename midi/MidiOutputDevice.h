@@ -13,6 +13,12 @@ class MidiOutputDevice {
  public:
   virtual ~MidiOutputDevice() = default;
   virtual MidiOutCaps Caps() const = 0;
+  // The capabilities as the platform hands them out, with a MidiResult: a device that can fail to
+  // tell them overrides this.
+  virtual unsigned GetCaps(MidiOutCaps& caps) const {
+    caps = Caps();
+    return MidiOk;
+  }
   // Each answers a MidiResult; Open is called only while closed, the rest only while open.
   virtual unsigned Open() = 0;
   virtual unsigned Reset() = 0;

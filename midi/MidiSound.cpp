@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "MidiStatus.h"
 #include "SoundReport.h"
 
 namespace {
@@ -37,9 +38,9 @@ void ShutDown() {
 
 void Send(std::uint8_t kind, std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
   if (!deviceOpened) return;
-  const std::uint8_t status = kind | (channel & 0x0F);
-  const std::uint32_t data1 = note & 0x7F;
-  const std::uint32_t data2 = velocity & 0x7F;
+  const std::uint8_t status = kind | (channel & MidiStatus::kChannelMask);
+  const std::uint32_t data1 = note & MidiStatus::kDataMask;
+  const std::uint32_t data2 = velocity & MidiStatus::kDataMask;
   std::uint32_t message;
   if (status == lastStatus) {
     message = data1 | data2 << 8;
@@ -53,11 +54,11 @@ void Send(std::uint8_t kind, std::uint8_t channel, std::uint8_t note, std::uint8
 }  // namespace
 
 void NoteOn(std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
-  Send(0x90, channel, note, velocity);
+  Send(MidiStatus::kNoteOn, channel, note, velocity);
 }
 
 void NoteOff(std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
-  Send(0x80, channel, note, velocity);
+  Send(MidiStatus::kNoteOff, channel, note, velocity);
 }
 
 namespace MidiSound {
