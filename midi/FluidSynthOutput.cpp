@@ -143,8 +143,7 @@ unsigned FluidSynthOutput::Open() {
     std::string reason;
     std::string through;
     if (name == "pulseaudio") {
-      pulse_ = PulseAudioStream::Start(synth_, options_.sampleRate, options_.periodSize,
-                                       options_.periods, reason);
+      pulse_ = PulseAudioStream::Start(synth_, options_.sampleRate, options_.pulseBuffer, reason);
       if (pulse_) through = "sound server " + pulse_->Server();
     } else if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) == FLUID_OK) {
       driver_ = new_fluid_audio_driver(settings_, synth_);
@@ -170,11 +169,15 @@ std::string FluidSynthOutput::Explain() const {
 
 unsigned FluidSynthOutput::Reset() {
   if (synth_ == nullptr) return MidiInvalidHandle;
+  // Behind the stream's queue, so that it comes after every message sent before it.
+  if (pulse_) return pulse_->Post(TimedMessage::Reset) ? MidiOk : MidiError;
   return fluid_synth_all_notes_off(synth_, -1) == FLUID_OK ? MidiOk : MidiError;
 }
 
 unsigned FluidSynthOutput::ShortMsg(std::uint32_t message) {
   if (synth_ == nullptr) return MidiInvalidHandle;
+  // The stream's audio thread decodes and plays it on its own sample; the others play it now.
+  if (pulse_) return pulse_->Post(TimedMessage::ShortMsg, message) ? MidiOk : MidiError;
   return decoder_.Play(message, player_);
 }
 
@@ -185,12 +188,9 @@ unsigned FluidSynthOutput::Close() {
   return MidiOk;
 }
 
-double FluidSynthOutput::PeriodSeconds() const {
-  return options_.periodSize / options_.sampleRate;
-}
-
 double FluidSynthOutput::BufferSeconds() const {
-  return PeriodSeconds() * options_.periods;
+  if (pulse_) return pulse_->BufferSeconds();
+  return options_.periodSize * options_.periods / options_.sampleRate;
 }
 
 bool FluidSynthOutput::Render(float* left, float* right, int frames) {

@@ -25,11 +25,14 @@ struct FluidSynthOptions {
   std::vector<std::string> soundFontSearch;
   // Tried in order; empty for offline rendering with Render().
   std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"};
-  // Frames per audio period: 256 frames at 44.1 kHz is 5.8 ms. The buffer holds `periods` of them,
-  // 35 ms in all: a busy desktop that delays the refill by a period or two still plays without
-  // gaps, which a 6 ms buffer did not (dozens of gaps a second on a loaded two-core machine).
+  // For FluidSynth's own drivers (ALSA), frames per audio period: 256 frames at 44.1 kHz is
+  // 5.8 ms. The buffer holds `periods` of them, 35 ms in all: a busy desktop that delays the refill
+  // by a period or two still plays without gaps, which a 6 ms buffer did not (dozens of gaps a
+  // second on a loaded two-core machine). Those drivers cannot grow their buffer as they go.
   int periodSize = 256;
   int periods = 6;
+  // Our PulseAudio stream starts small and grows when the server runs short.
+  PulseBuffer pulseBuffer;
   double sampleRate = 44100.0;
 };
 
@@ -56,9 +59,10 @@ class FluidSynthOutput final : public MidiOutputDevice {
   // Open: the SoundFont, the sound server or driver, the buffer. After a failed Open: why.
   std::string Explain() const override;
 
-  // The latency of one audio period and of the driver's whole buffer, in seconds.
-  double PeriodSeconds() const;
+  // The audio buffer in seconds: the PulseAudio stream's as it is now, else the driver's.
   double BufferSeconds() const;
+  // The PulseAudio stream while it plays, for measurements; else nullptr.
+  const PulseAudioStream* Stream() const { return pulse_.get(); }
   // Renders the next frames into two channels; only while open without an audio driver.
   bool Render(float* left, float* right, int frames);
 

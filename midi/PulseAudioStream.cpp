@@ -1,7 +1,10 @@
 #include "PulseAudioStream.h"
 
-#include <fluidsynth.h>
 #include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -21,18 +24,56 @@ class MainloopLock {
 
 constexpr std::size_t kFrameBytes = 2 * sizeof(float);  // interleaved stereo
 
+// The buffer is refilled a quarter at a time; playback starts, and restarts after running short,
+// with the first quarter rather than after a full buffer.
+pa_buffer_attr BufferAttr(int frames) {
+  const auto bytes = static_cast<std::uint32_t>(frames * kFrameBytes);
+  pa_buffer_attr attr;
+  attr.maxlength = static_cast<std::uint32_t>(-1);
+  attr.tlength = bytes;
+  attr.prebuf = bytes / 4;
+  attr.minreq = bytes / 4;
+  attr.fragsize = static_cast<std::uint32_t>(-1);
+  return attr;
+}
+
+std::int64_t SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Set once the program has said that the server ran short; one line is enough for a session.
+std::atomic<bool> shortageReported{false};
+
 }  // namespace
 
+PulseAudioStream::PulseAudioStream(_fluid_synth_t* synth, double sampleRate, PulseBuffer buffer)
+    : rate_(sampleRate),
+      limits_(buffer),
+      renderer_(synth, sampleRate, queue_),
+      bufferFrames_(buffer.startFrames) {}
+
 std::unique_ptr<PulseAudioStream> PulseAudioStream::Start(_fluid_synth_t* synth, double sampleRate,
-                                                          int periodFrames, int periods,
-                                                          std::string& error) {
-  std::unique_ptr<PulseAudioStream> stream(new PulseAudioStream);
-  stream->synth_ = synth;
-  if (!stream->Connect(sampleRate, periodFrames, periods)) {
+                                                          PulseBuffer buffer, std::string& error) {
+  std::unique_ptr<PulseAudioStream> stream(new PulseAudioStream(synth, sampleRate, buffer));
+  if (!stream->Connect()) {
     error = stream->ContextError();
     return nullptr;
   }
   return stream;
+}
+
+bool PulseAudioStream::Post(TimedMessage::Kind kind, std::uint32_t message) {
+  return queue_.Push({kind, message, SteadyNs()});
+}
+
+double PulseAudioStream::BufferSeconds() const {
+  return bufferFrames_.load() / rate_;
+}
+
+double PulseAudioStream::LatencySeconds() const {
+  return latencyNs_.load() / 1e9;
 }
 
 std::string PulseAudioStream::ContextError() const {
@@ -41,7 +82,7 @@ std::string PulseAudioStream::ContextError() const {
   return pa_strerror(pa_context_errno(context_));
 }
 
-bool PulseAudioStream::Connect(double sampleRate, int periodFrames, int periods) {
+bool PulseAudioStream::Connect() {
   mainloop_ = pa_threaded_mainloop_new();
   if (mainloop_ == nullptr) return false;
   context_ = pa_context_new(pa_threaded_mainloop_get_api(mainloop_), "Quendra");
@@ -65,7 +106,7 @@ bool PulseAudioStream::Connect(double sampleRate, int periodFrames, int periods)
     pa_operation_unref(query);
   }
 
-  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(rate_), 2};
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
   stream_ = pa_stream_new_with_proplist(context_, "Notes", &format, nullptr, properties);
@@ -73,16 +114,9 @@ bool PulseAudioStream::Connect(double sampleRate, int periodFrames, int periods)
   if (stream_ == nullptr) return false;
   pa_stream_set_state_callback(stream_, OnStreamState, this);
   pa_stream_set_write_callback(stream_, OnWrite, this);
+  pa_stream_set_underflow_callback(stream_, OnUnderflow, this);
 
-  // The buffer holds a few periods and is refilled a period at a time; playback starts with the
-  // first period rather than after a full buffer.
-  const std::uint32_t periodBytes = static_cast<std::uint32_t>(periodFrames * kFrameBytes);
-  pa_buffer_attr attr;
-  attr.maxlength = static_cast<std::uint32_t>(-1);
-  attr.tlength = periodBytes * static_cast<std::uint32_t>(periods);
-  attr.prebuf = periodBytes;
-  attr.minreq = periodBytes;
-  attr.fragsize = static_cast<std::uint32_t>(-1);
+  const pa_buffer_attr attr = BufferAttr(bufferFrames_.load());
   const auto flags = static_cast<pa_stream_flags_t>(
       PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
   if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0) {
@@ -102,6 +136,7 @@ PulseAudioStream::~PulseAudioStream() {
     MainloopLock lock(mainloop_);
     if (stream_) {
       pa_stream_set_write_callback(stream_, nullptr, nullptr);
+      pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
       pa_stream_set_state_callback(stream_, nullptr, nullptr);
       pa_stream_disconnect(stream_);
       pa_stream_unref(stream_);
@@ -137,6 +172,19 @@ void PulseAudioStream::OnServerInfo(pa_context* context, const pa_server_info* i
 
 void PulseAudioStream::OnWrite(pa_stream* stream, std::size_t bytes, void* self) {
   auto* output = static_cast<PulseAudioStream*>(self);
+  const std::int64_t now = SteadyNs();
+  pa_usec_t latency = 0;
+  int negative = 0;
+  std::optional<std::int64_t> heardAt;
+  if (pa_stream_get_latency(stream, &latency, &negative) == 0) {
+    const auto latencyNs = static_cast<std::int64_t>(latency) * 1000;
+    heardAt = negative ? now - latencyNs : now + latencyNs;
+  }
+  output->renderer_.Observe(now, heardAt);
+  fprintf(stderr, "cb t=%.3f bytes=%zu lat=%.2f L=%.2f\n", now / 1e9, bytes / 8,
+          heardAt ? (*heardAt - now) / 1e6 : -1.0, output->renderer_.LatencyNs() / 1e6);
+  output->latencyNs_.store(output->renderer_.LatencyNs());
+
   while (bytes >= kFrameBytes) {
     void* buffer = nullptr;
     std::size_t size = bytes - bytes % kFrameBytes;
@@ -146,10 +194,28 @@ void PulseAudioStream::OnWrite(pa_stream* stream, std::size_t bytes, void* self)
       pa_stream_cancel_write(stream);
       return;
     }
-    auto* samples = static_cast<float*>(buffer);
-    const int frames = static_cast<int>(size / kFrameBytes);
-    fluid_synth_write_float(output->synth_, frames, samples, 0, 2, samples, 1, 2);
+    output->renderer_.Render(static_cast<float*>(buffer), static_cast<int>(size / kFrameBytes));
     if (pa_stream_write(stream, buffer, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
     bytes -= size;
+  }
+}
+
+void PulseAudioStream::OnUnderflow(pa_stream*, void* self) {
+  auto* output = static_cast<PulseAudioStream*>(self);
+  ++output->underruns_;
+  const int frames = output->bufferFrames_.load();
+  if (frames >= output->limits_.maxFrames) return;
+  const int grown = std::min(2 * frames, output->limits_.maxFrames);
+  output->bufferFrames_.store(grown);
+  const pa_buffer_attr attr = BufferAttr(grown);
+  if (pa_operation* operation =
+          pa_stream_set_buffer_attr(output->stream_, &attr, nullptr, nullptr)) {
+    pa_operation_unref(operation);
+  }
+  if (!shortageReported.exchange(true)) {
+    std::fprintf(stderr,
+                 "quendra: sound: the sound server ran short of sound; its buffer grows from "
+                 "%.1f ms to %.1f ms\n",
+                 frames / output->rate_ * 1e3, grown / output->rate_ * 1e3);
   }
 }

@@ -76,12 +76,6 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
     state.SkipWithError("needs a sound server: run under tests/support/with-pulse.sh");
     return;
   }
-  MidiSoundLifetime lifetime;
-  if (!MidiSound::DeviceOpened()) {
-    state.SkipWithError("no device opened on the sound server");
-    return;
-  }
-
   const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<std::uint32_t>(-1);
@@ -100,6 +94,17 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
   const std::string suspend = "pactl suspend-sink " + std::string(sink);
   if (std::system((suspend + " 1").c_str()) != 0 || std::system((suspend + " 0").c_str()) != 0) {
     state.SkipWithError("pactl could not suspend and resume the sink");
+    return;
+  }
+
+  // Then the built-in synthesizer as the program opens it, kept in view for its stream's figures.
+  auto device = std::make_unique<FluidSynthOutput>();
+  const FluidSynthOutput* synth = device.get();
+  std::vector<std::unique_ptr<MidiOutputDevice>> devices;
+  devices.push_back(std::move(device));
+  MidiSoundLifetime lifetime(MakeDeviceListPlatform(std::move(devices)));
+  if (!MidiSound::DeviceOpened() || synth->Stream() == nullptr) {
+    state.SkipWithError("the built-in synthesizer did not open on the sound server");
     return;
   }
 
@@ -128,9 +133,11 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
                            static_cast<double>(kFragmentFrames - 1 - first) / kRate;
     state.SetIterationTime(seconds);
   }
-  FluidSynthOutput reference;
-  state.counters["period_ms"] = reference.PeriodSeconds() * 1e3;
-  state.counters["buffer_ms"] = reference.BufferSeconds() * 1e3;
+  // What the stream settled on: its buffer, the constant latency it gives every message, and how
+  // often the server ran short meanwhile.
+  state.counters["buffer_ms"] = synth->Stream()->BufferSeconds() * 1e3;
+  state.counters["latency_ms"] = synth->Stream()->LatencySeconds() * 1e3;
+  state.counters["underruns"] = synth->Stream()->Underruns();
 }
 BENCHMARK(BM_NoteOnToFirstSample)
     ->UseManualTime()

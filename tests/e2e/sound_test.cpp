@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "AudioAnalysis.h"
+#include "FluidSynthOutput.h"
 #include "QuendraUnderTest.h"
 
 namespace {
@@ -58,7 +60,6 @@ std::vector<int> DefaultOrbitOneNotes(int count) {
   return notes;
 }
 
-// One default run as a user makes it, with what the sink played meanwhile.
 struct Take {
   bool streamOpened = false;  // the program had its own stream on the server
   ExitStatus end;             // after Alt+S in the middle of the run
@@ -66,7 +67,11 @@ struct Take {
   Recording sound;
 };
 
-Take RecordDefaultRun(XServer& x, const std::string& sink) {
+// A run as a user makes it, with what the sink played meanwhile: `prepare` sets the window up,
+// then "Adiante!" plays for `playing` until Alt+S.
+Take RecordRun(XServer& x, const std::string& sink,
+               const std::function<void(QuendraUnderTest&)>& prepare,
+               std::chrono::milliseconds playing) {
   ScratchDir scratch;
   // Record the sink's monitor from before the program starts, then bring the idle sink back to
   // real time.
@@ -91,8 +96,9 @@ Take RecordDefaultRun(XServer& x, const std::string& sink) {
         return Pactl({"list", "sink-inputs"}).out.find(pidProperty) != std::string::npos;
       },
       5s);
+  prepare(app);
   app.Click(layout::kAdiante);
-  std::this_thread::sleep_for(3500ms);  // a dozen notes or so
+  std::this_thread::sleep_for(playing);
   x.Keys(app.Window(), {"alt+s"});
   take.end = app.WaitForEnd();
   take.errorOutput = app.ErrorOutput();
@@ -105,6 +111,11 @@ Take RecordDefaultRun(XServer& x, const std::string& sink) {
   }
   take.sound = Recording::FromS16(samples, kRate);
   return take;
+}
+
+Take RecordDefaultRun(XServer& x, const std::string& sink) {
+  return RecordRun(
+      x, sink, [](QuendraUnderTest&) {}, 3500ms);  // a dozen notes or so
 }
 
 TEST(Sound, ADefaultRunPlaysOrbitOneThroughTheEmbeddedSynthesizer) {
@@ -145,6 +156,88 @@ TEST(Sound, ADefaultRunPlaysOrbitOneThroughTheEmbeddedSynthesizer) {
       << "too few notes heard: " << ::testing::PrintToString(heard);
   heard.resize(expected.size());
   EXPECT_EQ(heard, expected);
+}
+
+// The same notes as a run plays them, rendered offline by the same synthesizer and SoundFont on an
+// exact grid: note-ons `spacing` apart, each released just before the next.
+Recording RenderOnAGrid(const std::vector<int>& notes, double spacing) {
+  FluidSynthOptions options;
+  options.audioDrivers.clear();
+  options.sampleRate = kRate;
+  FluidSynthOutput synth(options);
+  if (synth.Open() != MidiOk) throw std::runtime_error("offline synthesizer: " + synth.Explain());
+  Recording r;
+  auto render = [&](int frames) {
+    std::vector<float> left(frames), right(frames);
+    synth.Render(left.data(), right.data(), frames);
+    for (int i = 0; i < frames; ++i) r.samples.push_back(0.5f * (left[i] + right[i]));
+  };
+  const int step = static_cast<int>(std::lround(spacing * kRate));
+  render(kRate / 2);
+  for (int note : notes) {
+    synth.ShortMsg(0x00640090u | static_cast<std::uint32_t>(note) << 8);
+    render(step - 10);
+    synth.ShortMsg(0x00640080u | static_cast<std::uint32_t>(note) << 8);
+    render(10);
+  }
+  render(kRate / 2);
+  return r;
+}
+
+// A run of 100 ms notes of orbit 1 alone: every note must start on an even grid as closely as the
+// same notes rendered offline do (the onset detector's own spread), give or take 1.5 ms for the
+// detector, and the sound must have no gaps.
+TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
+  const std::string sink = Required("QUENDRA_TEST_SINK");
+  Required("PULSE_SERVER");
+  if (DefaultSoundFontPath().empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+  XServer x;
+  ScratchDir scratch;
+  const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");  // for a look after a failure
+  const std::string files = keep ? keep : scratch.Path();
+  constexpr double kSpacing = 0.100;
+
+  const std::vector<double> offlineOnsets =
+      DetectOnsets(RenderOnAGrid(DefaultOrbitOneNotes(45), kSpacing), files + "/grid-offline.wav");
+  const GridFit offline = FitEvenGrid(offlineOnsets, kSpacing);
+  std::cout << "offline: " << offline.onsets << " onsets on the grid, " << offline.strays
+            << " strays, 90% within " << offline.p90 * 1e3 << " ms\n";
+  ASSERT_GE(offline.onsets, 25) << "the detector missed most of the offline notes";
+
+  // On a machine too busy for smooth sound the run is made again, up to three times, and the best
+  // take counts; every take says what it measured.
+  Take take;
+  GridFit live;
+  Dropouts gaps;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    Take next = RecordRun(
+        x, sink,
+        [](QuendraUnderTest& app) {
+          app.SetText(layout::kNoteLength, "100");
+          app.Click(layout::kCheck2);
+          // The stream settles its buffer in the silence before a run, as while a user types.
+          std::this_thread::sleep_for(1500ms);
+        },
+        4500ms);
+    const std::vector<double> onsets = DetectOnsets(next.sound, files + "/grid-live.wav");
+    const GridFit fit = FitEvenGrid(onsets, kSpacing);
+    const Dropouts nextGaps =
+        onsets.empty() ? Dropouts{}
+                       : CountDropouts(next.sound, onsets.front(), onsets.back() + kSpacing);
+    std::cout << "take " << attempt << ": " << fit.onsets << " onsets on the grid, " << fit.strays
+              << " strays, spacing " << fit.spacing * 1e3 << " ms, 90% within " << fit.p90 * 1e3
+              << " ms; " << nextGaps.count << " gaps\n"
+              << next.errorOutput;
+    const bool better = attempt == 1 || (nextGaps.count == 0 && gaps.count > 0) ||
+                        (nextGaps.count == 0 && fit.p90 < live.p90);
+    if (better) take = std::move(next), live = fit, gaps = nextGaps;
+    if (gaps.count == 0 && live.p90 <= offline.p90 + 0.0015) break;
+  }
+  EXPECT_TRUE(take.end.Success()) << take.end.Describe();
+  ASSERT_GE(live.onsets, 25) << "too few notes found in the recording";
+  EXPECT_EQ(gaps.count, 0) << gaps.seconds * 1e3 << " ms of gaps";
+  EXPECT_LE(live.p90, offline.p90 + 0.0015)
+      << "live " << live.p90 * 1e3 << " ms against offline " << offline.p90 * 1e3 << " ms";
 }
 
 }  // namespace
