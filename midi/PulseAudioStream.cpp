@@ -181,8 +181,6 @@ void PulseAudioStream::OnWrite(pa_stream* stream, std::size_t bytes, void* self)
     heardAt = negative ? now - latencyNs : now + latencyNs;
   }
   output->renderer_.Observe(now, heardAt);
-  fprintf(stderr, "cb t=%.3f bytes=%zu lat=%.2f L=%.2f\n", now / 1e9, bytes / 8,
-          heardAt ? (*heardAt - now) / 1e6 : -1.0, output->renderer_.LatencyNs() / 1e6);
   output->latencyNs_.store(output->renderer_.LatencyNs());
 
   while (bytes >= kFrameBytes) {
