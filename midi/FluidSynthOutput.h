@@ -3,6 +3,13 @@
 // list it opens for offline rendering, which tests and tools use to hear what it would play.
 // "pulseaudio" is a stream of our own (see PulseAudioStream.h); any other name is one of
 // FluidSynth's audio drivers.
+//
+// Through our PulseAudio stream every message sounds on its own frame, a constant latency after it
+// was sent. Through FluidSynth's own drivers (ALSA) a message takes effect when the driver renders
+// its next period, up to a period late. FluidSynth's sequencer does not help there: it schedules on
+// the synthesizer's render position, which runs ahead of the sound card by the driver's buffer and
+// advances a whole period at a time, and the driver tells neither when it renders nor the card's
+// delay, so a send time cannot be placed on that clock more finely than the period itself.
 #pragma once
 
 #include <cstdint>

@@ -245,11 +245,24 @@ GridFit FitEvenGrid(const std::vector<double>& onsets, double spacing) {
     std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
     spacing = steps[steps.size() / 2];
   }
-  // Numbered from each onset's neighbour, so that an error in the spacing does not add up.
+  // Numbered from the last onset that fell near a line, so that an error in the spacing does not
+  // add up and an event between two lines does not shift the numbers; of two onsets on one line
+  // the nearer stays.
   std::vector<std::pair<double, double>> points{{0.0, onsets.front()}};  // (line number, onset)
+  double refLine = 0, refTime = onsets.front();
   for (std::size_t i = 1; i < onsets.size(); ++i) {
-    const double lines = std::round((onsets[i] - onsets[i - 1]) / spacing);
-    if (lines >= 1) points.emplace_back(points.back().first + lines, onsets[i]);
+    const double lines = (onsets[i] - refTime) / spacing;
+    const double line = refLine + std::round(lines);
+    const double off = std::abs(lines - std::round(lines));
+    if (off < 0.25) refLine = line, refTime = onsets[i];
+    if (line <= points.back().first) ++fit.strays;
+    if (line == points.back().first) {
+      const double previousOff =
+          std::abs((points.back().second - refTime) / spacing - (line - refLine));
+      if (off < previousOff) points.back().second = onsets[i];
+    } else if (line > points.back().first) {
+      points.emplace_back(line, onsets[i]);
+    }
   }
   double a = 0, b = spacing;
   std::vector<double> distances;

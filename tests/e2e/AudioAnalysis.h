@@ -63,13 +63,14 @@ std::vector<int> NoteSequence(const Recording& r, double from, double to, double
 std::vector<double> DetectOnsets(const Recording& r, const std::string& wavPath);
 
 // How far onsets lie from the even grid that fits them best: each onset takes the number of its
-// grid line from the one before, given roughly `spacing` seconds between lines; the grid is
+// grid line counted from the last onset near a line, given roughly `spacing` seconds between
+// lines; the grid is
 // the least-squares line through them, fitted again without onsets further than 15 ms off, which
 // are other events than a note's start.
 struct GridFit {
   double spacing = 0;  // seconds between grid lines, as fitted
   int onsets = 0;      // onsets on the grid
-  int strays = 0;      // onsets left out as too far off
+  int strays = 0;      // onsets left out: too far off, or a second one on a line
   double p90 = 0;      // 90th percentile of the onsets' distances from their line, seconds
 };
 GridFit FitEvenGrid(const std::vector<double>& onsets, double spacing);

@@ -158,6 +158,16 @@ TEST(Sound, ADefaultRunPlaysOrbitOneThroughTheEmbeddedSynthesizer) {
   EXPECT_EQ(heard, expected);
 }
 
+// The onsets after the longest pause between two of them: those of the second run.
+std::vector<double> AfterLongestPause(const std::vector<double>& onsets) {
+  std::size_t from = 0;
+  double longest = 0;
+  for (std::size_t i = 1; i < onsets.size(); ++i) {
+    if (onsets[i] - onsets[i - 1] > longest) longest = onsets[i] - onsets[i - 1], from = i;
+  }
+  return {onsets.begin() + static_cast<std::ptrdiff_t>(from), onsets.end()};
+}
+
 // The same notes as a run plays them, rendered offline by the same synthesizer and SoundFont on an
 // exact grid: note-ons `spacing` apart, each released just before the next.
 Recording RenderOnAGrid(const std::vector<int>& notes, double spacing) {
@@ -184,9 +194,9 @@ Recording RenderOnAGrid(const std::vector<int>& notes, double spacing) {
   return r;
 }
 
-// A run of 100 ms notes of orbit 1 alone: every note must start on an even grid as closely as the
-// same notes rendered offline do (the onset detector's own spread), give or take 1.5 ms for the
-// detector, and the sound must have no gaps.
+// A run of 100 ms notes of orbit 1 alone, after a first run: every note must start on an even grid
+// as closely as the same notes rendered offline do (the onset detector's own spread), give or take
+// 1.5 ms for the detector, and the sound must have no gaps.
 TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
   const std::string sink = Required("QUENDRA_TEST_SINK");
   Required("PULSE_SERVER");
@@ -215,11 +225,16 @@ TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
         [](QuendraUnderTest& app) {
           app.SetText(layout::kNoteLength, "100");
           app.Click(layout::kCheck2);
-          // The stream settles its buffer in the silence before a run, as while a user types.
-          std::this_thread::sleep_for(1500ms);
+          // A first run lets the stream settle its buffer to the machine, as a user's first run
+          // does; the run measured is the second.
+          app.Click(layout::kAdiante);
+          std::this_thread::sleep_for(2500ms);
+          app.Click(layout::kPara);
+          std::this_thread::sleep_for(800ms);
         },
         4500ms);
-    const std::vector<double> onsets = DetectOnsets(next.sound, files + "/grid-live.wav");
+    const std::vector<double> onsets =
+        AfterLongestPause(DetectOnsets(next.sound, files + "/grid-live.wav"));
     const GridFit fit = FitEvenGrid(onsets, kSpacing);
     const Dropouts nextGaps =
         onsets.empty() ? Dropouts{}
