@@ -37,6 +37,13 @@ pa_buffer_attr BufferAttr(int frames) {
   return attr;
 }
 
+// The latency a buffer allows: what it holds and a quarter more, and a millisecond. Measured on a
+// loaded machine, the longest wait was 1.03 to 1.09 times the buffer in most runs, with single
+// delayed blocks far beyond (49 ms with a 35 ms buffer).
+std::int64_t LatencyLimitNs(int frames, double rate) {
+  return static_cast<std::int64_t>(frames / rate * 1.25e9) + 1'000'000;
+}
+
 std::int64_t SteadyNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -52,7 +59,9 @@ PulseAudioStream::PulseAudioStream(_fluid_synth_t* synth, double sampleRate, Pul
     : rate_(sampleRate),
       limits_(buffer),
       renderer_(synth, sampleRate, queue_),
-      bufferFrames_(buffer.startFrames) {}
+      bufferFrames_(buffer.startFrames) {
+  renderer_.LimitLatency(LatencyLimitNs(buffer.startFrames, sampleRate));
+}
 
 std::unique_ptr<PulseAudioStream> PulseAudioStream::Start(_fluid_synth_t* synth, double sampleRate,
                                                           PulseBuffer buffer, std::string& error) {
@@ -205,6 +214,7 @@ void PulseAudioStream::OnUnderflow(pa_stream*, void* self) {
   if (frames >= output->limits_.maxFrames) return;
   const int grown = std::min(2 * frames, output->limits_.maxFrames);
   output->bufferFrames_.store(grown);
+  output->renderer_.LimitLatency(LatencyLimitNs(grown, output->rate_));
   const pa_buffer_attr attr = BufferAttr(grown);
   if (pa_operation* operation =
           pa_stream_set_buffer_attr(output->stream_, &attr, nullptr, nullptr)) {

@@ -34,7 +34,9 @@ void TimedRenderer::Observe(std::int64_t nowNs, std::optional<std::int64_t> hear
   }
   // The wait from the block before; only between blocks the server has timed, which leaves out
   // the stream's start, where the blocks come as the stream is set up.
-  if (lastBlockNs_) latencyNs_ = std::max(latencyNs_, *heardAtNs - *lastBlockNs_ + kMarginNs);
+  if (lastBlockNs_) {
+    latencyNs_ = std::min(limitNs_, std::max(latencyNs_, *heardAtNs - *lastBlockNs_ + kMarginNs));
+  }
   lastBlockNs_ = nowNs;
 }
 

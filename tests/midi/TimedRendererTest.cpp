@@ -138,6 +138,21 @@ TEST_F(TimedRendererTest, AMessageTooLateForItsFramePlaysAtOnce) {
   EXPECT_LE(onset, before + kBlock);
 }
 
+TEST(TimedRendererLatency, GrowsWithTheLongestWaitUpToItsLimit) {
+  TimedMessageQueue queue;
+  TimedRenderer renderer(nullptr, kRate, queue);  // timing only, nothing rendered
+  renderer.LimitLatency(10'000'000);
+  renderer.Observe(0, std::nullopt);  // the stream's start: no timing yet
+  renderer.Observe(1'000'000, 6'000'000);
+  EXPECT_EQ(renderer.LatencyNs(), 0) << "no wait is measured across the start";
+  renderer.Observe(4'000'000, 9'000'000);
+  EXPECT_EQ(renderer.LatencyNs(), 8'500'000);  // 3 ms between blocks, 5 ms to be heard, 0.5 spare
+  renderer.Observe(5'000'000, 10'000'000);
+  EXPECT_EQ(renderer.LatencyNs(), 8'500'000) << "it never shrinks";
+  renderer.Observe(25'000'000, 30'000'000);  // a block the scheduler held back
+  EXPECT_EQ(renderer.LatencyNs(), 10'000'000);
+}
+
 TEST(TimedMessageQueue, RefusesWhenFullAndHandsOverInOrder) {
   auto queue = std::make_unique<TimedMessageQueue>();
   std::uint32_t pushed = 0;
