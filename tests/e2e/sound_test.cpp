@@ -243,8 +243,8 @@ TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
               << " strays, spacing " << fit.spacing * 1e3 << " ms, 90% within " << fit.p90 * 1e3
               << " ms; " << nextGaps.count << " gaps\n"
               << next.errorOutput;
-    const bool better = attempt == 1 || (nextGaps.count == 0 && gaps.count > 0) ||
-                        (nextGaps.count == 0 && fit.p90 < live.p90);
+    const bool better = attempt == 1 || nextGaps.count < gaps.count ||
+                        (nextGaps.count == gaps.count && fit.p90 < live.p90);
     if (better) take = std::move(next), live = fit, gaps = nextGaps;
     if (gaps.count == 0 && live.p90 <= offline.p90 + 0.0015) break;
   }
