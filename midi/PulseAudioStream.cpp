@@ -37,11 +37,12 @@ pa_buffer_attr BufferAttr(int frames) {
   return attr;
 }
 
-// The latency a buffer allows: what it holds and a quarter more, and a millisecond. Measured on a
-// loaded machine, the longest wait was 1.03 to 1.09 times the buffer in most runs, with single
-// delayed blocks far beyond (49 ms with a 35 ms buffer).
+// The latency a buffer allows: what it holds and a tenth more, and a millisecond. Measured on a
+// loaded machine, the longest wait was 1.03 to 1.09 times the buffer in most runs (6.3 ms with
+// 5.8 ms, 12.2 ms with 11.6 ms, 33 to 36 ms with 35 ms), with single delayed blocks far beyond
+// (49 ms with 35 ms).
 std::int64_t LatencyLimitNs(int frames, double rate) {
-  return static_cast<std::int64_t>(frames / rate * 1.25e9) + 1'000'000;
+  return static_cast<std::int64_t>(frames / rate * 1.1e9) + 1'000'000;
 }
 
 std::int64_t SteadyNs() {

@@ -98,7 +98,11 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
   }
 
   // Then the built-in synthesizer as the program opens it, kept in view for its stream's figures.
-  auto device = std::make_unique<FluidSynthOutput>();
+  // The argument is the largest buffer the stream may grow to, in frames: the program's 1536, or
+  // the starting 256 to time the small buffer itself, underruns and all.
+  FluidSynthOptions options;
+  options.pulseBuffer.maxFrames = static_cast<int>(state.range(0));
+  auto device = std::make_unique<FluidSynthOutput>(options);
   const FluidSynthOutput* synth = device.get();
   std::vector<std::unique_ptr<MidiOutputDevice>> devices;
   devices.push_back(std::move(device));
@@ -140,6 +144,9 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
   state.counters["underruns"] = synth->Stream()->Underruns();
 }
 BENCHMARK(BM_NoteOnToFirstSample)
+    ->ArgName("max_frames")
+    ->Arg(FluidSynthOptions().pulseBuffer.maxFrames)
+    ->Arg(FluidSynthOptions().pulseBuffer.startFrames)
     ->UseManualTime()
     ->Iterations(30)
     ->Repetitions(3)
