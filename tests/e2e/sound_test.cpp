@@ -14,6 +14,7 @@
 
 #include "AudioAnalysis.h"
 #include "FluidSynthOutput.h"
+#include "MidiSound.h"
 #include "QuendraUnderTest.h"
 
 namespace {
@@ -67,26 +68,45 @@ struct Take {
   Recording sound;
 };
 
+// What the sink plays from now until Finish: the monitor is recorded from before anything plays,
+// and the idle sink is brought back to real time.
+class SinkRecording {
+ public:
+  explicit SinkRecording(const std::string& sink)
+      : raw_(scratch_.Path() + "/monitor.raw"),
+        recorder_({{"parec", "-d", sink + ".monitor", "--raw", "--format=s16le",
+                    "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
+                   {},
+                   raw_,
+                   scratch_.Path() + "/parec.log"}) {
+    if (!WaitUntil([] { return !Pactl({"list", "short", "source-outputs"}).out.empty(); }, 5s))
+      throw std::runtime_error("the recorder did not connect: " +
+                               ReadFile(scratch_.Path() + "/parec.log"));
+    Pactl({"suspend-sink", sink, "1"});
+    Pactl({"suspend-sink", sink, "0"});
+  }
+
+  Recording Finish() {
+    recorder_.Stop();
+    const std::string samples = ReadFile(raw_);
+    if (const char* keep = std::getenv("QUENDRA_E2E_OUTPUT")) {  // for a look after a failure
+      std::ofstream(std::string(keep) + "/sink-monitor.s16", std::ios::binary) << samples;
+    }
+    return Recording::FromS16(samples, kRate);
+  }
+
+ private:
+  ScratchDir scratch_;
+  std::string raw_;
+  ChildProcess recorder_;
+};
+
 // A run as a user makes it, with what the sink played meanwhile: `prepare` sets the window up,
 // then "Adiante!" plays for `playing` until Alt+S.
 Take RecordRun(XServer& x, const std::string& sink,
                const std::function<void(QuendraUnderTest&)>& prepare,
                std::chrono::milliseconds playing) {
-  ScratchDir scratch;
-  // Record the sink's monitor from before the program starts, then bring the idle sink back to
-  // real time.
-  const std::string raw = scratch.Path() + "/monitor.raw";
-  ChildProcess recorder({{"parec", "-d", sink + ".monitor", "--raw", "--format=s16le",
-                          "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
-                         {},
-                         raw,
-                         scratch.Path() + "/parec.log"});
-  if (!WaitUntil([] { return !Pactl({"list", "short", "source-outputs"}).out.empty(); }, 5s))
-    throw std::runtime_error("the recorder did not connect: " +
-                             ReadFile(scratch.Path() + "/parec.log"));
-  Pactl({"suspend-sink", sink, "1"});
-  Pactl({"suspend-sink", sink, "0"});
-
+  SinkRecording recording(sink);
   Take take;
   QuendraUnderTest app(x);
   const std::string pidProperty =
@@ -103,13 +123,7 @@ Take RecordRun(XServer& x, const std::string& sink,
   take.end = app.WaitForEnd();
   take.errorOutput = app.ErrorOutput();
   std::this_thread::sleep_for(300ms);
-  recorder.Stop();
-
-  const std::string samples = ReadFile(raw);
-  if (const char* keep = std::getenv("QUENDRA_E2E_OUTPUT")) {  // for a look after a failure
-    std::ofstream(std::string(keep) + "/sink-monitor.s16", std::ios::binary) << samples;
-  }
-  take.sound = Recording::FromS16(samples, kRate);
+  take.sound = recording.Finish();
   return take;
 }
 
@@ -192,6 +206,71 @@ Recording RenderOnAGrid(const std::vector<int>& notes, double spacing) {
   }
   render(kRate / 2);
   return r;
+}
+
+// Plays the notes one every `spacing` from `start` on the steady clock, each released just before
+// the next, as exactly as this thread can keep time: it sleeps to within a millisecond and spins.
+void PlayOnAGrid(const std::vector<int>& notes, std::chrono::steady_clock::time_point start,
+                 std::chrono::microseconds spacing) {
+  auto waitUntil = [](std::chrono::steady_clock::time_point t) {
+    std::this_thread::sleep_until(t - 1ms);
+    while (std::chrono::steady_clock::now() < t) {
+    }
+  };
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    waitUntil(start + i * spacing);
+    NoteOn(0, static_cast<std::uint8_t>(notes[i]), 100);
+    waitUntil(start + (i + 1) * spacing - 1ms);
+    NoteOff(0, static_cast<std::uint8_t>(notes[i]), 100);
+  }
+}
+
+// The built-in synthesizer alone, without the window's own timing: notes sent on an exact grid of
+// 100 ms, after a first batch that lets the stream settle its buffer, sound on that grid as closely
+// as the same notes rendered offline (give or take 1.5 ms for the detector), without gaps.
+TEST(Sound, TheBuiltInSynthesizerKeepsTheRhythmOfItsMessages) {
+  const std::string sink = Required("QUENDRA_TEST_SINK");
+  Required("PULSE_SERVER");
+  if (DefaultSoundFontPath().empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+  ScratchDir scratch;
+  const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");
+  const std::string files = keep ? keep : scratch.Path();
+  const std::vector<int> notes = DefaultOrbitOneNotes(45);
+  const GridFit offline =
+      FitEvenGrid(DetectOnsets(RenderOnAGrid(notes, 0.100), files + "/module-offline.wav"), 0.100);
+
+  GridFit live;
+  Dropouts gaps;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SinkRecording recording(sink);
+    {
+      MidiSoundLifetime midi;
+      ASSERT_TRUE(MidiSound::DeviceOpened());
+      PlayOnAGrid(std::vector<int>(notes.begin(), notes.begin() + 20),
+                  std::chrono::steady_clock::now() + 500ms, 100ms);
+      std::this_thread::sleep_for(800ms);
+      PlayOnAGrid(notes, std::chrono::steady_clock::now() + 100ms, 100ms);
+      std::this_thread::sleep_for(300ms);
+    }
+    const Recording sound = recording.Finish();
+    const std::vector<double> onsets =
+        AfterLongestPause(DetectOnsets(sound, files + "/module-live.wav"));
+    const GridFit fit = FitEvenGrid(onsets, 0.100);
+    const Dropouts nextGaps =
+        onsets.empty() ? Dropouts{} : CountDropouts(sound, onsets.front(), onsets.back() + 0.1);
+    std::cout << "take " << attempt << ": " << fit.onsets << " onsets on the grid, " << fit.strays
+              << " strays, 90% within " << fit.p90 * 1e3 << " ms (offline " << offline.p90 * 1e3
+              << " ms); " << nextGaps.count << " gaps\n";
+    if (attempt == 1 || nextGaps.count < gaps.count ||
+        (nextGaps.count == gaps.count && fit.p90 < live.p90)) {
+      live = fit, gaps = nextGaps;
+    }
+    if (gaps.count == 0 && live.p90 <= offline.p90 + 0.0015) break;
+  }
+  ASSERT_GE(live.onsets, 25) << "too few notes found in the recording";
+  EXPECT_EQ(gaps.count, 0) << gaps.seconds * 1e3 << " ms of gaps";
+  EXPECT_LE(live.p90, offline.p90 + 0.0015)
+      << "live " << live.p90 * 1e3 << " ms against offline " << offline.p90 * 1e3 << " ms";
 }
 
 // A run of 100 ms notes of orbit 1 alone, after a first run: every note must start on an even grid
