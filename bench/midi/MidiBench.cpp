@@ -1,6 +1,13 @@
 // Opening the device at start-up (SoundFont load included) and the time from NoteOn to the first
 // audible sample at the sound server, recorded from the null sink's monitor. Run under
 // tests/support/with-pulse.sh so that PULSE_SERVER and QUENDRA_TEST_SINK are set.
+//
+// Figures on a shared two-core virtual machine where other builds kept the load at about 4 (no
+// quiet moment came): with the buffer held at its start of 5.8 ms, NoteOn to sound took 10.6 to
+// 12.4 ms (latency 7.4 ms; 60 to 140 underruns in the 90 notes); as the program runs it, the buffer
+// grew to 34.8 ms after 3 to 5 underruns and NoteOn to sound took 25 to 37 ms. With two more busy
+// processes (load about 6 to 7): 11.3 to 12.0 ms held at 5.8 ms (120 to 180 underruns), and
+// 29.5 to 37.1 ms grown to 34.8 ms (4 to 6 underruns).
 #include <benchmark/benchmark.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
