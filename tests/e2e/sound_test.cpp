@@ -307,7 +307,7 @@ TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
           // A first run lets the stream settle its buffer to the machine, as a user's first run
           // does; the run measured is the second.
           app.Click(layout::kAdiante);
-          std::this_thread::sleep_for(2500ms);
+          std::this_thread::sleep_for(4000ms);
           app.Click(layout::kPara);
           std::this_thread::sleep_for(800ms);
         },
@@ -315,9 +315,9 @@ TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
     const std::vector<double> onsets =
         AfterLongestPause(DetectOnsets(next.sound, files + "/grid-live.wav"));
     const GridFit fit = FitEvenGrid(onsets, kSpacing);
+    // Up to the last note's start: Alt+S ends the program, and its sound, in the middle of a note.
     const Dropouts nextGaps =
-        onsets.empty() ? Dropouts{}
-                       : CountDropouts(next.sound, onsets.front(), onsets.back() + kSpacing);
+        onsets.empty() ? Dropouts{} : CountDropouts(next.sound, onsets.front(), onsets.back());
     std::cout << "take " << attempt << ": " << fit.onsets << " onsets on the grid, " << fit.strays
               << " strays, spacing " << fit.spacing * 1e3 << " ms, 90% within " << fit.p90 * 1e3
               << " ms; " << nextGaps.count << " gaps\n"
