@@ -1,14 +1,19 @@
 #include "Quendra.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <optional>
 
+#include "CommandLine.h"
 #include "MidiSound.h"
 #include "QuendraForm.h"
+#include "SoundReport.h"
 
 int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform) {
   std::optional<MidiSoundLifetime> midi;
   midi.emplace(std::move(platform));
+  for (const std::string& line : midi->Report())
+    std::fprintf(stderr, "quendra: %s\n", line.c_str());
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quendra"));
@@ -22,4 +27,29 @@ int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform) {
     midi.reset();
   }
   return result;
+}
+
+int QuendraCommand(int argc, char** argv) {
+  const CommandLine line = ReadCommandLine(argc, argv);
+  switch (line.action) {
+    case CommandLine::Help:
+      std::fputs(Usage().c_str(), stdout);
+      return 0;
+    case CommandLine::Version:
+      std::printf("quendra %s\n", QUENDRA_VERSION);
+      return 0;
+    case CommandLine::ListSound: {
+      bool anyOpened = false;
+      for (const std::string& text : ListSound(*SystemMidiPlatform(), anyOpened)) {
+        std::printf("%s\n", text.c_str());
+      }
+      return anyOpened ? 0 : 1;
+    }
+    case CommandLine::Wrong:
+      std::fprintf(stderr, "quendra: %s\n%s", line.wrong.c_str(), Usage().c_str());
+      return 2;
+    case CommandLine::Run:
+      break;
+  }
+  return QuendraMain(argc, argv, SystemMidiPlatform());
 }

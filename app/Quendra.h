@@ -5,7 +5,13 @@
 
 #include "MidiPlatform.h"
 
-// Opens the MIDI output on `platform` before anything else, then runs the application with its one
-// window until the window closes; the MIDI device is closed after the loop, before the window is
-// destroyed. "&Saír" ends the program from inside and never returns here.
+// Opens the MIDI output on `platform` before anything else and says on standard error which device
+// it opened or why none did, then runs the application with its one window until the window
+// closes; the MIDI device is closed after the loop, before the window is destroyed. "&Saír" ends
+// the program from inside and never returns here.
 int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform);
+
+// The program as started from a shell: reads the command line (CommandLine.h), answers --help,
+// --version and --list-sound without a window, rejects a wrong line with the usage and status 2,
+// and otherwise runs QuendraMain on the system's devices.
+int QuendraCommand(int argc, char** argv);

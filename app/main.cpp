@@ -1,5 +1,5 @@
 #include "Quendra.h"
 
 int main(int argc, char** argv) {
-  return QuendraMain(argc, argv, SystemMidiPlatform());
+  return QuendraCommand(argc, argv);
 }

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "QuietAlsaErrors.h"
+#include "BackEndLog.h"
 #include "ShortMessageDecoder.h"
 
 namespace {
@@ -26,7 +26,7 @@ class AlsaSequencer {
   snd_seq_t* seq_;
 };
 
-class AlsaPortOutput final : public MidiOutputDevice {
+class AlsaPortOutput final : public MidiOutputDevice, private ChannelMessagePlayer {
  public:
   AlsaPortOutput(std::shared_ptr<AlsaSequencer> sequencer, AlsaPortInfo info, int voices)
       : sequencer_(std::move(sequencer)), info_(std::move(info)), voices_(voices) {}
@@ -48,11 +48,16 @@ class AlsaPortOutput final : public MidiOutputDevice {
     const int port = snd_seq_create_simple_port(
         seq, "Quendra", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
         SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
-    if (port < 0) return MidiError;
-    if (snd_seq_connect_to(seq, port, info_.client, info_.port) < 0) {
-      snd_seq_delete_simple_port(seq, port);
+    if (port < 0) {
+      why_ = std::string("no port of our own on the sequencer: ") + snd_strerror(port);
       return MidiError;
     }
+    if (const int error = snd_seq_connect_to(seq, port, info_.client, info_.port); error < 0) {
+      snd_seq_delete_simple_port(seq, port);
+      why_ = std::string("the port refused the connection: ") + snd_strerror(error);
+      return MidiError;
+    }
+    why_.clear();
     ourPort_ = port;
     decoder_ = ShortMessageDecoder();
     return MidiOk;
@@ -62,45 +67,20 @@ class AlsaPortOutput final : public MidiOutputDevice {
     if (ourPort_ < 0) return MidiInvalidHandle;
     unsigned result = MidiOk;
     for (int channel = 0; channel < 16; ++channel) {
-      snd_seq_event_t event = NewEvent();
-      snd_seq_ev_set_controller(&event, channel, MIDI_CTL_ALL_NOTES_OFF, 0);
-      if (snd_seq_event_output_direct(sequencer_->get(), &event) < 0) result = MidiError;
+      if (ControlChange(channel, MIDI_CTL_ALL_NOTES_OFF, 0) != MidiOk) result = MidiError;
     }
     return result;
   }
 
   unsigned ShortMsg(std::uint32_t message) override {
     if (ourPort_ < 0) return MidiInvalidHandle;
-    const std::optional<ChannelMessage> decoded = decoder_.Decode(message);
-    if (!decoded) return MidiOk;
-    const int channel = decoded->Channel();
-    const int data1 = decoded->data1;
-    const int data2 = decoded->data2;
-    snd_seq_event_t event = NewEvent();
-    switch (decoded->Kind()) {
-      case 0x80:
-        snd_seq_ev_set_noteoff(&event, channel, data1, data2);
-        break;
-      case 0x90:
-        snd_seq_ev_set_noteon(&event, channel, data1, data2);
-        break;
-      case 0xA0:
-        snd_seq_ev_set_keypress(&event, channel, data1, data2);
-        break;
-      case 0xB0:
-        snd_seq_ev_set_controller(&event, channel, data1, data2);
-        break;
-      case 0xC0:
-        snd_seq_ev_set_pgmchange(&event, channel, data1);
-        break;
-      case 0xD0:
-        snd_seq_ev_set_chanpress(&event, channel, data1);
-        break;
-      case 0xE0:
-        snd_seq_ev_set_pitchbend(&event, channel, (data1 | data2 << 7) - 8192);
-        break;
-    }
-    return snd_seq_event_output_direct(sequencer_->get(), &event) < 0 ? MidiError : MidiOk;
+    return decoder_.Play(message, *this);
+  }
+
+  std::string Explain() const override {
+    if (ourPort_ < 0) return why_;
+    return "ALSA sequencer port " + std::to_string(info_.client) + ":" +
+           std::to_string(info_.port) + ", " + std::to_string(voices_) + " voices";
   }
 
   unsigned Close() override {
@@ -113,6 +93,37 @@ class AlsaPortOutput final : public MidiOutputDevice {
   }
 
  private:
+  unsigned NoteOff(int channel, int key, int velocity) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_noteoff(&e, channel, key, velocity); });
+  }
+  unsigned NoteOn(int channel, int key, int velocity) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_noteon(&e, channel, key, velocity); });
+  }
+  unsigned KeyPressure(int channel, int key, int pressure) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_keypress(&e, channel, key, pressure); });
+  }
+  unsigned ControlChange(int channel, int controller, int value) override {
+    return Send(
+        [&](snd_seq_event_t& e) { snd_seq_ev_set_controller(&e, channel, controller, value); });
+  }
+  unsigned ProgramChange(int channel, int program) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_pgmchange(&e, channel, program); });
+  }
+  unsigned ChannelPressure(int channel, int pressure) override {
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_chanpress(&e, channel, pressure); });
+  }
+  unsigned PitchBend(int channel, int value) override {
+    // The sequencer counts the bend from the centre.
+    return Send([&](snd_seq_event_t& e) { snd_seq_ev_set_pitchbend(&e, channel, value - 8192); });
+  }
+
+  template <typename Fill>
+  unsigned Send(Fill fill) {
+    snd_seq_event_t event = NewEvent();
+    fill(event);
+    return snd_seq_event_output_direct(sequencer_->get(), &event) < 0 ? MidiError : MidiOk;
+  }
+
   // An event from our port to its subscribers, delivered at once rather than queued.
   snd_seq_event_t NewEvent() const {
     snd_seq_event_t event;
@@ -127,6 +138,7 @@ class AlsaPortOutput final : public MidiOutputDevice {
   AlsaPortInfo info_;
   int voices_;
   int ourPort_ = -1;
+  std::string why_;
   ShortMessageDecoder decoder_;
 };
 
@@ -143,12 +155,18 @@ int AlsaPortVoices(const AlsaPortInfo& port, int ourClient) {
   return (port.type & kSynthTypes) ? kVoicesOfUncountedSynth : 0;
 }
 
-std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts() {
-  std::vector<std::unique_ptr<MidiOutputDevice>> devices;
+AlsaSequencerScan ScanAlsaSequencer() {
+  AlsaSequencerScan scan;
   snd_seq_t* seq = nullptr;
   {
-    const QuietAlsaErrors quiet;  // no sequencer is the common case, not an error
-    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0) return devices;
+    // No sequencer is the common case on a desktop, not an error to print.
+    const BackEndLog log;
+    if (const int error = snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK);
+        error < 0) {
+      const std::string said = log.Summary();
+      scan.whyNone = "no sequencer device (" + (said.empty() ? snd_strerror(error) : said) + ")";
+      return scan;
+    }
   }
   auto sequencer = std::make_shared<AlsaSequencer>(seq);
   snd_seq_set_client_name(seq, "Quendra");
@@ -172,9 +190,14 @@ std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts() {
       info.name = snd_seq_port_info_get_name(port);
       const int voices = AlsaPortVoices(info, ourClient);
       if (voices > 0) {
-        devices.push_back(std::make_unique<AlsaPortOutput>(sequencer, std::move(info), voices));
+        scan.ports.push_back(std::make_unique<AlsaPortOutput>(sequencer, std::move(info), voices));
       }
     }
   }
-  return devices;
+  if (scan.ports.empty()) scan.whyNone = "no synthesizer port with voices";
+  return scan;
+}
+
+std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts() {
+  return ScanAlsaSequencer().ports;
 }

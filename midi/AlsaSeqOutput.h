@@ -24,5 +24,13 @@ struct AlsaPortInfo {
 // it for every simple port, bare MIDI interfaces included.
 int AlsaPortVoices(const AlsaPortInfo& port, int ourClient);
 
-// The synthesizer ports of the system's sequencer, in the sequencer's order of clients and ports.
+// The synthesizer ports of the system's sequencer, in the sequencer's order of clients and ports,
+// and when there are none, why: "no sequencer device (...)" or "no synthesizer port with voices".
+struct AlsaSequencerScan {
+  std::vector<std::unique_ptr<MidiOutputDevice>> ports;
+  std::string whyNone;
+};
+AlsaSequencerScan ScanAlsaSequencer();
+
+// The ports alone.
 std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts();

@@ -19,8 +19,7 @@ class DeviceListPlatform final : public MidiPlatform {
 
   unsigned GetDevCaps(unsigned id, MidiOutCaps& caps) override {
     if (id >= devices_.size()) return MidiBadDeviceId;
-    caps = devices_[id]->Caps();
-    return MidiOk;
+    return devices_[id]->GetCaps(caps);
   }
 
   unsigned Open(unsigned id, MidiHandle& handle) override {
@@ -43,6 +42,10 @@ class DeviceListPlatform final : public MidiPlatform {
     return device ? device->ShortMsg(message) : MidiInvalidHandle;
   }
 
+  std::string Explain(unsigned id) override {
+    return id < devices_.size() ? devices_[id]->Explain() : std::string();
+  }
+
   unsigned Close(MidiHandle handle) override {
     MidiOutputDevice* device = Opened(handle);
     if (device == nullptr) return MidiInvalidHandle;
@@ -60,7 +63,27 @@ class DeviceListPlatform final : public MidiPlatform {
   std::vector<bool> open_;
 };
 
+class UnavailableDevice final : public MidiOutputDevice {
+ public:
+  UnavailableDevice(std::string name, std::string why)
+      : name_(std::move(name)), why_(std::move(why)) {}
+  MidiOutCaps Caps() const override { return {0, name_}; }
+  unsigned Open() override { return MidiError; }
+  unsigned Reset() override { return MidiInvalidHandle; }
+  unsigned ShortMsg(std::uint32_t) override { return MidiInvalidHandle; }
+  unsigned Close() override { return MidiInvalidHandle; }
+  std::string Explain() const override { return why_; }
+
+ private:
+  std::string name_;
+  std::string why_;
+};
+
 }  // namespace
+
+std::unique_ptr<MidiOutputDevice> MakeUnavailableDevice(std::string name, std::string why) {
+  return std::make_unique<UnavailableDevice>(std::move(name), std::move(why));
+}
 
 std::unique_ptr<MidiPlatform> MakeDeviceListPlatform(
     std::vector<std::unique_ptr<MidiOutputDevice>> devices) {

@@ -1,19 +1,21 @@
 // A recording fake of the MIDI platform for tests: devices with chosen voices that can fail their
-// capabilities or refuse to open, and a log of everything sent, with timestamps.
+// capabilities or refuse to open with a reason, and a log of everything sent, with timestamps.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "MidiPlatform.h"
 
 struct FakeMidiDevice {
-  std::uint16_t voices = 32;  // 0 makes it a bare port
-  bool capsFail = false;      // GetDevCaps answers an error
-  bool refusesOpen = false;   // Open answers an error
+  std::uint16_t voices = 32;     // 0 makes it a bare port
+  bool capsFail = false;         // GetDevCaps answers an error
+  bool refusesOpen = false;      // Open answers an error
+  std::string explanation = {};  // what Explain answers, as a back end would word it
 };
 
 struct FakeMidiEvent {
@@ -31,7 +33,9 @@ struct FakeMidiLog {
   std::vector<std::uint32_t> ShortMessages() const;
 };
 
-// Successful opens are logged, refused ones not. Resets, sends and closes are logged whenever they
-// name one of the devices, also a closed one (answering an error then), so that misuse shows.
+// Fake devices behind the system's device list (MakeDeviceListPlatform), which keeps their ids,
+// handles and open state. Successful opens are logged, refused ones not. Resets, sends and closes
+// are logged whenever they name one of the devices, also a closed one (answering an error then), so
+// that misuse shows.
 std::unique_ptr<MidiPlatform> MakeFakeMidiPlatform(std::vector<FakeMidiDevice> devices,
                                                    std::shared_ptr<FakeMidiLog> log);

@@ -2,25 +2,31 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
-#include "QuietAlsaErrors.h"
+#include "BackEndLog.h"
 
 namespace {
 
-void DropFluidLog(int, const char*, void*) {}
+std::string Milliseconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f ms", seconds * 1e3);
+  return text;
+}
 
-// FluidSynth logs every failed driver and every real-time priority it could not get to stderr;
-// the program reports nothing about its sound, so only panics are let through.
-void QuietenFluidSynth() {
-  static const bool quiet = [] {
-    for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-      fluid_set_log_function(level, DropFluidLog, nullptr);
-    }
-    return true;
-  }();
-  (void)quiet;
+std::string JoinedPaths(const std::vector<std::string>& paths) {
+  std::string joined;
+  for (const std::string& path : paths) joined += (joined.empty() ? "" : ", ") + path;
+  return joined;
+}
+
+std::string DriverName(const std::string& driver) {
+  if (driver == "pulseaudio") return "PulseAudio";
+  if (driver == "alsa") return "ALSA";
+  return driver;
 }
 
 bool FileExists(const std::string& path) {
@@ -30,8 +36,8 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-std::string DefaultSoundFontPath() {
-  QuietenFluidSynth();
+std::vector<std::string> SoundFontCandidates() {
+  RouteBackEndLogs();
   std::string configured;
   if (fluid_settings_t* settings = new_fluid_settings()) {
     char* path = nullptr;
@@ -41,16 +47,32 @@ std::string DefaultSoundFontPath() {
     }
     delete_fluid_settings(settings);
   }
+  std::vector<std::string> candidates;
   for (const std::string& candidate :
        {configured, std::string("/usr/share/sounds/sf2/default-GM.sf2"),
         std::string("/usr/share/sounds/sf2/TimGM6mb.sf2")}) {
-    if (FileExists(candidate)) return candidate;
+    if (candidate.empty() ||
+        std::find(candidates.begin(), candidates.end(), candidate) != candidates.end()) {
+      continue;
+    }
+    candidates.push_back(candidate);
+  }
+  return candidates;
+}
+
+std::string DefaultSoundFontPath() {
+  return FirstExisting(SoundFontCandidates());
+}
+
+std::string FirstExisting(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (FileExists(path)) return path;
   }
   return {};
 }
 
 FluidSynthOutput::FluidSynthOutput(FluidSynthOptions options) : options_(std::move(options)) {
-  QuietenFluidSynth();
+  RouteBackEndLogs();
   settings_ = new_fluid_settings();
   if (settings_ == nullptr) return;
   fluid_settings_setnum(settings_, "synth.sample-rate", options_.sampleRate);
@@ -73,99 +95,106 @@ MidiOutCaps FluidSynthOutput::Caps() const {
       polyphony > 0) {
     caps.voices = static_cast<std::uint16_t>(polyphony > 0xFFFF ? 0xFFFF : polyphony);
   }
-  caps.name = "FluidSynth";
+  caps.name = "built-in FluidSynth";
   return caps;
 }
 
 unsigned FluidSynthOutput::Open() {
   if (synth_) return MidiAllocated;
-  if (settings_ == nullptr) return MidiError;
-  const std::string soundFont =
-      options_.soundFont.empty() ? DefaultSoundFontPath() : options_.soundFont;
-  if (soundFont.empty()) return MidiError;
-
-  synth_ = new_fluid_synth(settings_);
-  if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
-    Release();
+  explanation_.clear();
+  if (settings_ == nullptr) {
+    explanation_ = "FluidSynth has no settings (out of memory)";
     return MidiError;
   }
-  decoder_ = ShortMessageDecoder();
-  if (options_.audioDrivers.empty()) return MidiOk;
-
-  const QuietAlsaErrors quiet;
-  for (const std::string& name : options_.audioDrivers) {
-    if (name == "pulseaudio") {
-      pulse_ = PulseAudioStream::Start(synth_, options_.sampleRate, options_.periodSize,
-                                       options_.periods);
-    } else if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) == FLUID_OK) {
-      driver_ = new_fluid_audio_driver(settings_, synth_);
-    }
-    if (pulse_ || driver_) {
-      driverName_ = name;
-      return MidiOk;
+  std::string soundFont = options_.soundFont;
+  if (soundFont.empty()) {
+    const std::vector<std::string> candidates =
+        options_.soundFontSearch.empty() ? SoundFontCandidates() : options_.soundFontSearch;
+    soundFont = FirstExisting(candidates);
+    if (soundFont.empty()) {
+      explanation_ = "no SoundFont found (looked for " + JoinedPaths(candidates) + ")";
+      return MidiError;
     }
   }
+
+  {
+    const BackEndLog log;
+    synth_ = new_fluid_synth(settings_);
+    if (synth_ == nullptr) {
+      explanation_ = "FluidSynth did not start: " + log.Summary();
+      return MidiError;
+    }
+    if (fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+      explanation_ = "the SoundFont " + soundFont + " did not load: " + log.Summary();
+      Release();
+      return MidiError;
+    }
+  }
+  decoder_ = ShortMessageDecoder();
+  player_ = FluidSynthPlayer(synth_);
+  if (options_.audioDrivers.empty()) {
+    explanation_ = "SoundFont " + soundFont + ", offline";
+    return MidiOk;
+  }
+
+  std::string refusals;
+  for (const std::string& name : options_.audioDrivers) {
+    const BackEndLog log;
+    std::string reason;
+    std::string through;
+    if (name == "pulseaudio") {
+      pulse_ = PulseAudioStream::Start(synth_, options_.sampleRate, options_.pulseBuffer, reason);
+      if (pulse_) through = "sound server " + pulse_->Server();
+    } else if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) == FLUID_OK) {
+      driver_ = new_fluid_audio_driver(settings_, synth_);
+      through = "FluidSynth's " + DriverName(name) + " driver";
+    }
+    if (pulse_ || driver_) {
+      explanation_ =
+          "SoundFont " + soundFont + ", " + through + ", buffer " + Milliseconds(BufferSeconds());
+      return MidiOk;
+    }
+    if (reason.empty()) reason = log.Summary();
+    if (!refusals.empty()) refusals += "; ";
+    refusals += DriverName(name) + ": " + (reason.empty() ? "failed" : reason);
+  }
   Release();
+  explanation_ = "the sound server refused: " + refusals;
   return MidiError;
+}
+
+std::string FluidSynthOutput::Explain() const {
+  return explanation_;
 }
 
 unsigned FluidSynthOutput::Reset() {
   if (synth_ == nullptr) return MidiInvalidHandle;
+  // Behind the stream's queue, so that it comes after every message sent before it.
+  if (pulse_) return pulse_->Post(TimedMessage::Reset) ? MidiOk : MidiError;
   return fluid_synth_all_notes_off(synth_, -1) == FLUID_OK ? MidiOk : MidiError;
 }
 
 unsigned FluidSynthOutput::ShortMsg(std::uint32_t message) {
   if (synth_ == nullptr) return MidiInvalidHandle;
-  const std::optional<ChannelMessage> decoded = decoder_.Decode(message);
-  if (!decoded) return MidiOk;  // system messages mean nothing to this synthesizer
-  const int channel = decoded->Channel();
-  const int data1 = decoded->data1;
-  const int data2 = decoded->data2;
-  int result = FLUID_OK;
-  switch (decoded->Kind()) {
-    case 0x80:
-      fluid_synth_noteoff(synth_, channel, data1);  // fails harmlessly when the note is not on
-      break;
-    case 0x90:
-      // A note-on with velocity 0 is a note-off; FluidSynth treats it so.
-      result = fluid_synth_noteon(synth_, channel, data1, data2);
-      if (data2 == 0) result = FLUID_OK;
-      break;
-    case 0xA0:
-      result = fluid_synth_key_pressure(synth_, channel, data1, data2);
-      break;
-    case 0xB0:
-      result = fluid_synth_cc(synth_, channel, data1, data2);
-      break;
-    case 0xC0:
-      result = fluid_synth_program_change(synth_, channel, data1);
-      break;
-    case 0xD0:
-      result = fluid_synth_channel_pressure(synth_, channel, data1);
-      break;
-    case 0xE0:
-      result = fluid_synth_pitch_bend(synth_, channel, data1 | data2 << 7);
-      break;
-  }
-  return result == FLUID_OK ? MidiOk : MidiError;
+  // The stream's audio thread decodes and plays it on its own sample; the others play it now.
+  if (pulse_) return pulse_->Post(TimedMessage::ShortMsg, message) ? MidiOk : MidiError;
+  return decoder_.Play(message, player_);
 }
 
 unsigned FluidSynthOutput::Close() {
   if (synth_ == nullptr) return MidiInvalidHandle;
   Release();
+  explanation_.clear();
   return MidiOk;
 }
 
-double FluidSynthOutput::PeriodSeconds() const {
-  return options_.periodSize / options_.sampleRate;
-}
-
 double FluidSynthOutput::BufferSeconds() const {
-  return PeriodSeconds() * options_.periods;
+  if (pulse_) return pulse_->BufferSeconds();
+  return options_.periodSize * options_.periods / options_.sampleRate;
 }
 
 bool FluidSynthOutput::Render(float* left, float* right, int frames) {
-  if (synth_ == nullptr || !driverName_.empty()) return false;
+  if (synth_ == nullptr || pulse_ || driver_) return false;
   return fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1) == FLUID_OK;
 }
 
@@ -174,7 +203,6 @@ void FluidSynthOutput::Release() {
   pulse_.reset();
   if (driver_) delete_fluid_audio_driver(driver_);
   driver_ = nullptr;
-  driverName_.clear();
   if (synth_) delete_fluid_synth(synth_);
   synth_ = nullptr;
 }

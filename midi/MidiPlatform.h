@@ -37,9 +37,13 @@ class MidiPlatform {
   // Sends the packed message at once.
   virtual unsigned ShortMsg(MidiHandle handle, std::uint32_t message) = 0;
   virtual unsigned Close(MidiHandle handle) = 0;
+  // Not one of the system's six: the device's own words for the sound report. Open, what it plays
+  // through; after a failed open, or for a stand-in that never opens, why not; else empty.
+  virtual std::string Explain(unsigned id) = 0;
 };
 
 // The system's devices, in this order: the ALSA sequencer's synthesizer ports of other clients,
 // then the embedded FluidSynth synthesizer with a General MIDI SoundFont, sounding through
-// PulseAudio or ALSA. Where there is no sequencer the list starts with the embedded synthesizer.
+// PulseAudio or ALSA. Where the sequencer offers no synthesizer, a stand-in without voices takes
+// its place and says why (see MidiOutputDevice.h).
 std::unique_ptr<MidiPlatform> SystemMidiPlatform();

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "MidiStatus.h"
+#include "SoundReport.h"
+
 namespace {
 
 // The module's state, the program's only global state. Plain values with no destructors, so the
@@ -14,12 +17,12 @@ bool deviceOpened = false;
 std::uint8_t lastStatus = 0;
 bool exitHandlerRegistered = false;
 
-bool OpenMidiOutput() {
+// Each device tried is recorded in `trials`, for the start-up report.
+bool OpenMidiOutput(std::vector<DeviceTrial>& trials) {
   const unsigned count = platform->GetNumDevs();
   for (unsigned id = 0; id < count; ++id) {
-    MidiOutCaps caps;
-    if (platform->GetDevCaps(id, caps) != MidiOk || caps.voices == 0) continue;
-    if (platform->Open(id, MidiOutHandle) == MidiOk) return true;
+    trials.push_back(TryDevice(*platform, id, MidiOutHandle));
+    if (trials.back().Opened()) return true;
   }
   return false;
 }
@@ -35,9 +38,9 @@ void ShutDown() {
 
 void Send(std::uint8_t kind, std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
   if (!deviceOpened) return;
-  const std::uint8_t status = kind | (channel & 0x0F);
-  const std::uint32_t data1 = note & 0x7F;
-  const std::uint32_t data2 = velocity & 0x7F;
+  const std::uint8_t status = kind | (channel & MidiStatus::kChannelMask);
+  const std::uint32_t data1 = note & MidiStatus::kDataMask;
+  const std::uint32_t data2 = velocity & MidiStatus::kDataMask;
   std::uint32_t message;
   if (status == lastStatus) {
     message = data1 | data2 << 8;
@@ -51,11 +54,11 @@ void Send(std::uint8_t kind, std::uint8_t channel, std::uint8_t note, std::uint8
 }  // namespace
 
 void NoteOn(std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
-  Send(0x90, channel, note, velocity);
+  Send(MidiStatus::kNoteOn, channel, note, velocity);
 }
 
 void NoteOff(std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
-  Send(0x80, channel, note, velocity);
+  Send(MidiStatus::kNoteOff, channel, note, velocity);
 }
 
 namespace MidiSound {
@@ -76,8 +79,10 @@ MidiSoundLifetime::MidiSoundLifetime(std::unique_ptr<MidiPlatform> newPlatform) 
     exitHandlerRegistered = std::atexit(ShutDown) == 0;
   }
   if (platform == nullptr) return;
-  deviceOpened = OpenMidiOutput();
+  std::vector<DeviceTrial> trials;
+  deviceOpened = OpenMidiOutput(trials);
   if (deviceOpened) platform->Reset(MidiOutHandle);
+  report_ = StartUpReport(trials);
 }
 
 MidiSoundLifetime::~MidiSoundLifetime() {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "MidiPlatform.h"  // the six device operations and the system's devices
 
@@ -25,4 +27,11 @@ class MidiSoundLifetime {
   ~MidiSoundLifetime();
   MidiSoundLifetime(const MidiSoundLifetime&) = delete;
   MidiSoundLifetime& operator=(const MidiSoundLifetime&) = delete;
+
+  // What the start-up found, for the user who hears nothing: one line naming the device opened, or
+  // one line for each device tried with the reason it did not open (see SoundReport.h).
+  const std::vector<std::string>& Report() const { return report_; }
+
+ private:
+  std::vector<std::string> report_;
 };

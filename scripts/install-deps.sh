@@ -11,7 +11,7 @@ packages=(
   libsmf-dev libcli11-dev
   clang libclang-rt-14-dev clang-format
   xvfb openbox xdotool x11-apps x11-utils imagemagick
-  pulseaudio pulseaudio-utils sox fluidsynth python3 python3-mido
+  pulseaudio pulseaudio-utils sox aubio-tools fluidsynth python3 python3-mido
   dpkg-dev file desktop-file-utils appstream
 )
 

@@ -1,6 +1,13 @@
 // Opening the device at start-up (SoundFont load included) and the time from NoteOn to the first
 // audible sample at the sound server, recorded from the null sink's monitor. Run under
 // tests/support/with-pulse.sh so that PULSE_SERVER and QUENDRA_TEST_SINK are set.
+//
+// Figures on a shared two-core virtual machine where other builds kept the load at about 4 (no
+// quiet moment came): with the buffer held at its start of 5.8 ms, NoteOn to sound took 10.6 to
+// 12.4 ms (latency 7.4 ms; 60 to 140 underruns in the 90 notes); as the program runs it, the buffer
+// grew to 34.8 ms after 3 to 5 underruns and NoteOn to sound took 25 to 37 ms. With two more busy
+// processes (load about 6 to 7): 11.3 to 12.0 ms held at 5.8 ms (120 to 180 underruns), and
+// 29.5 to 37.1 ms grown to 34.8 ms (4 to 6 underruns).
 #include <benchmark/benchmark.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -76,12 +83,6 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
     state.SkipWithError("needs a sound server: run under tests/support/with-pulse.sh");
     return;
   }
-  MidiSoundLifetime lifetime;
-  if (!MidiSound::DeviceOpened()) {
-    state.SkipWithError("no device opened on the sound server");
-    return;
-  }
-
   const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<std::uint32_t>(-1);
@@ -100,6 +101,21 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
   const std::string suspend = "pactl suspend-sink " + std::string(sink);
   if (std::system((suspend + " 1").c_str()) != 0 || std::system((suspend + " 0").c_str()) != 0) {
     state.SkipWithError("pactl could not suspend and resume the sink");
+    return;
+  }
+
+  // Then the built-in synthesizer as the program opens it, kept in view for its stream's figures.
+  // The argument is the largest buffer the stream may grow to, in frames: the program's 1536, or
+  // the starting 256 to time the small buffer itself, underruns and all.
+  FluidSynthOptions options;
+  options.pulseBuffer.maxFrames = static_cast<int>(state.range(0));
+  auto device = std::make_unique<FluidSynthOutput>(options);
+  const FluidSynthOutput* synth = device.get();
+  std::vector<std::unique_ptr<MidiOutputDevice>> devices;
+  devices.push_back(std::move(device));
+  MidiSoundLifetime lifetime(MakeDeviceListPlatform(std::move(devices)));
+  if (!MidiSound::DeviceOpened() || synth->Stream() == nullptr) {
+    state.SkipWithError("the built-in synthesizer did not open on the sound server");
     return;
   }
 
@@ -128,11 +144,16 @@ void BM_NoteOnToFirstSample(benchmark::State& state) {
                            static_cast<double>(kFragmentFrames - 1 - first) / kRate;
     state.SetIterationTime(seconds);
   }
-  FluidSynthOutput reference;
-  state.counters["period_ms"] = reference.PeriodSeconds() * 1e3;
-  state.counters["buffer_ms"] = reference.BufferSeconds() * 1e3;
+  // What the stream settled on: its buffer, the constant latency it gives every message, and how
+  // often the server ran short meanwhile.
+  state.counters["buffer_ms"] = synth->Stream()->BufferSeconds() * 1e3;
+  state.counters["latency_ms"] = synth->Stream()->LatencySeconds() * 1e3;
+  state.counters["underruns"] = synth->Stream()->Underruns();
 }
 BENCHMARK(BM_NoteOnToFirstSample)
+    ->ArgName("max_frames")
+    ->Arg(FluidSynthOptions().pulseBuffer.maxFrames)
+    ->Arg(FluidSynthOptions().pulseBuffer.startFrames)
     ->UseManualTime()
     ->Iterations(30)
     ->Repetitions(3)

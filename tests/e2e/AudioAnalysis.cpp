@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <stdexcept>
+
+#include "ChildProcess.h"
 
 namespace {
 
@@ -191,4 +195,100 @@ std::vector<int> NoteSequence(const Recording& r, double from, double to, double
     if (count == hold && (notes.empty() || notes.back() != note)) notes.push_back(note);
   }
   return notes;
+}
+
+std::vector<double> DetectOnsets(const Recording& r, const std::string& path) {
+  // A 16-bit mono WAV file, as aubio reads it.
+  {
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&](std::uint32_t value, int bytes) {
+      for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i)));
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(2 * r.samples.size());
+    out.write("RIFF", 4);
+    put(36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    put(16, 4);
+    put(1, 2);  // integer samples
+    put(1, 2);  // mono
+    put(static_cast<std::uint32_t>(r.rate), 4);
+    put(static_cast<std::uint32_t>(2 * r.rate), 4);
+    put(2, 2);
+    put(16, 2);
+    out.write("data", 4);
+    put(dataBytes, 4);
+    for (float sample : r.samples) {
+      const float clipped = std::clamp(sample, -1.0f, 32767.0f / 32768.0f);
+      put(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clipped * 32768))), 2);
+    }
+  }
+  const CommandResult result =
+      RunCommand({"aubioonset", "-i", path, "-O", "hfc", "-H", "64", "-B", "512", "-M", "0.05"});
+  if (!result.status.Success())
+    throw std::runtime_error("aubioonset failed: " + result.status.Describe() + " " + result.err);
+  std::vector<double> onsets;
+  std::istringstream lines(result.out);
+  for (double t; lines >> t;) onsets.push_back(t);
+  return onsets;
+}
+
+GridFit FitEvenGrid(const std::vector<double>& onsets, double spacing) {
+  GridFit fit;
+  if (onsets.size() < 3) return fit;
+  // The spacing first from neighbours one line apart, which need no numbering.
+  std::vector<double> steps;
+  for (std::size_t i = 1; i < onsets.size(); ++i) {
+    const double step = onsets[i] - onsets[i - 1];
+    if (std::abs(step - spacing) < 0.2 * spacing) steps.push_back(step);
+  }
+  if (!steps.empty()) {
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    spacing = steps[steps.size() / 2];
+  }
+  // Numbered from the last onset that fell near a line, so that an error in the spacing does not
+  // add up and an event between two lines does not shift the numbers; of two onsets on one line
+  // the nearer stays.
+  std::vector<std::pair<double, double>> points{{0.0, onsets.front()}};  // (line number, onset)
+  double refLine = 0, refTime = onsets.front();
+  for (std::size_t i = 1; i < onsets.size(); ++i) {
+    const double lines = (onsets[i] - refTime) / spacing;
+    const double line = refLine + std::round(lines);
+    const double off = std::abs(lines - std::round(lines));
+    if (off < 0.25) refLine = line, refTime = onsets[i];
+    if (line <= points.back().first) ++fit.strays;
+    if (line == points.back().first) {
+      const double previousOff =
+          std::abs((points.back().second - refTime) / spacing - (line - refLine));
+      if (off < previousOff) points.back().second = onsets[i];
+    } else if (line > points.back().first) {
+      points.emplace_back(line, onsets[i]);
+    }
+  }
+  double a = 0, b = spacing;
+  std::vector<double> distances;
+  for (int pass = 0; pass < 2; ++pass) {
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (auto [x, y] : points) {
+      if (pass == 1 && std::abs(y - (a + b * x)) > 0.015) continue;
+      n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    if (n < 2) return fit;
+    b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    a = (sy - b * sx) / n;
+  }
+  for (auto [x, y] : points) {
+    const double distance = std::abs(y - (a + b * x));
+    if (distance > 0.015) {
+      ++fit.strays;
+    } else {
+      distances.push_back(distance);
+    }
+  }
+  std::sort(distances.begin(), distances.end());
+  fit.spacing = b;
+  fit.onsets = static_cast<int>(distances.size());
+  if (!distances.empty()) {
+    fit.p90 = distances[std::min(distances.size() - 1, (distances.size() * 9 + 9) / 10 - 1)];
+  }
+  return fit;
 }

@@ -55,3 +55,22 @@ int LikeliestNote(const Recording& r, double from, double to, int lowest = 36, i
 // and dropouts do not shift it, as a fixed grid of note lengths would be.
 std::vector<int> NoteSequence(const Recording& r, double from, double to, double window = 0.1,
                               double hop = 0.025, int hold = 2);
+
+// The note onsets in the recording, in seconds, as aubioonset finds them: the high-frequency
+// content method, hops of 64 frames (1.45 ms at 44.1 kHz), at least 50 ms apart. The recording
+// goes to the WAV file `wavPath` for it (and for a look after a failure). Throws when the tool
+// fails.
+std::vector<double> DetectOnsets(const Recording& r, const std::string& wavPath);
+
+// How far onsets lie from the even grid that fits them best: each onset takes the number of its
+// grid line counted from the last onset near a line, given roughly `spacing` seconds between
+// lines; the grid is
+// the least-squares line through them, fitted again without onsets further than 15 ms off, which
+// are other events than a note's start.
+struct GridFit {
+  double spacing = 0;  // seconds between grid lines, as fitted
+  int onsets = 0;      // onsets on the grid
+  int strays = 0;      // onsets left out: too far off, or a second one on a line
+  double p90 = 0;      // 90th percentile of the onsets' distances from their line, seconds
+};
+GridFit FitEvenGrid(const std::vector<double>& onsets, double spacing);

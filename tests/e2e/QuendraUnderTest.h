@@ -16,6 +16,7 @@ struct Point {
 constexpr Point kFormula{376 + 116, -8 + 20};  // its upper 8 pixels lie above the client area
 constexpr Point kStart1{112 + 40, 329 + 12};
 constexpr Point kStart2{112 + 40, 353 + 12};
+constexpr Point kCheck2{32 + 10, 353 + 8};
 constexpr Point kSteps{232 + 40, 377 + 12};
 constexpr Point kNoteLength{384 + 40, 337 + 12};
 constexpr Point kAdiante{512 + 37, 329 + 12};

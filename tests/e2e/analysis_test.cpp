@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "AudioAnalysis.h"
@@ -105,6 +106,39 @@ TEST(AudioAnalysis, LooksPastDropoutsOfTheSoundServer) {
   EXPECT_NEAR(clean.to, 0.52, 0.002);
   EXPECT_NEAR(DominantFrequency(r, clean.from, clean.to), 466.16, 2.0);
   EXPECT_EQ(NoteSequence(r, 0.3, 0.3 + 0.03 + 0.240 * notes.size()), notes);
+}
+
+// Onsets on a grid of 103 ms with known offsets, some lines missing and one stray event: the fit
+// finds the spacing and the offsets' spread, whatever the first guess of the spacing.
+TEST(AudioAnalysis, FitsAnEvenGridThroughOnsetsWithGapsAndStrays) {
+  const std::vector<double> offsets = {0.001, -0.002, 0.0005,  0.003,  -0.001,
+                                       0.0,   0.002,  -0.0025, 0.0015, -0.0005};
+  std::vector<double> onsets;
+  for (int line = 0; line < 40; ++line) {
+    if (line % 7 == 3) continue;  // notes the detector missed
+    onsets.push_back(0.5 + 0.103 * line + offsets[line % offsets.size()]);
+    if (line == 20) onsets.push_back(onsets.back() + 0.06);  // something else between two notes
+  }
+  for (double guess : {0.100, 0.103, 0.110}) {
+    const GridFit fit = FitEvenGrid(onsets, guess);
+    EXPECT_NEAR(fit.spacing, 0.103, 0.0002) << guess;
+    EXPECT_EQ(fit.onsets, 34) << guess;
+    EXPECT_EQ(fit.strays, 1) << guess;
+    EXPECT_NEAR(fit.p90, 0.0025, 0.0006) << guess;
+  }
+}
+
+// The detector finds the notes of an offline rendering close to their grid.
+TEST(AudioAnalysis, DetectsTheOnsetsOfRenderedNotes) {
+  const std::vector<int> notes = {70, 55, 67, 64, 69, 59, 71, 52, 62, 71};
+  const Recording r = RenderPiano(notes, 0.3);
+  const std::string wav = ::testing::TempDir() + "/quendra-onsets.wav";
+  const std::vector<double> onsets = DetectOnsets(r, wav);
+  std::remove(wav.c_str());
+  const GridFit fit = FitEvenGrid(onsets, 0.240);
+  EXPECT_GE(fit.onsets, 8);
+  EXPECT_NEAR(fit.spacing, 0.240, 0.002);
+  EXPECT_LT(fit.p90, 0.008);
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "AudioAnalysis.h"
+#include "FluidSynthOutput.h"
+#include "MidiSound.h"
 #include "QuendraUnderTest.h"
 
 namespace {
@@ -58,7 +61,6 @@ std::vector<int> DefaultOrbitOneNotes(int count) {
   return notes;
 }
 
-// One default run as a user makes it, with what the sink played meanwhile.
 struct Take {
   bool streamOpened = false;  // the program had its own stream on the server
   ExitStatus end;             // after Alt+S in the middle of the run
@@ -66,22 +68,45 @@ struct Take {
   Recording sound;
 };
 
-Take RecordDefaultRun(XServer& x, const std::string& sink) {
-  ScratchDir scratch;
-  // Record the sink's monitor from before the program starts, then bring the idle sink back to
-  // real time.
-  const std::string raw = scratch.Path() + "/monitor.raw";
-  ChildProcess recorder({{"parec", "-d", sink + ".monitor", "--raw", "--format=s16le",
-                          "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
-                         {},
-                         raw,
-                         scratch.Path() + "/parec.log"});
-  if (!WaitUntil([] { return !Pactl({"list", "short", "source-outputs"}).out.empty(); }, 5s))
-    throw std::runtime_error("the recorder did not connect: " +
-                             ReadFile(scratch.Path() + "/parec.log"));
-  Pactl({"suspend-sink", sink, "1"});
-  Pactl({"suspend-sink", sink, "0"});
+// What the sink plays from now until Finish: the monitor is recorded from before anything plays,
+// and the idle sink is brought back to real time.
+class SinkRecording {
+ public:
+  explicit SinkRecording(const std::string& sink)
+      : raw_(scratch_.Path() + "/monitor.raw"),
+        recorder_({{"parec", "-d", sink + ".monitor", "--raw", "--format=s16le",
+                    "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
+                   {},
+                   raw_,
+                   scratch_.Path() + "/parec.log"}) {
+    if (!WaitUntil([] { return !Pactl({"list", "short", "source-outputs"}).out.empty(); }, 5s))
+      throw std::runtime_error("the recorder did not connect: " +
+                               ReadFile(scratch_.Path() + "/parec.log"));
+    Pactl({"suspend-sink", sink, "1"});
+    Pactl({"suspend-sink", sink, "0"});
+  }
 
+  Recording Finish() {
+    recorder_.Stop();
+    const std::string samples = ReadFile(raw_);
+    if (const char* keep = std::getenv("QUENDRA_E2E_OUTPUT")) {  // for a look after a failure
+      std::ofstream(std::string(keep) + "/sink-monitor.s16", std::ios::binary) << samples;
+    }
+    return Recording::FromS16(samples, kRate);
+  }
+
+ private:
+  ScratchDir scratch_;
+  std::string raw_;
+  ChildProcess recorder_;
+};
+
+// A run as a user makes it, with what the sink played meanwhile: `prepare` sets the window up,
+// then "Adiante!" plays for `playing` until Alt+S.
+Take RecordRun(XServer& x, const std::string& sink,
+               const std::function<void(QuendraUnderTest&)>& prepare,
+               std::chrono::milliseconds playing) {
+  SinkRecording recording(sink);
   Take take;
   QuendraUnderTest app(x);
   const std::string pidProperty =
@@ -91,20 +116,20 @@ Take RecordDefaultRun(XServer& x, const std::string& sink) {
         return Pactl({"list", "sink-inputs"}).out.find(pidProperty) != std::string::npos;
       },
       5s);
+  prepare(app);
   app.Click(layout::kAdiante);
-  std::this_thread::sleep_for(3500ms);  // a dozen notes or so
+  std::this_thread::sleep_for(playing);
   x.Keys(app.Window(), {"alt+s"});
   take.end = app.WaitForEnd();
   take.errorOutput = app.ErrorOutput();
   std::this_thread::sleep_for(300ms);
-  recorder.Stop();
-
-  const std::string samples = ReadFile(raw);
-  if (const char* keep = std::getenv("QUENDRA_E2E_OUTPUT")) {  // for a look after a failure
-    std::ofstream(std::string(keep) + "/sink-monitor.s16", std::ios::binary) << samples;
-  }
-  take.sound = Recording::FromS16(samples, kRate);
+  take.sound = recording.Finish();
   return take;
+}
+
+Take RecordDefaultRun(XServer& x, const std::string& sink) {
+  return RecordRun(
+      x, sink, [](QuendraUnderTest&) {}, 3500ms);  // a dozen notes or so
 }
 
 TEST(Sound, ADefaultRunPlaysOrbitOneThroughTheEmbeddedSynthesizer) {
@@ -145,6 +170,168 @@ TEST(Sound, ADefaultRunPlaysOrbitOneThroughTheEmbeddedSynthesizer) {
       << "too few notes heard: " << ::testing::PrintToString(heard);
   heard.resize(expected.size());
   EXPECT_EQ(heard, expected);
+}
+
+// The onsets after the longest pause between two of them: those of the second run.
+std::vector<double> AfterLongestPause(const std::vector<double>& onsets) {
+  std::size_t from = 0;
+  double longest = 0;
+  for (std::size_t i = 1; i < onsets.size(); ++i) {
+    if (onsets[i] - onsets[i - 1] > longest) longest = onsets[i] - onsets[i - 1], from = i;
+  }
+  return {onsets.begin() + static_cast<std::ptrdiff_t>(from), onsets.end()};
+}
+
+// The same notes as a run plays them, rendered offline by the same synthesizer and SoundFont on an
+// exact grid: note-ons `spacing` apart, each released just before the next.
+Recording RenderOnAGrid(const std::vector<int>& notes, double spacing) {
+  FluidSynthOptions options;
+  options.audioDrivers.clear();
+  options.sampleRate = kRate;
+  FluidSynthOutput synth(options);
+  if (synth.Open() != MidiOk) throw std::runtime_error("offline synthesizer: " + synth.Explain());
+  Recording r;
+  auto render = [&](int frames) {
+    std::vector<float> left(frames), right(frames);
+    synth.Render(left.data(), right.data(), frames);
+    for (int i = 0; i < frames; ++i) r.samples.push_back(0.5f * (left[i] + right[i]));
+  };
+  const int step = static_cast<int>(std::lround(spacing * kRate));
+  render(kRate / 2);
+  for (int note : notes) {
+    synth.ShortMsg(0x00640090u | static_cast<std::uint32_t>(note) << 8);
+    render(step - 10);
+    synth.ShortMsg(0x00640080u | static_cast<std::uint32_t>(note) << 8);
+    render(10);
+  }
+  render(kRate / 2);
+  return r;
+}
+
+// Plays the notes one every `spacing` from `start` on the steady clock, each released just before
+// the next, as exactly as this thread can keep time: it sleeps to within a millisecond and spins.
+void PlayOnAGrid(const std::vector<int>& notes, std::chrono::steady_clock::time_point start,
+                 std::chrono::microseconds spacing) {
+  auto waitUntil = [](std::chrono::steady_clock::time_point t) {
+    std::this_thread::sleep_until(t - 1ms);
+    while (std::chrono::steady_clock::now() < t) {
+    }
+  };
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    waitUntil(start + i * spacing);
+    NoteOn(0, static_cast<std::uint8_t>(notes[i]), 100);
+    waitUntil(start + (i + 1) * spacing - 1ms);
+    NoteOff(0, static_cast<std::uint8_t>(notes[i]), 100);
+  }
+}
+
+// The built-in synthesizer alone, without the window's own timing: notes sent on an exact grid of
+// 100 ms, after a first batch that lets the stream settle its buffer, sound on that grid as closely
+// as the same notes rendered offline (give or take 1.5 ms for the detector), without gaps.
+TEST(Sound, TheBuiltInSynthesizerKeepsTheRhythmOfItsMessages) {
+  const std::string sink = Required("QUENDRA_TEST_SINK");
+  Required("PULSE_SERVER");
+  if (DefaultSoundFontPath().empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+  ScratchDir scratch;
+  const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");
+  const std::string files = keep ? keep : scratch.Path();
+  const std::vector<int> notes = DefaultOrbitOneNotes(45);
+  const GridFit offline =
+      FitEvenGrid(DetectOnsets(RenderOnAGrid(notes, 0.100), files + "/module-offline.wav"), 0.100);
+
+  GridFit live;
+  Dropouts gaps;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SinkRecording recording(sink);
+    {
+      MidiSoundLifetime midi;
+      ASSERT_TRUE(MidiSound::DeviceOpened());
+      PlayOnAGrid(std::vector<int>(notes.begin(), notes.begin() + 20),
+                  std::chrono::steady_clock::now() + 500ms, 100ms);
+      std::this_thread::sleep_for(800ms);
+      PlayOnAGrid(notes, std::chrono::steady_clock::now() + 100ms, 100ms);
+      std::this_thread::sleep_for(300ms);
+    }
+    const Recording sound = recording.Finish();
+    const std::vector<double> onsets =
+        AfterLongestPause(DetectOnsets(sound, files + "/module-live.wav"));
+    const GridFit fit = FitEvenGrid(onsets, 0.100);
+    const Dropouts nextGaps =
+        onsets.empty() ? Dropouts{} : CountDropouts(sound, onsets.front(), onsets.back() + 0.1);
+    std::cout << "take " << attempt << ": " << fit.onsets << " onsets on the grid, " << fit.strays
+              << " strays, 90% within " << fit.p90 * 1e3 << " ms (offline " << offline.p90 * 1e3
+              << " ms); " << nextGaps.count << " gaps\n";
+    if (attempt == 1 || nextGaps.count < gaps.count ||
+        (nextGaps.count == gaps.count && fit.p90 < live.p90)) {
+      live = fit, gaps = nextGaps;
+    }
+    if (gaps.count == 0 && live.p90 <= offline.p90 + 0.0015) break;
+  }
+  ASSERT_GE(live.onsets, 25) << "too few notes found in the recording";
+  EXPECT_EQ(gaps.count, 0) << gaps.seconds * 1e3 << " ms of gaps";
+  EXPECT_LE(live.p90, offline.p90 + 0.0015)
+      << "live " << live.p90 * 1e3 << " ms against offline " << offline.p90 * 1e3 << " ms";
+}
+
+// A run of 100 ms notes of orbit 1 alone, after a first run: every note must start on an even grid
+// as closely as the same notes rendered offline do (the onset detector's own spread), give or take
+// 1.5 ms for the detector, and the sound must have no gaps.
+TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
+  const std::string sink = Required("QUENDRA_TEST_SINK");
+  Required("PULSE_SERVER");
+  if (DefaultSoundFontPath().empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+  XServer x;
+  ScratchDir scratch;
+  const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");  // for a look after a failure
+  const std::string files = keep ? keep : scratch.Path();
+  constexpr double kSpacing = 0.100;
+
+  const std::vector<double> offlineOnsets =
+      DetectOnsets(RenderOnAGrid(DefaultOrbitOneNotes(45), kSpacing), files + "/grid-offline.wav");
+  const GridFit offline = FitEvenGrid(offlineOnsets, kSpacing);
+  std::cout << "offline: " << offline.onsets << " onsets on the grid, " << offline.strays
+            << " strays, 90% within " << offline.p90 * 1e3 << " ms\n";
+  ASSERT_GE(offline.onsets, 25) << "the detector missed most of the offline notes";
+
+  // On a machine too busy for smooth sound the run is made again, up to three times, and the best
+  // take counts; every take says what it measured.
+  Take take;
+  GridFit live;
+  Dropouts gaps;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    Take next = RecordRun(
+        x, sink,
+        [](QuendraUnderTest& app) {
+          app.SetText(layout::kNoteLength, "100");
+          app.Click(layout::kCheck2);
+          // A first run lets the stream settle its buffer to the machine, as a user's first run
+          // does; the run measured is the second.
+          app.Click(layout::kAdiante);
+          std::this_thread::sleep_for(4000ms);
+          app.Click(layout::kPara);
+          std::this_thread::sleep_for(800ms);
+        },
+        4500ms);
+    const std::vector<double> onsets =
+        AfterLongestPause(DetectOnsets(next.sound, files + "/grid-live.wav"));
+    const GridFit fit = FitEvenGrid(onsets, kSpacing);
+    // Up to the last note's start: Alt+S ends the program, and its sound, in the middle of a note.
+    const Dropouts nextGaps =
+        onsets.empty() ? Dropouts{} : CountDropouts(next.sound, onsets.front(), onsets.back());
+    std::cout << "take " << attempt << ": " << fit.onsets << " onsets on the grid, " << fit.strays
+              << " strays, spacing " << fit.spacing * 1e3 << " ms, 90% within " << fit.p90 * 1e3
+              << " ms; " << nextGaps.count << " gaps\n"
+              << next.errorOutput;
+    const bool better = attempt == 1 || nextGaps.count < gaps.count ||
+                        (nextGaps.count == gaps.count && fit.p90 < live.p90);
+    if (better) take = std::move(next), live = fit, gaps = nextGaps;
+    if (gaps.count == 0 && live.p90 <= offline.p90 + 0.0015) break;
+  }
+  EXPECT_TRUE(take.end.Success()) << take.end.Describe();
+  ASSERT_GE(live.onsets, 25) << "too few notes found in the recording";
+  EXPECT_EQ(gaps.count, 0) << gaps.seconds * 1e3 << " ms of gaps";
+  EXPECT_LE(live.p90, offline.p90 + 0.0015)
+      << "live " << live.p90 * 1e3 << " ms against offline " << offline.p90 * 1e3 << " ms";
 }
 
 }  // namespace

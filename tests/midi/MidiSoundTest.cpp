@@ -151,6 +151,23 @@ TEST(MidiSound, TheResetAtStartUpLeavesLastStatusAlone) {
   EXPECT_EQ(MidiSound::LastStatus(), 0);
 }
 
+// The fake shows misuse, which the test below relies on to see a second close.
+TEST(FakeMidiPlatform, LogsCallsOnAClosedDeviceAndAnswersAnError) {
+  auto log = std::make_shared<FakeMidiLog>();
+  const auto platform = MakeFakeMidiPlatform({Synth()}, log);
+  MidiHandle handle = 0;
+  ASSERT_EQ(platform->Open(0, handle), MidiOk);
+  EXPECT_EQ(platform->Open(0, handle), MidiAllocated);
+  EXPECT_EQ(platform->Close(handle), MidiOk);
+  EXPECT_EQ(platform->ShortMsg(handle, 0x00643C90u), MidiInvalidHandle);
+  EXPECT_EQ(platform->Close(handle), MidiInvalidHandle);
+  EXPECT_EQ(platform->Close(handle + 1), MidiInvalidHandle);  // names no device: not logged
+  std::vector<FakeMidiEvent::Kind> kinds;
+  for (const FakeMidiEvent& event : log->events) kinds.push_back(event.kind);
+  EXPECT_THAT(kinds, ElementsAre(FakeMidiEvent::Open, FakeMidiEvent::Close, FakeMidiEvent::ShortMsg,
+                                 FakeMidiEvent::Close));
+}
+
 // The program can end at once through std::exit, where no destructor of main's objects runs; the
 // device must still be closed, and closed once only however the process ends.
 enum class Ending { ExitInsideLifetime, ExitAfterLifetime };

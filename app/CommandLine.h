@@ -1,0 +1,19 @@
+// The program's command line: its own long options, Qt's options passed on to Qt, nothing else.
+// Read before anything starts, so that help, version and the sound list need neither a sound
+// device nor a display. No Qt.
+#pragma once
+
+#include <string>
+
+struct CommandLine {
+  enum Action { Run, Help, Version, ListSound, Wrong } action = Run;
+  std::string wrong;  // for Wrong: what was wrong, for example "unknown option '--foo'"
+};
+
+// Qt's own options (-platform offscreen, -style=fusion, ...) are accepted and left in argv for the
+// application object, which takes them out itself. The first of --help, --version and
+// --list-sound decides; an unknown option or a stray argument makes the line Wrong.
+CommandLine ReadCommandLine(int argc, const char* const* argv);
+
+// The usage text, ending in a newline.
+std::string Usage();

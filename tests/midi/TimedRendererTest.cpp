@@ -1,0 +1,169 @@
+// The audio side of the built-in synthesizer's stream, driven offline with a made-up server clock:
+// every message must sound a constant latency after it was sent, whatever the block it falls in.
+#include <fluidsynth.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "FluidSynthOutput.h"
+#include "TimedRenderer.h"
+
+namespace {
+
+constexpr double kRate = 44100.0;
+constexpr int kBlock = 128;                           // frames the made-up server asks for
+constexpr std::int64_t kBlockNs = 2'902'494;          // 128 frames at 44.1 kHz
+constexpr std::int64_t kServerLatencyNs = 5'000'000;  // from a block's rendering to its sound
+constexpr int kFluidBlock = 64;                       // FluidSynth starts notes on its blocks
+
+struct Synth {
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_synth_t* synth = nullptr;
+  Synth() {
+    fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+    synth = new_fluid_synth(settings);
+    fluid_synth_sfload(synth, DefaultSoundFontPath().c_str(), 1);
+  }
+  ~Synth() {
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+  }
+};
+
+// A stream whose server asks for a block every 128 frames' time and hears each block 5 ms later.
+class Stream {
+ public:
+  Stream() : renderer_(synth_.synth, kRate, queue_) {}
+
+  void Send(std::uint32_t message, std::int64_t sentNs,
+            TimedMessage::Kind kind = TimedMessage::ShortMsg) {
+    ASSERT_TRUE(queue_.Push({kind, message, sentNs}));
+  }
+  // Renders blocks until `seconds` of sound; the first block is asked for at time 0.
+  std::vector<float> Run(double seconds) {
+    const int blocks = static_cast<int>(seconds * kRate / kBlock);
+    std::vector<float> interleaved(2 * kBlock);
+    for (int k = 0; k < blocks; ++k, ++block_) {
+      const std::int64_t now = block_ * kBlockNs;
+      renderer_.Observe(now, now + kServerLatencyNs);
+      renderer_.Render(interleaved.data(), kBlock);
+      for (int i = 0; i < kBlock; ++i) sound_.push_back(interleaved[2 * i]);
+    }
+    return sound_;
+  }
+  const TimedRenderer& Renderer() const { return renderer_; }
+
+ private:
+  Synth synth_;
+  TimedMessageQueue queue_;
+  TimedRenderer renderer_;
+  std::int64_t block_ = 0;
+  std::vector<float> sound_;
+};
+
+// The first frame at or after `from` that is not silent; FluidSynth renders silence as zeros.
+long Onset(const std::vector<float>& sound, long from = 0) {
+  for (long i = from; i < static_cast<long>(sound.size()); ++i) {
+    if (std::abs(sound[i]) > 1e-6f) return i;
+  }
+  return -1;
+}
+
+class TimedRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (DefaultSoundFontPath().empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+  }
+};
+
+TEST_F(TimedRendererTest, EveryNoteSoundsAConstantLatencyAfterItWasSent) {
+  // Sent at different places within the server's blocks; a note that started with its block, as
+  // before, would be off by up to a block (128 frames) from its time.
+  const std::int64_t start = 50'000'000;
+  long firstOnset = -1;
+  for (double offsetMs : {0.0, 0.7, 1.9, 2.6, 4.1, 7.3}) {
+    Stream stream;
+    stream.Run(0.03);  // the server has spoken before anything is sent
+    const auto offsetNs = static_cast<std::int64_t>(offsetMs * 1e6);
+    stream.Send(0x00643C90, start + offsetNs);
+    const long onset = Onset(stream.Run(0.2));
+    ASSERT_GE(onset, 0) << offsetMs << " ms";
+    if (firstOnset < 0) firstOnset = onset;
+    const double expected = firstOnset + offsetMs * 1e-3 * kRate;
+    EXPECT_NEAR(onset, expected, kFluidBlock) << "sent " << offsetMs << " ms later";
+  }
+}
+
+TEST_F(TimedRendererTest, TheLatencyIsTheLongestWaitForABlockAndTheNoteKeepsIt) {
+  Stream stream;
+  stream.Run(0.03);
+  // From just after one block was rendered to the sound of the next: a block and the server's
+  // latency, with half a millisecond to spare.
+  const double latencyMs = stream.Renderer().LatencyNs() / 1e6;
+  EXPECT_NEAR(latencyMs, (kBlockNs + kServerLatencyNs + 500'000) / 1e6, 0.01);
+  // Sent at 50 ms, the note is heard at 50 ms plus that latency: frame 0 is heard at 5 ms.
+  stream.Send(0x00643C90, 50'000'000);
+  const long onset = Onset(stream.Run(0.2));
+  const double expected = (50.0 + latencyMs - 5.0) * 1e-3 * kRate;
+  EXPECT_GE(onset, expected - 2);
+  EXPECT_LE(onset, expected + kFluidBlock + 16);  // the sample's own first frames are quiet
+}
+
+TEST_F(TimedRendererTest, MessagesKeepTheirBytesAndOrder) {
+  Stream stream;
+  stream.Run(0.03);
+  // A status byte, then running status: both notes sound; then the reset ends them, though
+  // it was sent in the same instant as the second note.
+  stream.Send(0x00643C90, 40'000'000);
+  stream.Send(0x00006443, 40'000'000);
+  const std::vector<float> chord = stream.Run(0.5);
+  ASSERT_GT(Onset(chord), 0);
+  stream.Send(0, 500'000'000, TimedMessage::Reset);
+  const std::vector<float> after = stream.Run(4.0);
+  double tail = 0;
+  for (std::size_t i = after.size() - 22050; i < after.size(); ++i) tail += after[i] * after[i];
+  EXPECT_LT(std::sqrt(tail / 22050), 1e-4) << "the reset silenced the notes";
+}
+
+TEST_F(TimedRendererTest, AMessageTooLateForItsFramePlaysAtOnce) {
+  Stream stream;
+  stream.Run(0.1);
+  stream.Send(0x00643C90, 0);  // its frame is long rendered
+  const long before = static_cast<long>(stream.Run(0.0).size());
+  const long onset = Onset(stream.Run(0.1), before);
+  EXPECT_GE(onset, before);
+  EXPECT_LE(onset, before + kBlock);
+}
+
+TEST(TimedRendererLatency, GrowsWithTheLongestWaitUpToItsLimit) {
+  TimedMessageQueue queue;
+  TimedRenderer renderer(nullptr, kRate, queue);  // timing only, nothing rendered
+  renderer.LimitLatency(10'000'000);
+  renderer.Observe(0, std::nullopt);  // the stream's start: no timing yet
+  renderer.Observe(1'000'000, 6'000'000);
+  EXPECT_EQ(renderer.LatencyNs(), 0) << "no wait is measured across the start";
+  renderer.Observe(4'000'000, 9'000'000);
+  EXPECT_EQ(renderer.LatencyNs(), 8'500'000);  // 3 ms between blocks, 5 ms to be heard, 0.5 spare
+  renderer.Observe(5'000'000, 10'000'000);
+  EXPECT_EQ(renderer.LatencyNs(), 8'500'000) << "it never shrinks";
+  renderer.Observe(25'000'000, 30'000'000);  // a block the scheduler held back
+  EXPECT_EQ(renderer.LatencyNs(), 10'000'000);
+}
+
+TEST(TimedMessageQueue, RefusesWhenFullAndHandsOverInOrder) {
+  auto queue = std::make_unique<TimedMessageQueue>();
+  std::uint32_t pushed = 0;
+  while (queue->Push({TimedMessage::ShortMsg, pushed, 0})) ++pushed;
+  EXPECT_EQ(pushed, 4096u);
+  for (std::uint32_t i = 0; i < pushed; ++i) {
+    ASSERT_NE(queue->Front(), nullptr);
+    ASSERT_EQ(queue->Front()->message, i);
+    queue->Pop();
+  }
+  EXPECT_EQ(queue->Front(), nullptr);
+}
+
+}  // namespace
