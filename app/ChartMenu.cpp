@@ -2,12 +2,14 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "MidiFile.h"
 #include "MidiSound.h"
 #include "MilliClock.h"
 #include "OrbitExport.h"
@@ -185,7 +187,10 @@ void TChartMenu::SaveValuesTo(const QString& path) {
 }
 
 void TChartMenu::SaveNotesTo(const QString& path) {
-  (void)path;
+  // The same writer as the command line's notes: one tick per millisecond, written atomically.
+  const std::string failure =
+      WriteMidiFile(QFile::encodeName(path).toStdString(), FNoteLog.Messages());
+  Report(path, QString::fromLocal8Bit(failure.c_str()));
 }
 
 void TChartMenu::SetPartingShown(bool on) {

@@ -5,11 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-struct TLoggedMidiMessage {
-  std::uint32_t timeMs;
-  std::uint8_t status, data1, data2;
-  bool operator==(const TLoggedMidiMessage&) const = default;
-};
+#include "MidiFile.h"  // TTimedMidiMessage
 
 class TNoteLog {
  public:
@@ -17,9 +13,9 @@ class TNoteLog {
   void Begin(std::uint32_t nowMs);
   void Record(std::uint32_t nowMs, std::uint8_t status, std::uint8_t data1, std::uint8_t data2);
 
-  const std::vector<TLoggedMidiMessage>& Messages() const { return FMessages; }
+  const std::vector<TTimedMidiMessage>& Messages() const { return FMessages; }
 
  private:
   std::uint32_t FStart = 0;
-  std::vector<TLoggedMidiMessage> FMessages;
+  std::vector<TTimedMidiMessage> FMessages;
 };
