@@ -83,7 +83,7 @@ TChartMenu::TChartMenu(TForm1& form) : QObject(&form), FForm(form) {
   });
 
   FMarkerView = new TPartingMarkerView(*FForm.Chart);
-  FReadout = new TOrbitReadoutTip(FForm);
+  FReadout = new TOrbitReadoutTip(FForm, this);
 
   const QSettings settings = UserSettings();
   PartingAction->setChecked(settings.value(kPartingKey, false).toBool());
@@ -108,6 +108,8 @@ TChartMenu::TChartMenu(TForm1& form) : QObject(&form), FForm(form) {
 }
 
 TChartMenu::~TChartMenu() {
+  // The window deletes the menu while its chart still exists; the line over the chart goes with it.
+  delete FMarkerView;
   if (listening == this) {
     MidiSound::SetMessageListener(nullptr);
     listening = nullptr;
