@@ -156,8 +156,10 @@ TEST_F(Menu, TheReadoutAppearsOverADrawnOrbit) {
   const Box main = x_->Geometry(app_->Window());
   EXPECT_NEAR(tip.left, main.left + px, 60);
   EXPECT_NEAR(tip.top, main.top + py, 60);
-  // Four lines: the step and the three orbits.
+  // Four lines of writing: the step and the three orbits.
   EXPECT_GT(tip.height, 40);
+  const Picture tipShot = x_->Shot(tips.front());
+  EXPECT_GT(tipShot.Count({0, 0, tip.width, tip.height}, kBlack, 90), 40) << "an empty readout";
   // Off the chart, it goes.
   x_->Xdo({"mousemove", "--window", app_->Window(), "300", "260"});
   EXPECT_EQ(WaitForOthers(0, 5s).size(), 0u);
