@@ -67,7 +67,7 @@ TChartMenu::TChartMenu(TForm1& form) : QObject(&form), FForm(form) {
   ThreeVoicesAction->setCheckable(true);
 
   connect(CopyImageAction, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setImage(FForm.Chart->grab().toImage()); });
+          [this] { QGuiApplication::clipboard()->setImage(ChartAsShown()); });
   connect(SaveImageAction, &QAction::triggered, this, [this] {
     AskPath(tr("Gardar imaxe"), QStringLiteral("quendra.png"),
             tr("Imaxe PNG (*.png);;Imaxe SVG (*.svg)"),
