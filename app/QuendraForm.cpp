@@ -58,6 +58,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   CreateControls();
   SetTabOrder();
   FormCreate();
+  InstallExplorerShortcut();
 }
 
 TForm1::~TForm1() {
