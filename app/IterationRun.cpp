@@ -7,6 +7,7 @@
 #include "MilliClock.h"
 #include "NoteNumber.h"
 #include "QuendraForm.h"
+#include "ResetRandom.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
 
   if (in.steps <= 0) return;
   for (std::int32_t n = 1;; ++n) {
-    for (double& value : x) {
-      if (value > 1.0) value = form.ResetRandom().NextValue();
-    }
+    for (double& value : x) value = ResetAboveOne(value, form.ResetRandom());
     for (double& value : x) value = form.TermEdit1->Evaluate(value);
     for (int i = 0; i < kOrbits; ++i) Points(form, i).AddPoint(n, x[i]);
 

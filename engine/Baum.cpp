@@ -23,6 +23,8 @@ void TTBaum::Clear() {
   FCode.clear();
   FStack.clear();
   FConsts.clear();
+  FDualCode.clear();
+  FDualStack.clear();
   FErrorPos = 0;
   FErrorText.clear();
   FSource.clear();
@@ -55,6 +57,7 @@ void TTBaum::Compile(std::string_view text) {
     delete FRoot;
     FRoot = nullptr;
     FCode.clear();
+    FDualCode.clear();
     FErrorText = quendra::msg::kOutOfMemory;
     FErrorPos = 1;
     FStatus = SyntaxError;

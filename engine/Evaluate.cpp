@@ -8,13 +8,6 @@
 
 using namespace quendra;
 
-namespace {
-
-constexpr double kLn10 = 2.302585092994046;  // ln(10) rounded to double
-const double kSqrt2Pi = std::sqrt(6.283185307179586);
-
-}  // namespace
-
 // Runs the program once and returns its value. `clean` turns false when a missing operand ends
 // it (in the replay also at the first floating-point fault); `message` is the last message a node
 // wrote before that point.
@@ -258,6 +251,12 @@ fault:
 }
 
 double TTBaum::Evaluate(double x) {
+  bool faulted = false;
+  return EvaluateChecked(x, faulted);
+}
+
+double TTBaum::EvaluateChecked(double x, bool& faulted) {
+  faulted = false;
   if (FStatus == Empty || FStatus == SyntaxError) return 0;
   FStatus = Ready;
   FErrorText.clear();
@@ -290,6 +289,7 @@ double TTBaum::Evaluate(double x) {
   if (!clean) {
     result = 0;
     FStatus = EvalError;
+    faulted = true;
   }
   if (message != nullptr) {
     FErrorText = message;

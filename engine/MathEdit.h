@@ -44,6 +44,24 @@ class TTBaum {
   // Allocates nothing. Clears the floating-point fault flags (invalid, division by zero,
   // overflow) that the evaluation itself raised; flags the caller had set survive a clean one.
   double Evaluate(double x);
+  // Evaluate(x) together with f'(x), by forward-mode differentiation: every node carries its
+  // value and its derivative with respect to x (numbers, PI and the parameter letters are
+  // constants). The value, the status, the message and the floating-point flags afterwards are
+  // exactly those Evaluate(x) gives; allocates nothing. `derivative` is 0 whenever the value is
+  // 0 for want of one (nothing compiled, an empty tree, a fault), and a node that takes 0 with a
+  // message contributes the derivative 0. Flags raised only by the derivative's own arithmetic
+  // are no fault: the derivative is then whatever IEEE arithmetic gave (an infinity, a NaN).
+  // Rules where the function is not smooth:
+  // - a node whose argument has the derivative 0 has the derivative 0 (a constant stays one,
+  //   even where the function's slope is infinite, as SQRT(0)),
+  // - SQRT at 0: +infinity times the argument's derivative,
+  // - ABS: the sign of the argument (0 at 0); SGN and INT: 0 (their flat parts; 0 also at their
+  //   jumps); FRAC: 1 (its slope on both sides of a jump),
+  // - u^v: n*u^(n-1)*u' for a whole exponent n (within Epsilon) that does not depend on x, so
+  //   negative bases work; otherwise v*u^(v-1)*u' + ln(u)*u^v*v', where a term whose factor u'
+  //   or v' is 0 is left out, and so is the second one when u^v is 0.
+  // - SIN, COS and TAN in degrees carry the factor DegFactor.
+  double EvaluateWithDerivative(double x, double& derivative);
   void SetParam(char letter, double value);
   bool IsReady() const { return FStatus == Ready; }
 
@@ -72,16 +90,25 @@ class TTBaum {
  private:
   // Implementation state (the evaluation program, its stack, ...) is the engine's own.
   struct TInstr;
+  struct TDualInstr;
+  struct TDual {
+    double value, slope;
+  };
   template <bool Checked>
   double Run(const char*& message, bool& clean);
+  double RunDual(double& slope, const char*& message, bool& clean);
+  double EvaluateChecked(double x, bool& faulted);
   void BuildProgram();
+  void BuildDualProgram();
   bool InDegrees() const { return FAngleMode == TAngleMode::Deg; }
   const double* LeafSlot(const TKnoten& leaf);
 
-  double FX = 0;                // the x of the running evaluation
-  std::vector<TInstr> FCode;    // the tree flattened into a postfix program
-  std::vector<double> FStack;   // values waiting for their second operand
-  std::vector<double> FConsts;  // the numbers of the tree, read in place by the program
+  double FX = 0;                      // the x of the running evaluation
+  std::vector<TInstr> FCode;          // the tree flattened into a postfix program
+  std::vector<double> FStack;         // values waiting for their second operand
+  std::vector<double> FConsts;        // the numbers of the tree, read in place by the program
+  std::vector<TDualInstr> FDualCode;  // the tree as a plain postfix program over value pairs
+  std::vector<TDual> FDualStack;
   TAngleMode FAngleMode = TAngleMode::Rad;
   TKnoten* FRoot = nullptr;
   std::uint8_t FStatus = Empty;

@@ -52,7 +52,7 @@ void TTBaum::BuildProgram() {
   if (FRoot == nullptr) return;
 
   // The constants are read through pointers, so the pool must never move: reserve a slot for
-  // every node.
+  // every node in each of the two programs.
   std::size_t nodes = 0;
   {
     std::vector<const TKnoten*> pending{FRoot};
@@ -64,7 +64,7 @@ void TTBaum::BuildProgram() {
       if (n->Right) pending.push_back(n->Right);
     }
   }
-  FConsts.reserve(nodes);
+  FConsts.reserve(2 * nodes);
 
   struct Task {
     enum Kind : std::uint8_t { Gen, Emit, Label } kind;
@@ -204,4 +204,94 @@ void TTBaum::BuildProgram() {
   }
   FCode.push_back({nullptr, nullptr, 0, kEnd});
   FStack.assign(maxDepth + 1, 0.0);
+  BuildDualProgram();
+}
+
+// The plain program: every operator computes its operands into the pair register, the left one
+// pushed first, exactly in the order Evaluate's program computes them.
+void TTBaum::BuildDualProgram() {
+  FDualCode.clear();
+  FDualStack.clear();
+  if (FRoot == nullptr) return;
+
+  struct Task {
+    enum Kind : std::uint8_t { Gen, Emit, Label } kind;
+    const TKnoten* node;
+    TDualInstr instr;
+  };
+  std::vector<Task> tasks;
+  std::vector<std::size_t> openJumps;
+  std::size_t depth = 0;
+  std::size_t maxDepth = 0;
+  auto gen = [&](const TKnoten* n) { tasks.push_back({Task::Gen, n, {}}); };
+  auto emit = [&](TDualOp op, const double* a = nullptr, std::uint8_t kind = 0) {
+    tasks.push_back({Task::Emit, nullptr, {a, 0, op, kind}});
+  };
+  auto label = [&] { tasks.push_back({Task::Label, nullptr, {}}); };
+
+  gen(FRoot);
+  while (!tasks.empty()) {
+    const Task task = tasks.back();
+    tasks.pop_back();
+    if (task.kind == Task::Emit) {
+      const TDualOp op = task.instr.op;
+      if (op == kDualDivTest) openJumps.push_back(FDualCode.size());
+      if (op == kDualPush) maxDepth = std::max(maxDepth, ++depth);
+      if (op >= kDualAdd && op <= kDualPow) --depth;
+      if (op == kDualDiv) --depth;
+      FDualCode.push_back(task.instr);
+      continue;
+    }
+    if (task.kind == Task::Label) {
+      FDualCode[openJumps.back()].target = static_cast<std::int32_t>(FDualCode.size());
+      openJumps.pop_back();
+      continue;
+    }
+    const TKnoten* n = task.node;
+    if (n == nullptr) {
+      emit(kDualFault);
+      continue;
+    }
+    if (IsLeaf(n)) {
+      const double* slot = LeafSlot(*n);
+      emit(kDualLoad, slot, slot == &FX ? 1 : 0);
+      continue;
+    }
+    switch (n->Kind) {
+      case 2:
+      case 3:
+      case 4:
+      case 6: {
+        static constexpr TDualOp kOps[] = {kDualAdd, kDualSub, kDualMul, kDualFault, kDualPow};
+        emit(kOps[n->Kind - 2]);
+        gen(n->Right);
+        emit(kDualPush);
+        gen(n->Left);
+        break;
+      }
+      case 5:
+        // The divisor comes first; when it is below Epsilon the dividend is never computed.
+        if (n->Right == nullptr) {
+          emit(kDualFault);
+          break;
+        }
+        label();
+        emit(kDualDiv);
+        gen(n->Left);
+        emit(kDualPush);
+        emit(kDualDivTest);
+        gen(n->Right);
+        break;
+      default:
+        if (FunctionOp(n->Kind) == kFault) {
+          emit(kDualFault);
+          break;
+        }
+        emit(kDualFunction, nullptr, n->Kind);
+        gen(n->Right);
+        break;
+    }
+  }
+  FDualCode.push_back({nullptr, 0, kDualEnd, 0});
+  FDualStack.assign(maxDepth + 1, TDual{0, 0});
 }

@@ -4,9 +4,15 @@
 // so an operator with a leaf operand is one instruction.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "MathEdit.h"
+
+namespace quendra {
+inline constexpr double kLn10 = 2.302585092994046;  // ln(10) rounded to double
+inline const double kSqrt2Pi = std::sqrt(6.283185307179586);
+}  // namespace quendra
 
 // Every instruction of the machine; the evaluation's dispatch table follows this order.
 #define QUENDRA_OPS(X)                                                                       \
@@ -51,4 +57,27 @@ struct TTBaum::TInstr {
   const double* b;
   std::int32_t target;  // jump target, or the exponent of kPowAI
   TOp op;
+};
+
+// The same tree as a plain postfix program whose values carry their derivatives with respect to
+// x (EvaluateWithDerivative). Unfused and without leaf operands, so each rule is written once.
+enum TDualOp : std::uint8_t {
+  kDualEnd,
+  kDualLoad,     // (value, slope) = (*a, kind): kind is 1 for x, 0 for constants
+  kDualPush,     // push the pair
+  kDualFault,    // a missing operand
+  kDualAdd,      // pair = pop + pair
+  kDualSub,      // pair = pop - pair
+  kDualMul,      // pair = pop * pair
+  kDualPow,      // pair = pop ^ pair
+  kDualDivTest,  // test the divisor; on failure pair = 0 and jump to target
+  kDualDiv,      // pair = pair / pop
+  kDualFunction  // pair = function `kind` of pair
+};
+
+struct TTBaum::TDualInstr {
+  const double* a;
+  std::int32_t target;
+  TDualOp op;
+  std::uint8_t kind;
 };

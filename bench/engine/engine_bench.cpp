@@ -59,6 +59,22 @@ void Orbit_Quendra(benchmark::State& state) {
   SetLabel(state, f);
 }
 
+// The value and its derivative, as a Lyapunov exponent needs them at every step.
+void OrbitSlope_Quendra(benchmark::State& state) {
+  const Formula& f = kFormulas[state.range(0)];
+  TTBaum baum(f.ours);
+  if (!baum.IsReady()) state.SkipWithError("does not compile");
+  double x = kStart;
+  double slope = 0;
+  for (auto _ : state) {
+    x = baum.EvaluateWithDerivative(x, slope);
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(slope);
+  }
+  if (!baum.IsReady()) state.SkipWithError(baum.ErrorText().c_str());
+  SetLabel(state, f);
+}
+
 void Orbit_Native(benchmark::State& state) {
   const Formula& f = kFormulas[state.range(0)];
   double x = kStart;
@@ -169,6 +185,7 @@ void Power_Quendra(benchmark::State& state) {
 
 BENCHMARK(Power_Quendra)->DenseRange(0, 1);
 BENCHMARK(Orbit_Quendra)->DenseRange(0, 2);
+BENCHMARK(OrbitSlope_Quendra)->DenseRange(0, 2);
 BENCHMARK(Orbit_Native)->DenseRange(0, 2);
 BENCHMARK(Orbit_Muparser)->DenseRange(0, 2);
 BENCHMARK(Table_Quendra)->DenseRange(0, 2);

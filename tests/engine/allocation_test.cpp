@@ -42,7 +42,11 @@ TEST(Allocation, EvaluateAllocatesNothing) {
     TTBaum baum(text);
     g_allocations = 0;
     g_counting = true;
-    for (double x : {0.0, 1.0, -1.0, 0.5}) baum.Evaluate(x);
+    double slope = 0;
+    for (double x : {0.0, 1.0, -1.0, 0.5}) {
+      baum.Evaluate(x);
+      baum.EvaluateWithDerivative(x, slope);
+    }
     g_counting = false;
     EXPECT_EQ(g_allocations, 0) << text;
   }

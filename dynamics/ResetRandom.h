@@ -20,3 +20,9 @@ class TResetRandom {
  private:
   std::uint32_t FState = 0;
 };
+
+// The run's reset rule, applied to each orbit's value in turn before it is iterated: a value above
+// 1 is replaced by the next random hundredth; 1 itself and negative values are kept.
+inline double ResetAboveOne(double x, TResetRandom& random) {
+  return x > 1.0 ? random.NextValue() : x;
+}

@@ -1,0 +1,42 @@
+// Bifurcation data: the long-run values of an orbit for a row of values of one parameter.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MathEdit.h"
+
+// What a worker thread needs to compile its own copy of a formula (a TTBaum holds the state of its
+// running evaluation, so threads cannot share one).
+struct TFormulaSpec {
+  std::string text;
+  TAngleMode angleMode = TAngleMode::Rad;
+  std::vector<std::pair<char, double>> params;  // letters set with SetParam, in this order
+};
+
+// `count` values of the parameter `letter` evenly from `from` to `to`; count >= 1.
+struct TSweep {
+  char letter;
+  double from, to;
+  int count;
+};
+
+// from + column * (to - from) / (count - 1); the last column is `to` itself and a sweep of one
+// column is `from`.
+double SweepValue(const TSweep& s, int column);
+
+// One column: the `keep` values x_(K+1) .. x_(K+keep) after K = `skip` transient steps from x0,
+// into `out` (cleared first). Stops early, with fewer values or none, where the orbit faults or
+// escapes (see Escaped in Orbit.h); the value that failed is not kept.
+void BifurcationColumn(TTBaum& f, double x0, int skip, int keep, std::vector<double>& out);
+
+// All columns of the sweep, each started from x0, split by columns over `threads` workers (0 = one
+// per core). Every column is computed by the same instructions whatever the worker, so the result
+// is the same bit for bit for any number of threads. `cancel` (may be null) is polled between
+// columns; once it is set the columns not yet begun stay empty. A formula that does not compile
+// gives empty columns.
+std::vector<std::vector<double>> BifurcationSample(const TFormulaSpec& formula, const TSweep& sweep,
+                                                   double x0, int skip, int keep, int threads = 0,
+                                                   const std::atomic<bool>* cancel = nullptr);
