@@ -1,0 +1,28 @@
+// The Lyapunov exponent of an orbit: the mean rate at which nearby orbits separate.
+#pragma once
+
+#include <string>
+
+#include "MathEdit.h"
+
+enum class TLyapunovKind {
+  Number,         // value holds the exponent
+  MinusInfinity,  // f'(x_n) was exactly 0 (a superstable cycle): the mean is -infinity
+  Fault,          // the evaluation of f or of f' failed at `step`
+  Escape,         // the orbit ran away at `step` (|x| beyond 1e300)
+};
+
+struct TLyapunov {
+  TLyapunovKind kind = TLyapunovKind::Number;
+  double value = 0;    // the exponent; -infinity for MinusInfinity, NaN for Fault and Escape
+  int step = -1;       // the n of the x_n where it stopped being a number, -1 for a Number
+  std::string reason;  // for Fault and Escape, in words (the engine's message where it gave one)
+};
+
+// lambda = (1/N) * sum of ln|f'(x_n)| for n = K .. K+N-1, with K = `skip` transient steps from x0
+// and N = `steps` >= 1. f' comes from the engine's forward-mode differentiation (the value and its
+// derivative carried together through the formula), so it is exact up to rounding, without the
+// truncation error of a difference quotient. The first x_n with f'(x_n) = 0 ends the sum with
+// -infinity; a failed evaluation, a derivative that is not a finite number, or an escaped orbit
+// ends it with no number at all.
+TLyapunov Lyapunov(TTBaum& f, double x0, int skip, int steps);

@@ -1,0 +1,340 @@
+// quendra-map: the long-run behaviour of a map x(n) = f(x(n-1)) on the command line: its orbits,
+// Lyapunov exponent, period and bifurcation data, and the notes the window would play, as a MIDI
+// file. Numbers on the command line use the point. Exit 0 on success, 1 when the formula does not
+// compile or the MIDI file cannot be written, 2 on a bad command line.
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Bifurcation.h"
+#include "Lyapunov.h"
+#include "MathEdit.h"
+#include "MidiFile.h"
+#include "Orbit.h"
+#include "Period.h"
+#include "RunNotes.h"
+
+namespace {
+
+constexpr int kCompileError = 1;
+constexpr int kWriteError = 1;
+constexpr int kUsageError = 2;
+
+const char* const kUsage =
+    "usage:\n"
+    "  quendra-map orbit       [COMMON] FORMULA X0 [X0 ...]\n"
+    "  quendra-map lyapunov    [COMMON] FORMULA X0\n"
+    "  quendra-map period      [COMMON] FORMULA X0\n"
+    "  quendra-map bifurcation [COMMON] --sweep L=FROM:TO:COUNT FORMULA X0\n"
+    "  quendra-map notes       [COMMON] [--length MS] [--range SEMITONES] --midi FILE FORMULA X0 "
+    "[X0 [X0]]\n"
+    "COMMON: --param L=V (repeatable)  --skip K  --steps N  --deg\n"
+    "L is a parameter letter of the formula: A B C D P Q R S T U V W.\n";
+
+// The parameter letters a user may set; E stays Euler's number.
+constexpr std::string_view kParamLetters = "ABCDPQRSTUVW";
+
+struct TCommon {
+  std::vector<std::string> params;  // L=V
+  int skip = 0;
+  int steps = 0;
+  bool degrees = false;
+  std::string formula;
+  std::vector<double> x0;
+};
+
+bool ParseDouble(const std::string& text, double& value) {
+  return CLI::detail::lexical_cast(text, value) && std::isfinite(value);
+}
+
+std::string CheckFinite(const std::string& text) {
+  double value;
+  return ParseDouble(text, value) ? "" : "not a finite number with a point: " + text;
+}
+
+// "R=3.9" -> ('R', 3.9); the letter upper-cased.
+bool ParseParam(const std::string& text, char& letter, std::string& rest) {
+  if (text.size() < 3 || text[1] != '=') return false;
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  if (kParamLetters.find(upper) == std::string_view::npos) return false;
+  letter = upper;
+  rest = text.substr(2);
+  return true;
+}
+
+std::string CheckParam(const std::string& text) {
+  char letter;
+  std::string value;
+  double v;
+  if (!ParseParam(text, letter, value) || !ParseDouble(value, v)) {
+    return "--param wants L=V with L one of " + std::string(kParamLetters) + ": " + text;
+  }
+  return "";
+}
+
+bool ParseSweep(const std::string& text, TSweep& sweep) {
+  std::string range;
+  if (!ParseParam(text, sweep.letter, range)) return false;
+  const std::size_t colon1 = range.find(':');
+  const std::size_t colon2 =
+      colon1 == std::string::npos ? std::string::npos : range.find(':', colon1 + 1);
+  if (colon2 == std::string::npos) return false;
+  return ParseDouble(range.substr(0, colon1), sweep.from) &&
+         ParseDouble(range.substr(colon1 + 1, colon2 - colon1 - 1), sweep.to) &&
+         CLI::detail::lexical_cast(range.substr(colon2 + 1), sweep.count) && sweep.count >= 1;
+}
+
+std::string CheckSweep(const std::string& text) {
+  TSweep sweep{};
+  return ParseSweep(text, sweep) ? ""
+                                 : "--sweep wants L=FROM:TO:COUNT with COUNT >= 1 and L one of " +
+                                       std::string(kParamLetters) + ": " + text;
+}
+
+void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::size_t maxX0) {
+  common.skip = skip;
+  common.steps = steps;
+  command.add_option("--param", common.params, "L=V: the value of a parameter letter")
+      ->check(CheckParam)
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->take_all();
+  command.add_option("--skip", common.skip, "transient steps K")
+      ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+      ->capture_default_str();
+  command.add_option("--steps", common.steps, "steps N")
+      ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+      ->capture_default_str();
+  command.add_flag("--deg", common.degrees, "SIN, COS and TAN take degrees");
+  command.add_option("FORMULA", common.formula, "the map f(x)")->required();
+  command.add_option("X0", common.x0, "start value")
+      ->required()
+      ->check(CheckFinite)
+      ->expected(1, static_cast<int>(maxX0));
+}
+
+// Compiles the formula with the command line's parameters and angle mode; on failure the engine's
+// message and its position go to standard error.
+bool CompileFormula(const TCommon& common, TFormulaSpec& spec, TTBaum& f) {
+  spec.text = common.formula;
+  spec.angleMode = common.degrees ? TAngleMode::Deg : TAngleMode::Rad;
+  for (const std::string& param : common.params) {
+    char letter;
+    std::string value;
+    double v = 0;
+    ParseParam(param, letter, value);
+    ParseDouble(value, v);
+    spec.params.emplace_back(letter, v);
+  }
+  f.SetAngleMode(spec.angleMode);
+  for (const auto& [letter, value] : spec.params) f.SetParam(letter, value);
+  f.Compile(spec.text);
+  if (f.Status() == TTBaum::SyntaxError) {
+    // The position counts characters; a UTF-8 character's continuation bytes take no column.
+    std::string caret;
+    int column = 1;
+    for (const char c : spec.text) {
+      if (column >= f.ErrorPos()) break;
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        caret += c == '\t' ? '\t' : ' ';
+        ++column;
+      }
+    }
+    std::fprintf(
+        stderr, "quendra-map: the formula does not compile: %s at character %d\n  %s\n  %s^\n",
+        f.ErrorText().c_str(), static_cast<int>(f.ErrorPos()), spec.text.c_str(), caret.c_str());
+    return false;
+  }
+  if (f.Status() == TTBaum::Empty) {
+    std::fprintf(stderr, "quendra-map: the formula is empty\n");
+    return false;
+  }
+  return true;
+}
+
+std::string FaultText(const std::string& message) {
+  return message.empty() ? "floating-point fault (invalid, division by zero or overflow)" : message;
+}
+
+int RunOrbit(const TCommon& c, TTBaum& f) {
+  std::vector<TOrbit> orbits;
+  for (const double x0 : c.x0) {
+    orbits.push_back(Orbit(f, x0, c.skip + c.steps));
+    const TOrbit& o = orbits.back();
+    if (o.faultStep >= 0) {
+      std::fprintf(stderr, "quendra-map: x0 = %.17g: step %d: %s; later values are nan\n", x0,
+                   o.faultStep, FaultText(o.message).c_str());
+    }
+  }
+  for (std::int64_t n = c.skip; n <= std::int64_t{c.skip} + c.steps; ++n) {
+    std::printf("%lld", static_cast<long long>(n));
+    for (const TOrbit& o : orbits) {
+      if (n < static_cast<std::int64_t>(o.x.size())) {
+        std::printf("\t%.17g", o.x[static_cast<std::size_t>(n)]);
+      } else {
+        std::printf("\tnan");
+      }
+    }
+    std::printf("\n");
+  }
+  return 0;
+}
+
+int RunLyapunov(const TCommon& c, TTBaum& f) {
+  const TLyapunov l = Lyapunov(f, c.x0[0], c.skip, c.steps);
+  switch (l.kind) {
+    case TLyapunovKind::Number:
+      std::printf("%.17g\n", l.value);
+      break;
+    case TLyapunovKind::MinusInfinity:
+      std::printf("-inf\n");
+      std::fprintf(stderr, "quendra-map: f'(x_%d) = 0: a superstable cycle\n", l.step);
+      break;
+    case TLyapunovKind::Fault:
+    case TLyapunovKind::Escape:
+      std::printf("nan\n");
+      std::fprintf(stderr, "quendra-map: step %d: %s\n", l.step, l.reason.c_str());
+      break;
+  }
+  return 0;
+}
+
+int RunPeriod(const TCommon& c, TTBaum& f) {
+  std::printf("%d\n", Period(f, c.x0[0], c.skip));
+  return 0;
+}
+
+int RunBifurcation(const TCommon& c, const TFormulaSpec& spec, const TSweep& sweep) {
+  const std::vector<std::vector<double>> columns =
+      BifurcationSample(spec, sweep, c.x0[0], c.skip, c.steps);
+  int shortColumns = 0;
+  for (int column = 0; column < sweep.count; ++column) {
+    const double p = SweepValue(sweep, column);
+    const std::vector<double>& values = columns[static_cast<std::size_t>(column)];
+    if (static_cast<int>(values.size()) < c.steps && shortColumns++ == 0) {
+      std::fprintf(stderr,
+                   "quendra-map: %c = %.17g: the orbit faults or escapes after %zu values\n",
+                   sweep.letter, p, values.size());
+    }
+    for (const double x : values) std::printf("%.17g\t%.17g\n", p, x);
+  }
+  if (shortColumns > 1) {
+    std::fprintf(stderr, "quendra-map: %d columns in all end early\n", shortColumns);
+  }
+  return 0;
+}
+
+int RunNotesToFile(const TCommon& c, TTBaum& f, std::int32_t length, std::int32_t range,
+                   const std::string& path) {
+  TResetRandom random;  // the program's start state
+  const TRunNotes run = RunNotes(f, c.x0, c.skip, c.steps, length, range, random);
+  std::vector<TTimedMidiMessage> messages;
+  messages.reserve(run.events.size());
+  constexpr std::uint8_t kNoteOn = 0x90, kNoteOff = 0x80, kVelocity = 100;  // channel 0
+  for (const TRunNoteEvent& e : run.events) {
+    messages.push_back(
+        {e.timeMs, e.on ? kNoteOn : kNoteOff, static_cast<std::uint8_t>(e.note & 0x7F), kVelocity});
+  }
+  const std::string failure = WriteMidiFile(path, messages);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "quendra-map: cannot write %s: %s\n", path.c_str(), failure.c_str());
+    return kWriteError;
+  }
+  if (run.failedStep >= 0) {
+    std::fprintf(stderr, "quendra-map: step %d: %s; the run, and the file, end there\n",
+                 run.failedStep, run.message.c_str());
+  }
+  return 0;
+}
+
+int UsageError(const std::string& problem) {
+  std::fprintf(stderr, "quendra-map: %s\n%s", problem.c_str(), kUsage);
+  return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{std::string("The long-run behaviour of a map x(n) = f(x(n-1)).\n") + kUsage,
+               "quendra-map"};
+  app.require_subcommand(1, 1);
+
+  TCommon orbit, lyapunov, period, bifurcation, notes;
+  CLI::App* orbitCommand = app.add_subcommand(
+      "orbit", "n<TAB>x for each X0, n = K .. K+N (values after a fault are nan)");
+  AddCommon(*orbitCommand, orbit, 0, 100, std::numeric_limits<int>::max());
+  CLI::App* lyapunovCommand =
+      app.add_subcommand("lyapunov",
+                         "the Lyapunov exponent over N steps after K: a number, "
+                         "-inf (superstable) or nan (the reason on standard error)");
+  AddCommon(*lyapunovCommand, lyapunov, 1000, 100000, 1);
+  CLI::App* periodCommand = app.add_subcommand(
+      "period", "the period after K steps, 0 when none up to 1024 (N is not used)");
+  AddCommon(*periodCommand, period, 1000, 100000, 1);
+  CLI::App* bifurcationCommand = app.add_subcommand(
+      "bifurcation", "p<TAB>x: N values after K steps for each of COUNT parameter values");
+  AddCommon(*bifurcationCommand, bifurcation, 1000, 300, 1);
+  std::string sweepText;
+  bifurcationCommand->add_option("--sweep", sweepText, "L=FROM:TO:COUNT, both ends included")
+      ->required()
+      ->check(CheckSweep);
+  CLI::App* notesCommand = app.add_subcommand(
+      "notes", "the notes the window's run plays with every orbit on, as a MIDI file");
+  AddCommon(*notesCommand, notes, 0, 500, 3);
+  std::int32_t length = 240, range = 24;
+  std::string midiPath;
+  notesCommand->add_option("--length", length, "note length in ms")->capture_default_str();
+  notesCommand->add_option("--range", range, "note range in semitones")->capture_default_str();
+  notesCommand->add_option("--midi", midiPath, "the Standard MIDI File to write")->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return UsageError(e.what());
+  }
+
+  TCommon* common = orbitCommand->parsed()         ? &orbit
+                    : lyapunovCommand->parsed()    ? &lyapunov
+                    : periodCommand->parsed()      ? &period
+                    : bifurcationCommand->parsed() ? &bifurcation
+                                                   : &notes;
+  if (std::int64_t{common->skip} + common->steps > std::numeric_limits<int>::max()) {
+    return UsageError("--skip and --steps together exceed 2147483647");
+  }
+  if (lyapunovCommand->parsed() && common->steps < 1) return UsageError("--steps must be >= 1");
+  TSweep sweep{};
+  if (bifurcationCommand->parsed()) {
+    ParseSweep(sweepText, sweep);
+    for (const std::string& param : common->params) {
+      if (std::toupper(static_cast<unsigned char>(param[0])) == sweep.letter) {
+        return UsageError(std::string("--param and --sweep both set ") + sweep.letter);
+      }
+    }
+  }
+  if (notesCommand->parsed() &&
+      std::uint64_t(common->steps) * static_cast<std::uint64_t>(std::max(length, 0)) >
+          static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+    return UsageError("the notes would last beyond 2^31 ms");
+  }
+
+  std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+  TFormulaSpec spec;
+  TTBaum f;
+  if (!CompileFormula(*common, spec, f)) return kCompileError;
+
+  if (orbitCommand->parsed()) return RunOrbit(*common, f);
+  if (lyapunovCommand->parsed()) return RunLyapunov(*common, f);
+  if (periodCommand->parsed()) return RunPeriod(*common, f);
+  if (bifurcationCommand->parsed()) return RunBifurcation(*common, spec, sweep);
+  return RunNotesToFile(*common, f, length, range, midiPath);
+}
