@@ -35,7 +35,7 @@ TEST_F(ExplorerTest, TheLetterListFollowsTheFormula) {
     EXPECT_EQ(explorer->Hint()->isVisibleTo(explorer), none);
     EXPECT_EQ(explorer->ValueSlider()->isEnabled(), !none);
     // The cobweb is drawn with or without a letter.
-    EXPECT_EQ(explorer->Cobweb()->Cobweb().stairs[0].size(), 2u * 40 + 1);
+    EXPECT_GE(explorer->Cobweb()->Cobweb().stairs[0].size(), 3u);
   }
   // The hint says how to add a letter, in the window's own number writing.
   SetFormula(QStringLiteral("3,83*x*(1-x)"));

@@ -73,7 +73,9 @@ TEST(SweepRunner, ColumnsArriveOnceWithTheLibrarysNumbers) {
     f.SetParam('R', SweepValue(job.sweep, c));
     const TLyapunov l = Lyapunov(f, job.x0, job.lyapunovSkip, job.lyapunovSteps);
     EXPECT_EQ(got.columns[c].lyapunov.kind, l.kind) << c;
-    if (l.kind == TLyapunovKind::Number) EXPECT_EQ(got.columns[c].lyapunov.value, l.value) << c;
+    if (l.kind == TLyapunovKind::Number) {
+      EXPECT_EQ(got.columns[c].lyapunov.value, l.value) << c;
+    }
   }
   // λ of the logistic map at r = 4 is ln 2 (the last column).
   EXPECT_NEAR(got.columns[199].lyapunov.value, std::log(2.0), 0.02);
@@ -89,6 +91,7 @@ TEST(SweepRunner, ANewSweepCancelsTheOldOne) {
   runner.Start(old);
   QTest::qWait(5);
   runner.Start(Logistic(1.5, 2.5, 64));
+  got = {};  // what arrived so far was the old sweep's, in its time
   ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished >= 1; }, 20000));
   QTest::qWait(50);  // anything the old sweep still sends would arrive now
   EXPECT_EQ(got.finished, 1);
