@@ -3,15 +3,16 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "ChartMenu.h"
 #include "MidiSound.h"
 #include "MilliClock.h"
 #include "NoteNumber.h"
+#include "OrbitAxes.h"
 #include "QuendraForm.h"
 #include "ResetRandom.h"
 
 namespace {
 
-constexpr std::uint8_t kChannel = 0;
 constexpr std::uint8_t kVelocity = 100;
 constexpr int kRescalePeriod = 100;
 constexpr int kOrbits = 3;
@@ -41,8 +42,9 @@ const QColor& OrbitColour(int i) {
 }  // namespace
 
 void DrawOrbitAxes(TMathImage& chart) {
-  chart.DrawChartAxes(QStringLiteral("n  "), QStringLiteral("x"), true, TForm1::clGray,
-                      QColor(0, 0, 0), false);
+  const TAxesLook look = OrbitAxesLook(chart);
+  chart.DrawChartAxes(look.xLabel, look.yLabel, look.zeroLines, look.axesColor, look.zeroLinesColor,
+                      look.arrows);
 }
 
 void RunIterations(TForm1& form, const TRunInputs& in) {
@@ -62,6 +64,7 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
   form.Points2 = std::move(points2);
   form.Points3 = std::move(points3);
   for (int i = 0; i < kOrbits; ++i) Points(form, i).AddPoint(0, x[i]);
+  form.ChartMenu().RunStarted();
 
   if (in.steps <= 0) return;
   for (std::int32_t n = 1;; ++n) {
@@ -72,19 +75,25 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
     const std::uint32_t noteStart = form.ReadClock();
 
     std::array<bool, kOrbits> sounding{};
+    std::array<std::uint8_t, kOrbits> notes{};
+    // Read once a step, so that each note-off goes to the channel of its note-on.
+    std::array<std::uint8_t, kOrbits> channel{};
+    for (int i = 0; i < kOrbits; ++i) channel[i] = form.ChartMenu().Channel(i);
     try {
       for (int i = 0; i < kOrbits; ++i) {
         if (!Sounding(form, i)) continue;
-        NoteOn(kChannel, NoteNumber(x[i], in.range, half), kVelocity);
+        notes[i] = NoteNumber(x[i], in.range, half);
+        NoteOn(channel[i], notes[i], kVelocity);
         sounding[i] = true;
       }
     } catch (const EInvalidOp&) {
       // The run ends here; the notes this step already switched on must not keep sounding.
       for (int i = 0; i < kOrbits; ++i) {
-        if (sounding[i]) NoteOff(kChannel, NoteNumber(x[i], in.range, half), kVelocity);
+        if (sounding[i]) NoteOff(channel[i], NoteNumber(x[i], in.range, half), kVelocity);
       }
       throw;
     }
+    form.ChartMenu().StepSounded(n, sounding, notes);
 
     form.PaceChartUpdates(in.length <= 0);
     {
@@ -104,7 +113,7 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
     }
 
     for (int i = 0; i < kOrbits; ++i) {
-      if (Sounding(form, i)) NoteOff(kChannel, NoteNumber(x[i], in.range, half), kVelocity);
+      if (Sounding(form, i)) NoteOff(channel[i], NoteNumber(x[i], in.range, half), kVelocity);
     }
 
     // "Para!", a nested run, the pan, the close box and "&Saír" all run here.

@@ -13,6 +13,7 @@
 #include <exception>
 #include <new>
 
+#include "ChartMenu.h"
 #include "HelpText.h"
 #include "IterationRun.h"
 #include "MilliClock.h"
@@ -58,10 +59,14 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   CreateControls();
   SetTabOrder();
   FormCreate();
+  FChartMenu = new TChartMenu(*this);
   InstallExplorerShortcut();
 }
 
 TForm1::~TForm1() {
+  // Before the lists go: the menu's MIDI listener and readout look at the window.
+  delete FChartMenu;
+  FChartMenu = nullptr;
   // The chart dies with the window after this body; it must no longer call back into it.
   if (Chart != nullptr) {
     Chart->OnMouseEnter = nullptr;

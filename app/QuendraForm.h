@@ -20,6 +20,7 @@
 #include "ResetRandom.h"
 #include "TermEdit.h"
 
+class TChartMenu;
 class TExplorer;
 
 class TForm1 : public QWidget {
@@ -98,6 +99,9 @@ class TForm1 : public QWidget {
 
   const QLocale& NumberLocale() const { return FNumberLocale; }
 
+  // The chart's context menu, the parting marker, the readout and the notes of the last run.
+  TChartMenu& ChartMenu() { return *FChartMenu; }
+
   // How many runs are in progress (nested runs count each).
   int RunDepth() const { return FRunDepth; }
 
@@ -132,6 +136,7 @@ class TForm1 : public QWidget {
   MilliClock FClock;
   TResetRandom FResetRandom;
   int FRunDepth = 0;
+  TChartMenu* FChartMenu = nullptr;  // a child of the window
   bool FQuitRequested = false;
   bool FHandCursor = false;
   bool FOuterSizeFitted = false;

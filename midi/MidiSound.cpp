@@ -13,6 +13,8 @@ MidiHandle MidiOutHandle = 0;
 bool deviceOpened = false;
 std::uint8_t lastStatus = 0;
 bool exitHandlerRegistered = false;
+// Not a plain value like the rest: set and cleared by its owner, never used from the exit handler.
+MidiSound::MessageListener* listener = nullptr;
 
 bool OpenMidiOutput() {
   const unsigned count = platform->GetNumDevs();
@@ -33,11 +35,13 @@ void ShutDown() {
   platform = nullptr;
 }
 
-void Send(std::uint8_t kind, std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
-  if (!deviceOpened) return;
+// A message of one data byte (program change) passes 0 as `second` and leaves it off the wire.
+void Send(std::uint8_t kind, std::uint8_t channel, std::uint8_t first, std::uint8_t second) {
   const std::uint8_t status = kind | (channel & 0x0F);
-  const std::uint32_t data1 = note & 0x7F;
-  const std::uint32_t data2 = velocity & 0x7F;
+  const std::uint32_t data1 = first & 0x7F;
+  const std::uint32_t data2 = second & 0x7F;
+  if (listener != nullptr) (*listener)(status, data1, data2);
+  if (!deviceOpened) return;
   std::uint32_t message;
   if (status == lastStatus) {
     message = data1 | data2 << 8;
@@ -58,12 +62,24 @@ void NoteOff(std::uint8_t channel, std::uint8_t note, std::uint8_t velocity) {
   Send(0x80, channel, note, velocity);
 }
 
+void ProgramChange(std::uint8_t channel, std::uint8_t program) {
+  Send(0xC0, channel, program, 0);
+}
+
+void ControlChange(std::uint8_t channel, std::uint8_t controller, std::uint8_t value) {
+  Send(0xB0, channel, controller, value);
+}
+
 namespace MidiSound {
 bool DeviceOpened() {
   return deviceOpened;
 }
 std::uint8_t LastStatus() {
   return lastStatus;
+}
+void SetMessageListener(MessageListener newListener) {
+  delete listener;
+  listener = newListener ? new MessageListener(std::move(newListener)) : nullptr;
 }
 }  // namespace MidiSound
 

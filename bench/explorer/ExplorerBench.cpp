@@ -34,7 +34,8 @@ Shown ShownExplorer() {
   s.form->OpenExplorer();
   s.explorer = s.form->Explorer();
   if (!QTest::qWaitForWindowExposed(s.explorer)) std::fprintf(stderr, "explorer not exposed\n");
-  QTest::qWaitFor([&] { return !s.explorer->Computing(); }, 20000);
+  if (!QTest::qWaitFor([&] { return !s.explorer->Computing(); }, 20000))
+    std::fprintf(stderr, "the first sweep did not finish\n");
   return s;
 }
 

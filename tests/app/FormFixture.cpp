@@ -1,6 +1,9 @@
 #include "FormFixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -8,16 +11,34 @@ namespace {
 
 QApplication* application = nullptr;
 
+const QString& SettingsFolder();
+
 class ApplicationEnvironment : public ::testing::Environment {
  public:
   void TearDown() override {
     delete application;
     application = nullptr;
+    QDir(SettingsFolder()).removeRecursively();
   }
 };
 
 [[maybe_unused]] const auto* const environment =
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+// The window remembers its menu's switches in the user's settings: the tests keep theirs in a
+// folder of their own, set before anything is read, also in a death test's child.
+const QString& SettingsFolder() {
+  static const QString folder = QDir::temp().filePath(
+      QStringLiteral("quendra-app-tests-%1").arg(QCoreApplication::applicationPid()));
+  return folder;
+}
+
+[[maybe_unused]] const bool settingsKeptApart = [] {
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder());
+  return true;
+}();
 
 }  // namespace
 
@@ -33,6 +54,8 @@ void FormTest::SetUp() {
   EnsureApplication();
   log = std::make_shared<FakeMidiLog>();
   midi.emplace(MakeFakeMidiPlatform({FakeMidiDevice{}}, log));
+  // Every test starts from the menu's defaults, whatever an earlier one switched on.
+  QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra")).clear();
   // Galician writes decimals with a comma, as the window's stored defaults do.
   MakeForm(QLocale(QLocale::Galician, QLocale::Spain));
 }

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
+#include "ChartMenu.h"
 #include "Explorer.h"
 #include "FormFixture.h"
 
@@ -90,4 +92,16 @@ TEST_F(FormTest, OtherKeysStillReachTheEdits) {
   QTest::keyClicks(form->Edit5, "1");
   EXPECT_EQ(form->Edit5->text(), QStringLiteral("5001"));
   EXPECT_EQ(form->Explorer(), nullptr);
+}
+
+TEST_F(FormTest, TheChartMenuOpensTheExplorer) {
+  QMenu menu;
+  form->ChartMenu().FillMenu(menu);
+  auto* explore = menu.findChild<QAction*>(QStringLiteral("ExploreAction"));
+  ASSERT_NE(explore, nullptr);
+  EXPECT_TRUE(explore->text().startsWith(QStringLiteral("Explorar...")));
+  EXPECT_EQ(menu.actions().back(), explore);
+  explore->trigger();
+  ASSERT_NE(form->Explorer(), nullptr);
+  EXPECT_TRUE(form->Explorer()->isVisible());
 }

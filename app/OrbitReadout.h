@@ -1,0 +1,53 @@
+// The readout under the pointer: the step n nearest the pointer and the values the three orbits
+// have there, shown as the chart's tooltip while the pointer rests on it and updated as it moves,
+// also during a run. It does nothing at all between pointer events, so a run pays nothing for it.
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "PointList.h"
+
+class TForm1;
+
+struct TOrbitReadout {
+  std::int32_t n;
+  std::array<std::optional<double>, 3> values;  // nothing for an orbit whose list lacks step n
+};
+
+// The value a list holds for step n, the last one recorded where a nested run left it twice.
+std::optional<double> ValueAtStep(const TFloatPointlist& list, std::int32_t n);
+
+// The readout for the world x under the pointer; nothing when no list has that step.
+std::optional<TOrbitReadout> ReadoutAt(double worldX, const TFloatPointlist& points1,
+                                       const TFloatPointlist& points2,
+                                       const TFloatPointlist& points3);
+
+// "n = 12" and a line for each orbit that has a value, in the legend's order, with the locale's
+// decimal separator and as many digits as the value needs.
+QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale);
+
+// Shows the readout as the chart's tooltip.
+class TOrbitReadoutTip : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TOrbitReadoutTip(TForm1& form);
+
+  // The text for a point of the chart, in its pixels; empty when there is nothing to read.
+  QString TextAt(QPoint pixel) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Show(QPoint pixel, QPoint global);
+
+  TForm1& FForm;
+  bool FShown = false;
+};

@@ -1,0 +1,151 @@
+// The notes of the last run: exactly the messages the run sent, kept where they were sent.
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <array>
+#include <cstring>
+
+#include "ChartMenu.h"
+#include "FormFixture.h"
+#include "ShortMessageDecoder.h"
+
+namespace {
+
+// What the device received, decoded as a receiver reads the wire.
+std::vector<TTimedMidiMessage> Received(const FakeMidiLog& log) {
+  ShortMessageDecoder decoder;
+  std::vector<TTimedMidiMessage> messages;
+  for (const std::uint32_t packed : log.ShortMessages()) {
+    const auto m = decoder.Decode(packed);
+    if (m) messages.push_back({0, m->status, m->data1, m->data2});
+  }
+  return messages;
+}
+
+using Bytes = std::array<int, 3>;
+
+std::vector<Bytes> WithoutTimes(const std::vector<TTimedMidiMessage>& messages) {
+  std::vector<Bytes> bytes;
+  for (const TTimedMidiMessage& m : messages) bytes.push_back({m.status, m.data1, m.data2});
+  return bytes;
+}
+
+// The channel messages of a Standard MIDI File of format 0 with their times in ticks, read here
+// byte by byte rather than by the library that wrote it. Empty when the file is not one.
+std::vector<TTimedMidiMessage> ReadMidiFile(const QString& path, int* division) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  auto at = [&](qsizetype i) { return static_cast<std::uint8_t>(bytes.at(i)); };
+  auto big = [&](qsizetype i, int n) {
+    std::uint32_t value = 0;
+    for (int k = 0; k < n; ++k) value = value << 8 | at(i + k);
+    return value;
+  };
+  if (bytes.size() < 22 || !bytes.startsWith("MThd") || big(4, 4) != 6 || big(8, 2) != 0 ||
+      big(10, 2) != 1 || bytes.mid(14, 4) != "MTrk")
+    return {};
+  *division = static_cast<int>(big(12, 2));
+  const qsizetype end = 22 + big(18, 4);
+  if (end != bytes.size()) return {};
+  std::vector<TTimedMidiMessage> messages;
+  std::uint32_t ticks = 0;
+  std::uint8_t status = 0;
+  for (qsizetype i = 22; i < end;) {
+    std::uint32_t delta = 0;
+    std::uint8_t byte;
+    do {
+      byte = at(i++);
+      delta = delta << 7 | (byte & 0x7F);
+    } while (byte & 0x80);
+    ticks += delta;
+    if (at(i) == 0xFF) {  // a meta event: type, length, data
+      i += 3 + at(i + 2);
+      continue;
+    }
+    if (at(i) & 0x80) status = at(i++);
+    const bool oneByte = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0;
+    messages.push_back({ticks, status, at(i), oneByte ? std::uint8_t{0} : at(i + 1)});
+    i += oneByte ? 1 : 2;
+  }
+  return messages;
+}
+
+using NoteLogTest = FormTest;
+
+TEST_F(NoteLogTest, TheSavedMidiFileHoldsTheRecordedMessagesAtTheirTimes) {
+  QTemporaryDir folder;
+  form->ChartMenu().ThreeVoicesAction->setChecked(true);
+  Run(5, 15);
+  const auto& logged = form->ChartMenu().NoteLog().Messages();
+  ASSERT_EQ(logged.size(), 6u + 5u * 4u);  // the voices' set-up, then two notes on and off a step
+  const QString path = folder.filePath("notes.mid");
+  form->ChartMenu().SetSaveDialog(
+      [&](const QString& caption, const QString&, const QString&, auto chosen) {
+        EXPECT_EQ(caption, "Gardar notas como MIDI");
+        chosen(path, QString());
+      });
+  form->ChartMenu().SaveNotesAction->trigger();
+  EXPECT_TRUE(boxes.empty());
+  int division = 0;
+  const std::vector<TTimedMidiMessage> read = ReadMidiFile(path, &division);
+  EXPECT_EQ(division, 500);  // at 120 bpm one tick is one millisecond
+  EXPECT_EQ(WithoutTimes(read), WithoutTimes(logged));
+  ASSERT_EQ(read.size(), logged.size());
+  for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i].timeMs, logged[i].timeMs);
+
+  // A folder that is not there: the error box, and no file.
+  const QString missing = folder.filePath("missing/notes.mid");
+  form->ChartMenu().SaveNotesTo(missing);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].message.startsWith("Non se puido gardar " + missing + ": "));
+  EXPECT_TRUE(boxes[0].message.contains(std::strerror(ENOENT))) << boxes[0].message.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_F(NoteLogTest, KeepsWhatTheLastRunSentWithItsTimes) {
+  Run(3);
+  log->events.clear();
+  Run(4, 20);
+  const auto& logged = form->ChartMenu().NoteLog().Messages();
+  ASSERT_EQ(logged.size(), 4u * 4u);  // the earlier run is forgotten
+  EXPECT_EQ(WithoutTimes(logged), WithoutTimes(Received(*log)));
+  // A note-off follows its note-on by the note length.
+  for (std::size_t i = 0; i + 2 < logged.size(); i += 4) {
+    EXPECT_EQ(logged[i].status, 0x90);
+    EXPECT_EQ(logged[i + 2].status, 0x80);
+    EXPECT_GE(logged[i + 2].timeMs - logged[i].timeMs, 20u);
+    EXPECT_LT(logged[i + 2].timeMs - logged[i].timeMs, 20u + 200u);
+  }
+  EXPECT_LT(logged.front().timeMs, 200u);
+}
+
+TEST_F(NoteLogTest, ANestedRunAndSwitchesFlippedDuringTheRunAreInIt) {
+  DuringStep(*form, 2, [this] {
+    form->ChartMenu().ThreeVoicesAction->setChecked(true);
+    Run(2);
+  });
+  DuringStep(*form, 4, [this] { form->CheckBox2->setChecked(false); });
+  Run(6);
+  const auto& logged = form->ChartMenu().NoteLog().Messages();
+  EXPECT_EQ(WithoutTimes(logged), WithoutTimes(Received(*log)));
+  // The three voices' set-up, twice: when switched on, and at the start of the nested run.
+  int programChanges = 0;
+  for (const TTimedMidiMessage& m : logged) programChanges += (m.status & 0xF0) == 0xC0;
+  EXPECT_EQ(programChanges, 6);
+  for (std::size_t i = 1; i < logged.size(); ++i) EXPECT_GE(logged[i].timeMs, logged[i - 1].timeMs);
+}
+
+TEST_F(NoteLogTest, ARunThatDoesNotStartKeepsTheLastOne) {
+  Run(2);
+  const auto kept = form->ChartMenu().NoteLog().Messages();
+  form->Edit1->setText(QStringLiteral("nada"));
+  Run(2);
+  ASSERT_EQ(boxes.size(), 1u);
+  const auto& now = form->ChartMenu().NoteLog().Messages();
+  EXPECT_EQ(WithoutTimes(now), WithoutTimes(kept));
+  ASSERT_EQ(now.size(), kept.size());
+  for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i].timeMs, kept[i].timeMs);
+}
+
+}  // namespace

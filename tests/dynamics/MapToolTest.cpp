@@ -1,0 +1,211 @@
+// The quendra-map tool: its output lines, defaults, exit codes, and the sound of its MIDI file.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PitchAnalysis.h"
+
+namespace {
+
+struct ToolRun {
+  std::string out;
+  std::string err;
+  int exitCode = -1;
+};
+
+// A folder of its own for each test, removed at its end.
+class MapToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/quendra-map-test.XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    FDir = name;
+  }
+  void TearDown() override { std::filesystem::remove_all(FDir); }
+
+  // Runs a shell command line and collects its standard output, standard error and exit code.
+  ToolRun Run(const std::string& command) const {
+    const std::string errFile = FDir + "/stderr";
+    FILE* pipe = popen((command + " 2>" + errFile).c_str(), "r");
+    ToolRun run;
+    if (pipe == nullptr) return run;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    return run;
+  }
+
+  ToolRun Map(const std::string& args) const { return Run(std::string(QUENDRA_MAP) + " " + args); }
+
+  std::vector<std::string> FilesInDir() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(FDir)) {
+      if (entry.path().filename() != "stderr") names.push_back(entry.path().filename());
+    }
+    return names;
+  }
+
+  std::string FDir;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(MapToolTest, OrbitPrintsOneLinePerStepWithAColumnPerStartValue) {
+  const ToolRun run = Map("orbit --steps 2 --param R=3.83 'R*X*(1-X)' 0.4 0.5");
+  EXPECT_EQ(run.exitCode, 0);
+  // The values of 3.83*x*(1-x) in double arithmetic, left to right, as %.17g.
+  EXPECT_EQ(run.out,
+            "0\t0.40000000000000002\t0.5\n"
+            "1\t0.91920000000000002\t0.95750000000000002\n"
+            "2\t0.28445930879999998\t0.15585706249999995\n");
+  // The default is 100 steps from n = 0; --skip moves the first line on; --deg turns SIN to
+  // degrees.
+  EXPECT_EQ(Lines(Map("orbit X 1").out).size(), 101u);
+  EXPECT_EQ(Map("orbit --skip 3 --steps 1 'X+1' 0").out, "3\t3\n4\t4\n");
+  EXPECT_EQ(Map("orbit --deg --steps 1 'SIN(X)' 90").out, "0\t90\n1\t1\n");
+  // A fault ends that orbit's column: the engine's 0 at its step, nan after it, the reason on
+  // standard error; the other orbit goes on.
+  const ToolRun fault = Map("orbit --steps 3 '1/(X-1)' 2 3");
+  EXPECT_EQ(fault.exitCode, 0);
+  EXPECT_EQ(fault.out, "0\t2\t3\n1\t1\t0.5\n2\t0\t-2\n3\tnan\t-0.33333333333333331\n");
+  EXPECT_NE(fault.err.find("step 2: División por cero !"), std::string::npos) << fault.err;
+}
+
+TEST_F(MapToolTest, LyapunovAndPeriodPrintOneLine) {
+  // A published value: the 2-cycle at R = 3.2 has lambda = ln|4 + 2R - R^2| / 2 = ln(0.16) / 2.
+  const ToolRun lyapunov = Map("lyapunov --param R=3.2 'R*X*(1-X)' 0.3");
+  EXPECT_EQ(lyapunov.exitCode, 0);
+  EXPECT_NEAR(std::stod(lyapunov.out), 0.5 * std::log(0.16), 1e-9);
+  EXPECT_EQ(Map("lyapunov --param R=2 'R*X*(1-X)' 0.25").out, "-inf\n");
+  const ToolRun fault = Map("lyapunov '1/(X-1)' 2");
+  EXPECT_EQ(fault.out, "nan\n");
+  EXPECT_EQ(fault.exitCode, 0);
+  EXPECT_NE(fault.err.find("step 2: División por cero !"), std::string::npos) << fault.err;
+  EXPECT_EQ(Map("lyapunov --param R=4.5 'R*X*(1-X)' 0.4").out, "nan\n");
+
+  EXPECT_EQ(Map("period --param R=3.83 'R*X*(1-X)' 0.4").out, "3\n");
+  EXPECT_EQ(Map("period --param R=3.46 'R*X*(1-X)' 0.4").out, "4\n");
+  EXPECT_EQ(Map("period --param R=4 'R*X*(1-X)' 0.4").out, "0\n");
+}
+
+TEST_F(MapToolTest, BifurcationPrintsTheValuesOfEveryColumn) {
+  const ToolRun run = Map("bifurcation --sweep R=2.8:3.2:3 --steps 2 'R*X*(1-X)' 0.4");
+  EXPECT_EQ(run.exitCode, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0].substr(0, lines[0].find('\t')), "2.7999999999999998");
+  EXPECT_EQ(lines[2].substr(0, lines[2].find('\t')), "3");
+  EXPECT_EQ(lines[5].substr(0, lines[5].find('\t')), "3.2000000000000002");
+  // Defaults: 300 values per column; a column that escapes has fewer and says so.
+  EXPECT_EQ(Lines(Map("bifurcation --sweep R=3.5:3.6:2 'R*X*(1-X)' 0.4").out).size(), 600u);
+  const ToolRun escape = Map("bifurcation --sweep R=4.5:4.5:1 'R*X*(1-X)' 0.4");
+  EXPECT_EQ(escape.out, "");
+  EXPECT_NE(escape.err.find("faults or escapes"), std::string::npos) << escape.err;
+}
+
+TEST_F(MapToolTest, ExitCodesTellACompileErrorFromABadCommandLine) {
+  const ToolRun compile = Map("orbit 'SIN X' 1");
+  EXPECT_EQ(compile.exitCode, 1);
+  EXPECT_EQ(compile.out, "");
+  EXPECT_NE(compile.err.find("'(' falta ! at character 5\n  SIN X\n      ^"), std::string::npos)
+      << compile.err;
+  EXPECT_EQ(Map("period '' 1").exitCode, 1);
+
+  for (const char* args : {"",
+                           "spin X 1",
+                           "orbit X",
+                           "orbit",
+                           "orbit X 0,4",
+                           "orbit X 1e999",
+                           "orbit --steps -1 X 1",
+                           "orbit --steps 1.5 X 1",
+                           "orbit --bogus X 1",
+                           "orbit --param E=1 X 1",
+                           "orbit --param R X 1",
+                           "orbit --param X=1 X 1",
+                           "lyapunov X 1 2",
+                           "lyapunov --steps 0 X 1",
+                           "period X 1 2",
+                           "bifurcation X 1",
+                           "bifurcation --sweep R=1:2 X 1",
+                           "bifurcation --sweep R=1:2:0 X 1",
+                           "bifurcation --sweep R=1:2:3 --param R=1 X 1",
+                           "notes X 1",
+                           "notes --midi f.mid X 1 2 3 4",
+                           "notes --midi f.mid --length x X 1",
+                           "orbit --skip 2000000000 --steps 2000000000 X 1"}) {
+    const ToolRun run = Map(args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;
+  }
+  const ToolRun help = Map("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("quendra-map bifurcation [COMMON] --sweep L=FROM:TO:COUNT"),
+            std::string::npos);
+  EXPECT_EQ(Map("notes --help").exitCode, 0);
+}
+
+TEST_F(MapToolTest, AFileThatCannotBeWrittenLeavesNothingBehind) {
+  // A folder in the way of the file, and a folder that does not exist.
+  std::filesystem::create_directory(FDir + "/taken.mid");
+  const ToolRun taken = Map("notes --steps 3 --midi " + FDir + "/taken.mid X 0.4");
+  EXPECT_EQ(taken.exitCode, 1);
+  EXPECT_NE(taken.err.find("Is a directory"), std::string::npos) << taken.err;
+  const ToolRun missing = Map("notes --steps 3 --midi " + FDir + "/no/such.mid X 0.4");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+  EXPECT_EQ(FilesInDir(), std::vector<std::string>{"taken.mid"});
+}
+
+// Reads a raw rendering: interleaved 16-bit stereo at 44100 Hz, mixed to mono.
+std::vector<float> ReadRawStereo(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<float> mono;
+  std::int16_t frame[2];
+  while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
+    mono.push_back((frame[0] + frame[1]) / 65536.0f);
+  }
+  return mono;
+}
+
+TEST_F(MapToolTest, TheFirstNoteOfTheDefaultsSoundsAtFourHundredSixtySixHertz) {
+  const std::string soundFont = std::filesystem::exists("/usr/share/sounds/sf2/default-GM.sf2")
+                                    ? "/usr/share/sounds/sf2/default-GM.sf2"
+                                    : "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  ASSERT_TRUE(std::filesystem::exists(soundFont));
+  const std::string mid = FDir + "/defaults.mid", raw = FDir + "/defaults.raw";
+  // The window's defaults: the logistic map at 3.83 from 0.4, notes of 240 ms, range 24.
+  ASSERT_EQ(Map("notes --steps 4 --midi " + mid + " '3,83*x*(1-x)' 0.4").exitCode, 0);
+  const ToolRun render = Run("fluidsynth -ni -g 1 -F " + raw + " -T raw -O s16 -r 44100 " +
+                             soundFont + " " + mid + " >/dev/null");
+  ASSERT_EQ(render.exitCode, 0) << render.err;
+  const std::vector<float> samples = ReadRawStereo(raw);
+  ASSERT_GT(samples.size(), 44100u / 2);
+  // The first note: x_1 = 0.9192, note 70 (A#4). Its middle 160 ms, clear of onset and release.
+  const std::vector<float> firstNote(samples.begin() + 44100 * 40 / 1000,
+                                     samples.begin() + 44100 * 200 / 1000);
+  ASSERT_GT(Rms(firstNote), 1e-3) << "silent rendering";
+  EXPECT_NEAR(DominantFrequency(firstNote, 44100, 300, 700), NoteFrequency(70), 466.16 * 0.01);
+  EXPECT_NEAR(NoteFrequency(70), 466.16, 0.01);
+}
+
+}  // namespace

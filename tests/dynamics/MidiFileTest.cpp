@@ -1,0 +1,98 @@
+// WriteMidiFile: the bytes of the file, and what is left on the disk when it cannot be written.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "MidiFile.h"
+
+namespace {
+
+class MidiFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/quendra-midifile-test.XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    FDir = name;
+  }
+  void TearDown() override { std::filesystem::remove_all(FDir); }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(FDir)) {
+      names.push_back(e.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::string FDir;
+};
+
+std::vector<unsigned char> Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(MidiFileTest, WritesFormatZeroWithOneTickPerMillisecond) {
+  const std::string path = FDir + "/notes.mid";
+  ASSERT_EQ(WriteMidiFile(path, {{0, 0x90, 58, 100},
+                                 {0, 0x90, 60, 100},
+                                 {240, 0x80, 58, 100},
+                                 {240, 0x80, 60, 100},
+                                 {240, 0xC1, 5, 0},  // a program change has one data byte
+                                 {20000, 0x90, 61, 100}}),
+            "");
+  // clang-format off
+  const std::vector<unsigned char> expected = {
+      'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xF4,  // format 0, 1 track, 500 per quarter
+      'M', 'T', 'r', 'k', 0, 0, 0, 37,                          // the track's length
+      0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,                 // 500,000 us per quarter: 120 bpm
+      0x00, 0x90, 58, 100, 0x00, 0x90, 60, 100,                 // in the given order
+      0x81, 0x70, 0x80, 58, 100, 0x00, 0x80, 60, 100,           // 240 = 1*128 + 112 ticks later
+      0x00, 0xC1, 5,
+      0x81, 0x9A, 0x30, 0x90, 61, 100,                          // 19,760 = 128^2 + 26*128 + 48
+      0x00, 0xFF, 0x2F, 0x00};                                  // end of track
+  // clang-format on
+  EXPECT_EQ(Bytes(path), expected);
+  EXPECT_EQ(Names(), std::vector<std::string>{"notes.mid"});
+}
+
+TEST_F(MidiFileTest, ReplacesAFileWholeAndKeepsItsPermissions) {
+  const std::string path = FDir + "/notes.mid";
+  ASSERT_EQ(WriteMidiFile(path, std::vector<TTimedMidiMessage>(500, {7, 0x90, 60, 100})), "");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_EQ(WriteMidiFile(path, {}), "");
+  EXPECT_EQ(Bytes(path).size(), 14u + 8 + 7 + 4);  // only the tempo and the end of track
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(MidiFileTest, FailuresGiveTheReasonAndLeaveTheOldFileAsItWas) {
+  const std::string path = FDir + "/notes.mid";
+  ASSERT_EQ(WriteMidiFile(path, {{0, 0x90, 60, 100}}), "");
+  const std::vector<unsigned char> before = Bytes(path);
+
+  EXPECT_EQ(WriteMidiFile(path, {{5, 0x90, 60, 100}, {4, 0x80, 60, 100}}),
+            "message 1: its time goes backwards");
+  EXPECT_NE(WriteMidiFile(path, {{0, 0x3C, 60, 100}}).find("message 0: libsmf: "),
+            std::string::npos);
+  EXPECT_EQ(WriteMidiFile(path, {{0x80000000u, 0x90, 60, 100}}),
+            "message 0: its time is beyond 2^31 ms");
+  EXPECT_EQ(WriteMidiFile(FDir + "/missing/notes.mid", {}), "open: No such file or directory");
+  EXPECT_EQ(WriteMidiFile(path + "/inside.mid", {}), "open: Not a directory");
+  std::filesystem::create_directory(FDir + "/folder.mid");
+  EXPECT_EQ(WriteMidiFile(FDir + "/folder.mid", {}), "rename: Is a directory");
+  EXPECT_NE(WriteMidiFile("", {}), "");
+
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"folder.mid", "notes.mid"}));
+}
+
+}  // namespace
