@@ -115,6 +115,7 @@ void TBifurcationView::Rebuild() {
 void TBifurcationView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Rebuild();
+  emit Resized();
 }
 
 void TBifurcationView::paintEvent(QPaintEvent*) {

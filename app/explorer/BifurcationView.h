@@ -40,6 +40,8 @@ class TBifurcationView : public QWidget {
  signals:
   void ValueClicked(double p);
   void BoxChosen(double p1, double p2, double y1, double y2);
+  // The plot area has a new size.
+  void Resized();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -121,6 +121,10 @@ void TExplorer::BuildControls() {
   connect(FBifurcation, &TBifurcationView::ValueClicked, this, [this](double p) {
     SetValue(RoundToPixel(p, (To() - From()) / std::max(1, FBifurcation->PlotArea().width())));
   });
+  // A diagram grown wider than its sweep's columns gets one column per pixel again.
+  connect(FBifurcation, &TBifurcationView::Resized, this, [this] {
+    if (FBifurcation->PlotArea().width() > FBifurcation->Sweep().count) StartSweep();
+  });
   connect(FBifurcation, &TBifurcationView::BoxChosen, this,
           [this](double p1, double p2, double y1, double y2) {
             ShowView({p1, p2, std::make_pair(y1, y2)}, true);

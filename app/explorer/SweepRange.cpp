@@ -41,7 +41,9 @@ bool MostlyBounded(TTBaum& f, char letter, TValueRange range, double x0) {
 
 TValueRange DefaultSweepRange(TTBaum& f, char letter, double x0) {
   TKeepParam keep(f, letter);
-  static constexpr TValueRange kCandidates[] = {{2.5, 4.0}, {0.0, 1.0}, {-2.0, 2.0}, {0.0, 10.0}};
+  // The logistic map's range first, then the quadratic map's (X*X+C), then plainer ones.
+  static constexpr TValueRange kCandidates[] = {
+      {2.5, 4.0}, {0.0, 1.0}, {-2.0, 0.25}, {-2.0, 2.0}, {0.0, 10.0}};
   for (const TValueRange& range : kCandidates) {
     if (MostlyBounded(f, letter, range, x0)) return range;
   }

@@ -10,8 +10,8 @@ struct TValueRange {
 };
 
 // The sweep range `letter` starts with: 2.5 to 4 where the orbit from x0 stays bounded over most
-// of it (a map like R*X*(1-X)), else the first of 0 to 1, -2 to 2 and 0 to 10 that does, else -1
-// to 1. The letter's value in `f` is left as it was.
+// of it (a map like R*X*(1-X)), else the first of 0 to 1, -2 to 0.25 (a map like X*X+C), -2 to 2
+// and 0 to 10 that does, else -1 to 1. The letter's value in `f` is left as it was.
 TValueRange DefaultSweepRange(TTBaum& f, char letter, double x0);
 
 // The range of x that the orbits of a coarse sample of the sweep's columns visit, with a margin;

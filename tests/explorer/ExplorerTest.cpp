@@ -225,3 +225,33 @@ TEST_F(ExplorerTest, FaultsAndEscapesDrawNothingAndShowNoError) {
   EXPECT_GE(view->ColumnsWithDots(), drawn);
   EXPECT_TRUE(boxes.empty());
 }
+
+TEST_F(ExplorerTest, EachLetterStartsWithARangeThatSuitsItsMap) {
+  const struct {
+    const char* formula;
+    double from, to;
+  } cases[] = {
+      {"R*X*(1-X)", 2.5, 4.0},  // the logistic map
+      {"X*X+C", -2.0, 0.25},    // the quadratic map: beyond 1/4 every orbit escapes
+      {"EXP(A*X)", 0.0, 1.0},   // grows past every range for the larger A of 2.5 to 4
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    SetFormula(QString::fromUtf8(c.formula));
+    EXPECT_EQ(explorer->From(), c.from);
+    EXPECT_EQ(explorer->To(), c.to);
+  }
+}
+
+TEST_F(ExplorerTest, AWiderDiagramGetsAColumnPerPixel) {
+  SetFormula(QStringLiteral("R*X*(1-X)"));
+  WaitForSweep();
+  EXPECT_EQ(explorer->Bifurcation()->Sweep().count, TExplorer::kMinColumns);
+  explorer->resize(2400, 800);
+  Settle();
+  const int width = explorer->Bifurcation()->PlotArea().width();
+  ASSERT_GT(width, TExplorer::kMinColumns);
+  EXPECT_GE(explorer->Bifurcation()->Sweep().count, width);
+  WaitForSweep();
+  EXPECT_GT(explorer->Bifurcation()->ColumnsWithDots(), width * 9 / 10);
+}
