@@ -233,7 +233,8 @@ TEST_F(ExplorerTest, EachLetterStartsWithARangeThatSuitsItsMap) {
   } cases[] = {
       {"R*X*(1-X)", 2.5, 4.0},  // the logistic map
       {"X*X+C", -2.0, 0.25},    // the quadratic map: beyond 1/4 every orbit escapes
-      {"EXP(A*X)", 0.0, 1.0},   // grows past every range for the larger A of 2.5 to 4
+      // Past A = 1/e the orbit runs away, so 2.5 to 4 and 0 to 1 do not suit; below, it stays.
+      {"EXP(A*X)", -2.0, 0.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
