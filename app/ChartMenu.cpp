@@ -108,6 +108,9 @@ TChartMenu::TChartMenu(TForm1& form) : QObject(&form), FForm(form) {
 }
 
 TChartMenu::~TChartMenu() {
+  // The readout watches the chart on the window's behalf; once the window is being destroyed the
+  // events its end sends the chart (deactivation, hiding) must not reach it.
+  delete FReadout;
   if (listening == this) {
     MidiSound::SetMessageListener(nullptr);
     listening = nullptr;

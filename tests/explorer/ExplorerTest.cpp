@@ -255,4 +255,10 @@ TEST_F(ExplorerTest, AWiderDiagramGetsAColumnPerPixel) {
   EXPECT_GE(explorer->Bifurcation()->Sweep().count, width);
   WaitForSweep();
   EXPECT_GT(explorer->Bifurcation()->ColumnsWithDots(), width * 9 / 10);
+  // λ(p) lies under the diagram on the same p axis: same columns, same margins.
+  const QRect diagram = explorer->Bifurcation()->geometry();
+  const QRect lambda = explorer->LyapunovPlot()->geometry();
+  EXPECT_EQ(lambda.left(), diagram.left());
+  EXPECT_EQ(lambda.width(), diagram.width());
+  EXPECT_GT(lambda.top(), diagram.bottom());
 }
