@@ -67,7 +67,7 @@ TChartMenu::TChartMenu(TForm1& form) : QObject(&form), FForm(form) {
   ThreeVoicesAction->setCheckable(true);
 
   connect(CopyImageAction, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setImage(FForm.Chart->grab().toImage()); });
+          [this] { QGuiApplication::clipboard()->setImage(ChartAsShown()); });
   connect(SaveImageAction, &QAction::triggered, this, [this] {
     AskPath(tr("Gardar imaxe"), QStringLiteral("quendra.png"),
             tr("Imaxe PNG (*.png);;Imaxe SVG (*.svg)"),
@@ -83,7 +83,7 @@ TChartMenu::TChartMenu(TForm1& form) : QObject(&form), FForm(form) {
   });
 
   FMarkerView = new TPartingMarkerView(*FForm.Chart);
-  FReadout = new TOrbitReadoutTip(FForm);
+  FReadout = new TOrbitReadoutTip(FForm, this);
 
   const QSettings settings = UserSettings();
   PartingAction->setChecked(settings.value(kPartingKey, false).toBool());
@@ -108,9 +108,8 @@ TChartMenu::TChartMenu(TForm1& form) : QObject(&form), FForm(form) {
 }
 
 TChartMenu::~TChartMenu() {
-  // The readout watches the chart on the window's behalf; once the window is being destroyed the
-  // events its end sends the chart (deactivation, hiding) must not reach it.
-  delete FReadout;
+  // The window deletes the menu while its chart still exists; the line over the chart goes with it.
+  delete FMarkerView;
   if (listening == this) {
     MidiSound::SetMessageListener(nullptr);
     listening = nullptr;

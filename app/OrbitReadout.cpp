@@ -74,7 +74,7 @@ QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale) {
   return text;
 }
 
-TOrbitReadoutTip::TOrbitReadoutTip(TForm1& form) : QObject(&form), FForm(form) {
+TOrbitReadoutTip::TOrbitReadoutTip(TForm1& form, QObject* parent) : QObject(parent), FForm(form) {
   form.Chart->installEventFilter(this);
 }
 

@@ -37,7 +37,7 @@ class TOrbitReadoutTip : public QObject {
   Q_OBJECT
 
  public:
-  explicit TOrbitReadoutTip(TForm1& form);
+  TOrbitReadoutTip(TForm1& form, QObject* parent);
 
   // The text for a point of the chart, in its pixels; empty when there is nothing to read.
   QString TextAt(QPoint pixel) const;

@@ -83,13 +83,19 @@ std::string BuildSequence(smf_t* smf, const std::vector<TTimedMidiMessage>& mess
       return "message " + std::to_string(i) + ": its time is beyond 2^31 ms";
     }
     previous = m.timeMs;
-    // Program change (0xC_) and channel pressure (0xD_) carry one data byte.
-    const bool twoBytes = (m.status & 0xE0) == 0xC0;
+    // Checked here rather than by libsmf, which leaks the event it refuses.
+    const bool twoBytes = (m.status & 0xE0) == 0xC0;  // program change, channel pressure
+    if (m.status < 0x80 || m.status >= 0xF0) {
+      return "message " + std::to_string(i) + ": not a channel message (status " +
+             std::to_string(m.status) + ")";
+    }
+    if (m.data1 > 0x7F || (!twoBytes && m.data2 > 0x7F)) {
+      return "message " + std::to_string(i) + ": a data byte above 127";
+    }
     smf_event_t* event =
         smf_event_new_from_bytes(m.status, m.data1, twoBytes ? -1 : static_cast<int>(m.data2));
-    if (event == nullptr) {
-      return "message " + std::to_string(i) + ": " + log.Reason("not a channel message");
-    }
+    if (event == nullptr)
+      return "message " + std::to_string(i) + ": " + log.Reason("libsmf refused it");
     smf_track_add_event_pulses(track, event, static_cast<int>(m.timeMs));
   }
   return "";

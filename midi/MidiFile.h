@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// One channel message at a time in milliseconds. `status` is the full status byte (0x90 | channel
-// for a note-on); data2 is unused for the two-byte messages (program change, channel pressure).
+// One channel message (status 0x80 to 0xEF) at a time in milliseconds. `status` is the full status
+// byte (0x90 | channel for a note-on); data2 is unused for the two-byte messages (program change,
+// channel pressure).
 struct TTimedMidiMessage {
   std::uint32_t timeMs;
   std::uint8_t status, data1, data2;

@@ -4,6 +4,8 @@
 // compile or the MIDI file cannot be written, 2 on a bad command line.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

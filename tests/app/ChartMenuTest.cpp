@@ -285,7 +285,9 @@ TEST_F(ChartMenuTest, ASaveThatCannotBeWrittenShowsTheReasonAndLeavesNoFile) {
       }
     }
   }
-  if (geteuid() != 0) EXPECT_TRUE(QDir(PathOf("locked")).isEmpty());
+  if (geteuid() != 0) {
+    EXPECT_TRUE(QDir(PathOf("locked")).isEmpty());
+  }
   // The window goes on: the next run starts and plays.
   const std::size_t before = Notes().size();
   Run(2);

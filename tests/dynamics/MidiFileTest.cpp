@@ -81,8 +81,11 @@ TEST_F(MidiFileTest, FailuresGiveTheReasonAndLeaveTheOldFileAsItWas) {
 
   EXPECT_EQ(WriteMidiFile(path, {{5, 0x90, 60, 100}, {4, 0x80, 60, 100}}),
             "message 1: its time goes backwards");
-  EXPECT_NE(WriteMidiFile(path, {{0, 0x3C, 60, 100}}).find("message 0: libsmf: "),
-            std::string::npos);
+  EXPECT_EQ(WriteMidiFile(path, {{0, 0x3C, 60, 100}}),
+            "message 0: not a channel message (status 60)");
+  EXPECT_EQ(WriteMidiFile(path, {{0, 0xF8, 0, 0}}),
+            "message 0: not a channel message (status 248)");
+  EXPECT_EQ(WriteMidiFile(path, {{0, 0x90, 60, 128}}), "message 0: a data byte above 127");
   EXPECT_EQ(WriteMidiFile(path, {{0x80000000u, 0x90, 60, 100}}),
             "message 0: its time is beyond 2^31 ms");
   EXPECT_EQ(WriteMidiFile(FDir + "/missing/notes.mid", {}), "open: No such file or directory");
