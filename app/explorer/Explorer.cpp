@@ -261,9 +261,20 @@ void TExplorer::Back() {
   ShowView(previous, false);
 }
 
+void TExplorer::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (FSweepPending) StartSweep();
+}
+
 void TExplorer::StartSweep() {
   const char letter = Letter();
   if (letter == '\0' || FStale) return;
+  // A hidden explorer takes no time from a run: its diagrams wait until it is shown again.
+  FSweepPending = !isVisible();
+  if (FSweepPending) {
+    FRunner.Cancel();
+    return;
+  }
   SyncLocalParams();
   const int columns = std::max(kMinColumns, FBifurcation->PlotArea().width());
   const TSweep sweep{letter, FView.from, FView.to, columns};

@@ -78,6 +78,9 @@ class TExplorer : public QWidget {
   // A sweep's last column has arrived, `milliseconds` after it was started.
   void SweepFinished(double milliseconds);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   struct TView {
     double from = 2.5, to = 4.0;                 // the letter's range
@@ -112,6 +115,7 @@ class TExplorer : public QWidget {
   std::vector<TView> FHistory;
   std::map<char, TValueRange> FRanges;  // the last range of each letter
   bool FRefreshPending = false;
+  bool FSweepPending = false;  // a sweep asked for while the window was hidden
   TSweepRunner FRunner;
 
   QComboBox* FLetterBox;

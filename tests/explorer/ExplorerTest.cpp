@@ -262,3 +262,17 @@ TEST_F(ExplorerTest, AWiderDiagramGetsAColumnPerPixel) {
   EXPECT_EQ(lambda.width(), diagram.width());
   EXPECT_GT(lambda.top(), diagram.bottom());
 }
+
+TEST_F(ExplorerTest, AHiddenExplorerSweepsOnlyOnceShownAgain) {
+  explorer->hide();
+  SetFormula(QStringLiteral("R*X*(1-X)"));
+  EXPECT_FALSE(explorer->Computing());
+  EXPECT_EQ(explorer->Bifurcation()->ColumnsWithDots(), 0);
+  explorer->SetValue(3.83);  // the value still reaches the formula
+  EXPECT_EQ(ParamR(*form), 3.83);
+
+  form->OpenExplorer();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+  WaitForSweep();
+  EXPECT_GT(explorer->Bifurcation()->ColumnsWithDots(), 700);
+}

@@ -53,32 +53,36 @@ TEST(SweepOrder, CoarseFirstVisitsEveryColumnOnce) {
 TEST(SweepRunner, ColumnsArriveOnceWithTheLibrarysNumbers) {
   EnsureApplication();
   const TSweepJob job = Logistic(2.5, 4.0, 200);
-  TSweepRunner runner(2);
-  Collected got;
-  Collect(runner, got);
-  runner.Start(job);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished == 1; }, 20000));
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(runner.Busy());
-  EXPECT_EQ(got.finished, 1);
-  ASSERT_EQ(got.order.size(), 200u);
-  ASSERT_EQ(got.columns.size(), 200u);
-  EXPECT_EQ(got.order.front() % 32, 0);
-
   const auto sample =
       BifurcationSample(job.formula, job.sweep, job.x0, job.skip, job.keep, /*threads=*/1);
-  TTBaum f("R*X*(1-X)");
-  for (int c = 0; c < 200; ++c) {
-    EXPECT_EQ(got.columns[c].values, sample[c]) << c;
-    f.SetParam('R', SweepValue(job.sweep, c));
-    const TLyapunov l = Lyapunov(f, job.x0, job.lyapunovSkip, job.lyapunovSteps);
-    EXPECT_EQ(got.columns[c].lyapunov.kind, l.kind) << c;
-    if (l.kind == TLyapunovKind::Number) {
-      EXPECT_EQ(got.columns[c].lyapunov.value, l.value) << c;
+  for (int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    TSweepRunner runner(threads);
+    Collected got;
+    Collect(runner, got);
+    runner.Start(job);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished == 1; }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(runner.Busy());
+    EXPECT_EQ(got.finished, 1);
+    ASSERT_EQ(got.order.size(), 200u);
+    ASSERT_EQ(got.columns.size(), 200u);
+    // One worker hands them over in the coarse-first order; several interleave their batches.
+    if (threads == 1) EXPECT_EQ(got.order, CoarseFirstOrder(200));
+
+    TTBaum f("R*X*(1-X)");
+    for (int c = 0; c < 200; ++c) {
+      EXPECT_EQ(got.columns[c].values, sample[c]) << c;
+      f.SetParam('R', SweepValue(job.sweep, c));
+      const TLyapunov l = Lyapunov(f, job.x0, job.lyapunovSkip, job.lyapunovSteps);
+      EXPECT_EQ(got.columns[c].lyapunov.kind, l.kind) << c;
+      if (l.kind == TLyapunovKind::Number) {
+        EXPECT_EQ(got.columns[c].lyapunov.value, l.value) << c;
+      }
     }
+    // λ of the logistic map at r = 4 is ln 2 (the last column).
+    EXPECT_NEAR(got.columns[199].lyapunov.value, std::log(2.0), 0.02);
   }
-  // λ of the logistic map at r = 4 is ln 2 (the last column).
-  EXPECT_NEAR(got.columns[199].lyapunov.value, std::log(2.0), 0.02);
 }
 
 TEST(SweepRunner, ANewSweepCancelsTheOldOne) {
