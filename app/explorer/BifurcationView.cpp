@@ -120,6 +120,10 @@ void TBifurcationView::resizeEvent(QResizeEvent* event) {
 
 void TBifurcationView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (FSweep.count <= 0) {  // no letter to sweep: nothing to show, not even axes
+    painter.fillRect(rect(), Qt::white);
+    return;
+  }
   const TWorldMapping m = Mapping();
   DrawPlotFrame(painter, m, size(), FLetter, QStringLiteral("x"), false, FTexts);
 

@@ -55,7 +55,7 @@ class TBifurcationView : public QWidget {
   void Accumulate(const TSweepColumn& column);
   void Rebuild();
 
-  TSweep FSweep{'R', 0.0, 1.0, 1};
+  TSweep FSweep{'R', 0.0, 1.0, 0};  // no columns: a blank plot
   double FY1 = 0, FY2 = 1;
   double FMarker = 0;
   QString FLetter = QStringLiteral("R");

@@ -74,6 +74,10 @@ void TLyapunovView::SetLetter(const QString& letter) {
 
 void TLyapunovView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (FSweep.count <= 0) {  // no letter to sweep: nothing to show, not even axes
+    painter.fillRect(rect(), Qt::white);
+    return;
+  }
   const TWorldMapping m = PlotMapping(size(), FSweep.from, FSweep.to, FY1, FY2);
   DrawPlotFrame(painter, m, size(), FLetter, QStringLiteral("λ"), true, FTexts);
 

@@ -32,7 +32,7 @@ class TLyapunovView : public QWidget {
  private:
   void FitRange();
 
-  TSweep FSweep{'R', 0.0, 1.0, 1};
+  TSweep FSweep{'R', 0.0, 1.0, 0};  // no columns: a blank plot
   std::vector<double> FLambda;
   double FY1 = -1, FY2 = 1;
   double FMarker = 0;
