@@ -60,6 +60,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   SetTabOrder();
   FormCreate();
   FChartMenu = new TChartMenu(*this);
+  InstallExplorerShortcut();
 }
 
 TForm1::~TForm1() {

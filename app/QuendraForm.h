@@ -21,6 +21,7 @@
 #include "TermEdit.h"
 
 class TChartMenu;
+class TExplorer;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -109,6 +110,14 @@ class TForm1 : public QWidget {
   void PaceChartUpdates(bool fastSteps);
   void ReleaseChartUpdates();
 
+ public slots:
+  // Opens the explorer window (bifurcation diagram, λ and cobweb of the formula's parameter), or
+  // brings it to the front. Ctrl+E anywhere in the window does the same.
+  void OpenExplorer();
+
+ public:
+  TExplorer* Explorer() const { return FExplorer; }  // nullptr until first opened
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -120,6 +129,7 @@ class TForm1 : public QWidget {
   void FitOuterSize();
   void LayoutTopAligned();
   void WireChartEvents();
+  void InstallExplorerShortcut();
 
   QLocale FNumberLocale;
   ErrorBox FErrorBox;
@@ -132,4 +142,5 @@ class TForm1 : public QWidget {
   bool FOuterSizeFitted = false;
   bool FChartHeld = false;
   std::chrono::steady_clock::time_point FChartShownAt{};
+  TExplorer* FExplorer = nullptr;  // a window of its own, owned by this one
 };

@@ -92,9 +92,11 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
                     chart.mapTo(form.get(), QPoint(200, 100)));
   QMenu* menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(TextsOf(*menu), (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
-                                         "Gardar notas como MIDI...",
-                                         "Marcar onde se separan as notas", "Tres voces"}));
+  // The menu's own entries, then the window's way into the explorer.
+  EXPECT_EQ(TextsOf(*menu),
+            (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
+                         "Gardar notas como MIDI...", "Marcar onde se separan as notas",
+                         "Tres voces", "Explorar...\tCtrl+E"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
   // Dragging with the right button held does not move the chart.
@@ -108,11 +110,11 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
 }
 
 TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
-  Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Explorar...")); });
+  Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Outra")); });
   QMenu menu;
   Menu().FillMenu(menu);
-  EXPECT_EQ(TextsOf(menu).size(), 7);
-  EXPECT_EQ(TextsOf(menu).back(), "Explorar...");
+  EXPECT_EQ(TextsOf(menu).size(), 8);  // six of its own, the window's "Explorar...", this one
+  EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 
 TEST_F(ChartMenuTest, SavedValuesAreTheListsWithAPointWhateverTheLocale) {

@@ -1,0 +1,32 @@
+// The main window's ways into the explorer: Ctrl+E anywhere in the window, and "Explorar..." in the
+// chart's context menu.
+#include <QKeySequence>
+#include <QMenu>
+
+#include "ChartMenu.h"
+#include "Explorer.h"
+#include "QuendraForm.h"
+#include "WindowShortcut.h"
+
+void TForm1::InstallExplorerShortcut() {
+  const QKeySequence keys(Qt::CTRL | Qt::Key_E);
+  new TWindowShortcut(keys, this, [this] { OpenExplorer(); });
+  ChartMenu().AddMenuEntries([this, keys](QMenu& menu) {
+    menu.addSeparator();
+    // The key is only shown beside the entry: the window's own shortcut does the work.
+    QAction* open = menu.addAction(
+        tr("Explorar...") + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText), this,
+        &TForm1::OpenExplorer);
+    open->setObjectName(QStringLiteral("ExploreAction"));
+  });
+}
+
+void TForm1::OpenExplorer() {
+  if (FExplorer == nullptr) {
+    FExplorer = new TExplorer(
+        {TermEdit1, {Edit1, Edit2, Edit3}, {clNavy, clMaroon, clTeal}, FNumberLocale}, this);
+  }
+  FExplorer->show();
+  FExplorer->raise();
+  FExplorer->activateWindow();
+}

@@ -1,0 +1,196 @@
+#include "BifurcationView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "PlotFrame.h"
+
+namespace {
+
+// A press and release closer than this is a click, not a box.
+constexpr int kClickSlop = 4;
+constexpr int kSaturation = 64;  // hits beyond which a pixel is as dark as it gets
+
+// Grey level of a pixel hit n times: what translucent dots drawn one over another leave of white.
+const std::array<std::uint8_t, kSaturation + 1>& GreyOfHits() {
+  static const auto table = [] {
+    std::array<std::uint8_t, kSaturation + 1> grey{};
+    for (int n = 0; n <= kSaturation; ++n)
+      grey[n] = static_cast<std::uint8_t>(
+          std::lround(255.0 * std::pow(1.0 - TBifurcationView::kDotAlpha, n)));
+    return grey;
+  }();
+  return table;
+}
+
+}  // namespace
+
+TBifurcationView::TBifurcationView(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(300, 200);
+  setCursor(Qt::CrossCursor);
+}
+
+TWorldMapping TBifurcationView::Mapping() const {
+  return PlotMapping(size(), FSweep.from, FSweep.to, FY1, FY2);
+}
+
+QRect TBifurcationView::PlotArea() const {
+  return PlotRect(Mapping());
+}
+
+QPointF TBifurcationView::ToPixel(double p, double x) const {
+  const TWorldMapping m = Mapping();
+  return {m.XToPixel(p), m.YToPixel(x)};
+}
+
+double TBifurcationView::PixelToP(double px) const {
+  return Mapping().PixelToWorldX(px);
+}
+
+double TBifurcationView::PixelToY(double py) const {
+  return Mapping().PixelToWorldY(py);
+}
+
+void TBifurcationView::Reset(const TSweep& sweep, double y1, double y2) {
+  FSweep = sweep;
+  FY1 = y1;
+  FY2 = y2;
+  FColumns.assign(std::max(sweep.count, 0), {});
+  Rebuild();
+}
+
+void TBifurcationView::SetMarker(double p) {
+  FMarker = p;
+  update();
+}
+
+void TBifurcationView::SetLetter(const QString& letter) {
+  FLetter = letter;
+  update();
+}
+
+int TBifurcationView::ColumnsWithDots() const {
+  return static_cast<int>(
+      std::count_if(FColumns.begin(), FColumns.end(), [](const auto& c) { return !c.empty(); }));
+}
+
+void TBifurcationView::AddColumns(const std::vector<TSweepColumn>& columns) {
+  for (const TSweepColumn& column : columns) {
+    if (column.column < 0 || column.column >= static_cast<int>(FColumns.size())) continue;
+    FColumns[column.column] = column.values;
+    Accumulate(column);
+  }
+  FDotsStale = true;
+  update();
+}
+
+void TBifurcationView::Accumulate(const TSweepColumn& column) {
+  const TWorldMapping m = Mapping();
+  const int col =
+      static_cast<int>(std::lround(m.XToPixel(SweepValue(FSweep, column.column)))) - m.PlotLeft();
+  const int width = FHitsSize.width(), height = FHitsSize.height();
+  if (col < 0 || col >= width) return;
+  for (double v : column.values) {
+    const double py = m.YToPixel(v) - m.PlotTop();
+    if (!(py > -0.5 && py < height - 0.5)) continue;
+    std::uint16_t& hits = FHits[static_cast<std::size_t>(std::lround(py)) * width + col];
+    if (hits < kSaturation) ++hits;
+  }
+}
+
+void TBifurcationView::Rebuild() {
+  const QRect plot = PlotArea();
+  FHitsSize = plot.size();
+  FHits.assign(static_cast<std::size_t>(FHitsSize.width()) * FHitsSize.height(), 0);
+  for (int c = 0; c < static_cast<int>(FColumns.size()); ++c) {
+    if (!FColumns[c].empty()) Accumulate(TSweepColumn{c, FColumns[c], {}});
+  }
+  FDotsStale = true;
+  update();
+}
+
+void TBifurcationView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Rebuild();
+  emit Resized();
+}
+
+void TBifurcationView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (FSweep.count <= 0) {  // no letter to sweep: nothing to show, not even axes
+    painter.fillRect(rect(), Qt::white);
+    return;
+  }
+  const TWorldMapping m = Mapping();
+  DrawPlotFrame(painter, m, size(), FLetter, QStringLiteral("x"), false, FTexts);
+
+  if (FDotsStale) {
+    FDots = QImage(FHitsSize, QImage::Format_ARGB32_Premultiplied);
+    const auto& grey = GreyOfHits();
+    for (int y = 0; y < FHitsSize.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(FDots.scanLine(y));
+      const std::uint16_t* hits = &FHits[static_cast<std::size_t>(y) * FHitsSize.width()];
+      for (int x = 0; x < FHitsSize.width(); ++x) {
+        // Black at the dots' opacity over white, as premultiplied transparency over the frame.
+        const int alpha = 255 - grey[hits[x]];
+        line[x] = qRgba(0, 0, 0, alpha);
+      }
+    }
+    FDotsStale = false;
+  }
+  painter.drawImage(m.PlotLeft(), m.PlotTop(), FDots);
+
+  if (FMarker >= FSweep.from && FMarker <= FSweep.to) {
+    const double x = m.XToPixel(FMarker);
+    painter.setPen(QPen(QColor(200, 0, 0), 1));
+    painter.drawLine(QPointF(x, m.PlotTop()), QPointF(x, m.PlotBottom()));
+  }
+  if (FDragging) {
+    painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+    painter.setBrush(QColor(0, 0, 160, 30));
+    painter.drawRect(QRect(FDragFrom, FDragTo).normalized());
+  }
+}
+
+void TBifurcationView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  FDragging = true;
+  FDragFrom = FDragTo = event->position().toPoint();
+}
+
+void TBifurcationView::mouseMoveEvent(QMouseEvent* event) {
+  if (!FDragging) return;
+  FDragTo = event->position().toPoint();
+  update();
+}
+
+void TBifurcationView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !FDragging) return;
+  FDragging = false;
+  FDragTo = event->position().toPoint();
+  update();
+  const QRect plot = PlotArea();
+  const int dx = std::abs(FDragTo.x() - FDragFrom.x()), dy = std::abs(FDragTo.y() - FDragFrom.y());
+  if (dx < kClickSlop && dy < kClickSlop) {
+    if (plot.contains(FDragFrom)) emit ValueClicked(PixelToP(FDragFrom.x()));
+    return;
+  }
+  if (dx < kClickSlop) return;  // a vertical stroke is no range of p
+  // The box, kept inside the plot; a flat box keeps the range of x.
+  const int left = std::clamp(std::min(FDragFrom.x(), FDragTo.x()), plot.left(), plot.right());
+  const int right = std::clamp(std::max(FDragFrom.x(), FDragTo.x()), plot.left(), plot.right());
+  if (right - left < kClickSlop) return;
+  double y1 = FY1, y2 = FY2;
+  if (dy >= kClickSlop) {
+    const int top = std::clamp(std::min(FDragFrom.y(), FDragTo.y()), plot.top(), plot.bottom());
+    const int bottom = std::clamp(std::max(FDragFrom.y(), FDragTo.y()), plot.top(), plot.bottom());
+    if (bottom - top >= kClickSlop) {
+      y1 = PixelToY(bottom);
+      y2 = PixelToY(top);
+    }
+  }
+  emit BoxChosen(PixelToP(left), PixelToP(right), y1, y2);
+}

@@ -1,0 +1,133 @@
+// TExplorer: the explorer window beside the main window. For one parameter letter of the main
+// window's formula it shows the bifurcation diagram and λ(p) over a range of the letter, the
+// cobweb diagram and a readout (λ, period) at the letter's current value, and sets that value in
+// the main window's formula, so that a run hears it from its very next step.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "BifurcationView.h"
+#include "CobwebView.h"
+#include "LyapunovView.h"
+#include "MathEdit.h"
+#include "SweepRange.h"
+#include "SweepRunner.h"
+#include "TermEdit.h"
+
+// What the explorer reads of the main window.
+struct TExplorerInputs {
+  TTermEdit* formula = nullptr;        // its text is followed; its parameters are set
+  std::array<QLineEdit*, 3> starts{};  // the three starting values
+  std::array<QColor, 3> colours;       // the three orbits' colours
+  QLocale locale;                      // the decimal separator of the values
+};
+
+class TExplorer : public QWidget {
+  Q_OBJECT
+
+ public:
+  TExplorer(const TExplorerInputs& inputs, QWidget* parent = nullptr);
+  ~TExplorer() override;
+
+  // The letters the formula uses, in order; empty when none (or no formula compiled yet).
+  QString Letters() const { return FLetters; }
+  // The letter shown, or 0 when there is none.
+  char Letter() const;
+  // The value of the letter shown; setting it sets the main window's formula parameter.
+  double Value() const { return FValue; }
+  void SetValue(double value);
+  // The range of the diagrams; each change can be taken back with "Atrás".
+  double From() const { return FView.from; }
+  double To() const { return FView.to; }
+  void SetRange(double from, double to);
+  void Back();
+  // A sweep is being computed.
+  bool Computing() const { return FRunner.Busy(); }
+  // The formula's current text does not compile: what is shown is from the last one that did.
+  bool Stale() const { return FStale; }
+
+  // The controls and plots, for tests.
+  QComboBox* LetterBox() const { return FLetterBox; }
+  QSlider* ValueSlider() const { return FSlider; }
+  QLineEdit* ValueEdit() const { return FValueEdit; }
+  QLineEdit* FromEdit() const { return FFromEdit; }
+  QLineEdit* ToEdit() const { return FToEdit; }
+  QPushButton* BackButton() const { return FBackButton; }
+  QLabel* Hint() const { return FHint; }
+  QLabel* StaleNote() const { return FStaleNote; }
+  QLabel* Readout() const { return FReadout; }
+  TBifurcationView* Bifurcation() const { return FBifurcation; }
+  TLyapunovView* LyapunovPlot() const { return FLyapunov; }
+  TCobwebView* Cobweb() const { return FCobweb; }
+
+  // Columns of a sweep, at least this many and one per pixel of the diagram.
+  static constexpr int kMinColumns = 800;
+
+ signals:
+  // A sweep's last column has arrived, `milliseconds` after it was started.
+  void SweepFinished(double milliseconds);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct TView {
+    double from = 2.5, to = 4.0;                 // the letter's range
+    std::optional<std::pair<double, double>> x;  // the range of x; from the orbits when not set
+  };
+
+  void BuildControls();
+  void FormulaChanged();
+  void StartsChanged();
+  void LetterChosen(int index);
+  void ShowView(const TView& view, bool remember);
+  void StartSweep();
+  void ScheduleRefresh();
+  void Refresh();
+  void ShowValue();
+  void ShowRange();
+  void ValueTyped();
+  void RangeTyped();
+  void SliderMoved(int position);
+  std::array<std::optional<double>, 3> Starts() const;
+  double FirstStart() const;
+  TFormulaSpec Spec() const;
+  void SyncLocalParams();
+  QString Number(double value) const;
+
+  TExplorerInputs FIn;
+  TTBaum FLocal;  // the explorer's own copy of the formula, compiled from the edit's text
+  QString FLetters;
+  double FValue = 0;
+  bool FStale = false;
+  TView FView;
+  std::vector<TView> FHistory;
+  std::map<char, TValueRange> FRanges;  // the last range of each letter
+  bool FRefreshPending = false;
+  bool FSweepPending = false;  // a sweep asked for while the window was hidden
+  TSweepRunner FRunner;
+
+  QComboBox* FLetterBox;
+  QSlider* FSlider;
+  QLineEdit* FValueEdit;
+  QLineEdit* FFromEdit;
+  QLineEdit* FToEdit;
+  QPushButton* FBackButton;
+  QLabel* FHint;
+  QLabel* FStaleNote;
+  QLabel* FReadout;
+  TBifurcationView* FBifurcation;
+  TLyapunovView* FLyapunov;
+  TCobwebView* FCobweb;
+};

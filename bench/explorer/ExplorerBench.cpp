@@ -1,0 +1,111 @@
+// The explorer's speed: the time from a change of the range to the last of 800 columns of the
+// bifurcation diagram and λ(p) on screen, through the window as a user changes it; the same sweep
+// on one worker thread; and what one move of the value slider costs the window's thread (cobweb
+// and readout).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "Explorer.h"
+#include "FakeMidiPlatform.h"
+#include "MidiSound.h"
+#include "QuendraForm.h"
+
+namespace {
+
+struct Shown {
+  std::unique_ptr<TForm1> form;
+  TExplorer* explorer = nullptr;
+};
+
+Shown ShownExplorer() {
+  Shown s;
+  s.form = std::make_unique<TForm1>(QLocale(QLocale::Galician, QLocale::Spain));
+  s.form->show();
+  if (!QTest::qWaitForWindowExposed(s.form.get())) std::fprintf(stderr, "window not exposed\n");
+  s.form->TermEdit1->setText(QStringLiteral("R*X*(1-X)"));
+  s.form->OpenExplorer();
+  s.explorer = s.form->Explorer();
+  if (!QTest::qWaitForWindowExposed(s.explorer)) std::fprintf(stderr, "explorer not exposed\n");
+  if (!QTest::qWaitFor([&] { return !s.explorer->Computing(); }, 20000))
+    std::fprintf(stderr, "the first sweep did not finish\n");
+  return s;
+}
+
+// Range change to complete diagram, as the window's thread sees it: typed range in, last column
+// drawn.
+void BM_RangeChangeToCompleteDiagram(benchmark::State& state) {
+  Shown s = ShownExplorer();
+  double reported = 0;
+  QObject::connect(s.explorer, &TExplorer::SweepFinished, [&](double ms) { reported = ms; });
+  int turn = 0;
+  for (auto _ : state) {
+    QEventLoop loop;
+    auto done = QObject::connect(s.explorer, &TExplorer::SweepFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    // Alternate between two ranges so that every change is a real one.
+    s.explorer->SetRange(turn % 2 == 0 ? 2.6 : 2.5, 4.0);
+    ++turn;
+    loop.exec();
+    // Painting the finished picture belongs to the time a user waits.
+    s.explorer->Bifurcation()->repaint();
+    s.explorer->LyapunovPlot()->repaint();
+    state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
+    QObject::disconnect(done);
+    if (s.explorer->Computing()) state.SkipWithError("the sweep did not finish within 5 s");
+  }
+  state.counters["columns"] = s.explorer->Bifurcation()->Sweep().count;
+  state.counters["threads"] = static_cast<double>(std::thread::hardware_concurrency());
+  state.counters["worker_ms"] = reported;
+}
+BENCHMARK(BM_RangeChangeToCompleteDiagram)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// The same 800 columns on one thread, without the window: the work the threads share.
+void BM_SweepColumnsOneThread(benchmark::State& state) {
+  TSweepJob job;
+  job.formula.text = "R*X*(1-X)";
+  job.sweep = {'R', 2.5, 4.0, 800};
+  TTBaum f(job.formula.text);
+  for (auto _ : state) {
+    for (int c = 0; c < job.sweep.count; ++c)
+      benchmark::DoNotOptimize(ComputeSweepColumn(f, job, c));
+  }
+}
+BENCHMARK(BM_SweepColumnsOneThread)->Unit(benchmark::kMillisecond);
+
+// One move of the value slider, as far as the window's thread is concerned: the formula's
+// parameter, the markers, the cobweb and the readout.
+void BM_SliderMove(benchmark::State& state) {
+  Shown s = ShownExplorer();
+  int position = 0;
+  for (auto _ : state) {
+    s.explorer->ValueSlider()->setValue(position = (position + 7) % 1000);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_SliderMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::optional<MidiSoundLifetime> midi;
+  midi.emplace(MakeFakeMidiPlatform({FakeMidiDevice{}}, std::make_shared<FakeMidiLog>()));
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,27 @@
+#include "ExplorerFixture.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+void ExplorerTest::SetUp() {
+  FormTest::SetUp();
+  form->OpenExplorer();
+  explorer = form->Explorer();
+  ASSERT_NE(explorer, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+}
+
+void ExplorerTest::SetFormula(const QString& text) {
+  form->Button1->setFocus();
+  form->TermEdit1->setText(text);
+  Settle();
+}
+
+void ExplorerTest::WaitForSweep() {
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !explorer->Computing(); }, 20000));
+  Settle();
+}
+
+void ExplorerTest::Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
