@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::uint8_t kVariable = 1;  // x (number 0) or a parameter (1 to 13)
 constexpr char kEuler = 'E';
 
 }  // namespace
@@ -19,7 +18,7 @@ std::string UsedParamLetters(const TTBaum& formula) {
   while (!pending.empty()) {
     const TKnoten* node = pending.back();
     pending.pop_back();
-    if (node->Kind == kVariable) {
+    if (node->Kind == TNodeKind::Variable) {
       const long n = std::lround(node->Value);
       if (n >= 1 && n < static_cast<long>(used.size())) used[n] = true;
     }
@@ -36,5 +35,5 @@ std::string UsedParamLetters(const TTBaum& formula) {
 
 double ParamValue(const TTBaum& formula, char letter) {
   const auto k = formula.ParamLetters.find(letter);
-  return k == std::string::npos ? 0.0 : formula.ParamValues[k + 1];
+  return k == std::string::npos ? 0.0 : formula.ParamValues()[k + 1];
 }
