@@ -2,8 +2,8 @@
 // transient and 300 kept steps each: by the library on one core, by the same loop written
 // natively in C++, and by the library on every core.
 //   build/bin/dynamics_bench
-// Measured on the 2-core build machine (RelWithDebInfo, median of 5): one core 7.0 ms, native 4.2 ms
-// (1.7 times); every core gave no gain there, the machine being busy with other builds.
+// Measured on the 2-core build machine (RelWithDebInfo, median of 5): one core 7.0 ms, native 4.2
+// ms (1.7 times); every core gave no gain there, the machine being busy with other builds.
 #include <benchmark/benchmark.h>
 
 #include <vector>
