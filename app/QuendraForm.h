@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMargins>
 #include <QPushButton>
 #include <QWidget>
 #include <chrono>
@@ -106,6 +107,7 @@ class TForm1 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -123,7 +125,7 @@ class TForm1 : public QWidget {
   int FRunDepth = 0;
   bool FQuitRequested = false;
   bool FHandCursor = false;
-  bool FOuterSizeFitted = false;
+  QMargins FFittedFrame;  // the window manager's frame that the client size was last fitted to
   bool FChartHeld = false;
   std::chrono::steady_clock::time_point FChartShownAt{};
 };
