@@ -19,6 +19,7 @@
 #include "HelpText.h"
 #include "IterationRun.h"
 #include "MilliClock.h"
+#include "Orbits.h"
 #include "RunInputs.h"
 
 namespace {
@@ -142,9 +143,8 @@ void TForm1::CreateControls() {
   Label1 = makeLabel("Label1", QStringLiteral(" 1º x_0 "), 56, 329, 45, 16);
   Label2 = makeLabel("Label2", QStringLiteral(" 2º x_0 "), 56, 353, 45, 16);
   Label3 = makeLabel("Label3", QStringLiteral(" 3º x_0 "), 56, 377, 45, 16);
-  SetColours(Label1, clNavy, clWhite);
-  SetColours(Label2, clMaroon, clWhite);
-  SetColours(Label3, clTeal, clWhite);
+  QLabel* const legend[kOrbits] = {Label1, Label2, Label3};
+  for (int i = 0; i < kOrbits; ++i) SetColours(legend[i], OrbitColour(i), clWhite);
 
   auto makeEdit = [&](const char* name, const QString& text, int left, int top) {
     auto* edit = new QLineEdit(text, this);

@@ -68,12 +68,15 @@ class TForm1 : public QWidget {
   double DragStartX = 0;
   double DragCurrentX = 0;
 
+  // The window's own handlers (QuendraForm.cpp); the run itself is RunIterations (IterationRun.h).
   void FormCreate();
   void FormDestroy();
   void FormResize();
   void Button1Click();  // "Adiante!": a whole run
   void Button2Click();  // "Para!"
   void Button3Click();  // "&Saír": ends the program at once
+
+  // The chart view (ChartView.cpp): redrawing from the point lists, panning, the hand pointer.
   void ChartMouseEnter(TMathImage* sender);
   void ChartMouseLeave(TMathImage* sender);
   void ChartMouseDown(TMathImage* sender, Qt::MouseButton button, TShiftState shift, int x, int y);

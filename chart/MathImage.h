@@ -106,3 +106,16 @@ class TMathImage : public QWidget {
   QFont FFont;
   QColor FFontColor;
 };
+
+// Holds the chart's draw batch open for a scope, so that a failure while drawing cannot leave it
+// open.
+class TDrawBatch {
+ public:
+  explicit TDrawBatch(TMathImage& chart) : FChart(chart) { FChart.BeginDrawBatch(); }
+  ~TDrawBatch() { FChart.EndDrawBatch(); }
+  TDrawBatch(const TDrawBatch&) = delete;
+  TDrawBatch& operator=(const TDrawBatch&) = delete;
+
+ private:
+  TMathImage& FChart;
+};
