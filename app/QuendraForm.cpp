@@ -274,6 +274,9 @@ void TForm1::FitOuterSize() {
   // size stays what it was (the stored one, or the one the user made it).
   const QWindow* const handle = windowHandle();
   if (handle == nullptr) return;
+  // A maximized or full-screen window's size is the manager's; its frame may differ meanwhile
+  // and is back to the fitted one when the window is restored.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QMargins frame = handle->frameMargins();
   if (frame == FFittedFrame) return;
   const QMargins before = FFittedFrame;

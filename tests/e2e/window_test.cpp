@@ -214,6 +214,34 @@ TEST_P(ManagedWindow, OuterSizeAndPlaceIncludeTheManagersFrame) {
   EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
 }
 
+// Maximized, the window is the manager's (its frame is thinner then); restored, it is back at its
+// outer 630 x 453.
+TEST_F(ManagedWindow, MaximizedAndRestoredComesBackToItsOuterSize) {
+  Start(ManagerStart::BeforeTheProgram);
+  const std::string& window = app_->Window();
+  auto outerBecomes = [&](Box wanted) {
+    Box outer;
+    for (int i = 0; i < 100; ++i) {
+      outer = x_.OuterGeometry(window);
+      if (outer.left == wanted.left && outer.top == wanted.top && outer.width == wanted.width &&
+          outer.height == wanted.height)
+        return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    ADD_FAILURE() << "outer " << outer.left << "," << outer.top << " " << outer.width << " x "
+                  << outer.height;
+    return false;
+  };
+  ASSERT_TRUE(outerBecomes({297, 174, 630, 453}));
+  // A double click on the title bar maximizes and restores.
+  const std::vector<std::string> doubleClick = {"mousemove", "600",     "184", "click", "--repeat",
+                                                "2",         "--delay", "80",  "1"};
+  x_.Xdo(doubleClick);
+  EXPECT_TRUE(outerBecomes({0, 0, 1280, 1024}));
+  x_.Xdo({"mousemove", "600", "8", "click", "--repeat", "2", "--delay", "80", "1"});
+  EXPECT_TRUE(outerBecomes({297, 174, 630, 453}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Openbox, ManagedWindow,
                          ::testing::Values(ManagerStart::BeforeTheProgram,
                                            ManagerStart::AfterTheWindowShows),
