@@ -32,7 +32,8 @@ struct TChartMargins {
 // measuring a text means shaping it anew each time. A change of font, resolution or locale starts
 // afresh. Against measuring and formatting every text anew, a redraw after a pan takes 117 us
 // against 163 (chart_bench BM_RedrawAfterPan), a rescale of a run 80 us against 111
-// (BM_ClearAndAxes/0), 100,000 steps at note length 0 263 ms of CPU against 303 (app_bench).
+// (BM_ClearAndAxes/0), 100,000 steps at note length 0 263 ms of CPU against 303 (app_bench);
+// chart_bench BM_AxesTexts keeps both ways side by side (95 us against 113).
 class TAxesTextCache {
  public:
   // Sets the font on the painter and answers its metrics there.
