@@ -190,16 +190,34 @@ WindowManager::WindowManager(const XServer& x) : dir_(MakeTempDir()) {
     throw std::runtime_error(std::string("openbox could not be started: ") + e.what() +
                              " (Debian package openbox)");
   }
-  // A manager announces itself on the root window once it has taken the screen.
-  const auto end = Clock::now() + 10s;
+  // A manager announces itself on the root window before it has finished starting, and a window
+  // mapped in between can be lost (it stays unmapped). So a throwaway window is shown until the
+  // manager has framed one: from then on it handles every new window.
+  const auto end = Clock::now() + 15s;
   for (;;) {
-    auto r = RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {"DISPLAY=" + x.Display()});
-    if (r.status.Success() && r.out.find("window id") != std::string::npos) break;
     if (auto status = openbox_->Poll())
       throw std::runtime_error("openbox ended (" + status->Describe() + "); its log:\n" +
                                ReadFile(log));
-    if (Clock::now() >= end) throw std::runtime_error("openbox did not take the screen in 10 s");
-    std::this_thread::sleep_for(20ms);
+    if (Clock::now() >= end)
+      throw std::runtime_error("openbox framed no window within 15 s; its log:\n" + ReadFile(log));
+    auto check =
+        RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {"DISPLAY=" + x.Display()});
+    if (!check.status.Success() || check.out.find("window id") == std::string::npos) {
+      std::this_thread::sleep_for(20ms);
+      continue;
+    }
+    ChildProcess probe({{"xmessage", "-name", "quendra-wm-probe", "probe"},
+                        {"DISPLAY=" + x.Display()},
+                        "/dev/null",
+                        "/dev/null"});
+    for (int i = 0; i < 50; ++i) {
+      auto found =
+          RunCommand({"xdotool", "search", "--onlyvisible", "--classname", "quendra-wm-probe"},
+                     {"DISPLAY=" + x.Display()});
+      const auto windows = Lines(found.out);
+      if (!windows.empty() && x.Frame(windows.front()).top > 0) return;
+      std::this_thread::sleep_for(20ms);
+    }
   }
 }
 
@@ -236,4 +254,10 @@ void XServer::Keys(const std::string& window, const std::vector<std::string>& ke
 
 void XServer::Type(const std::string& window, const std::string& text) const {
   Xdo({"windowfocus", "--sync", window, "type", "--delay", "20", text});
+}
+
+void XServer::PressKeys(const std::vector<std::string>& keys) const {
+  std::vector<std::string> args{"key", "--delay", "20"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  Xdo(args);
 }

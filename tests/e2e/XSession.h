@@ -49,6 +49,9 @@ class XServer {
   // Gives the window the keyboard focus and types keys (xdotool key names) or text.
   void Keys(const std::string& window, const std::vector<std::string>& keys) const;
   void Type(const std::string& window, const std::string& text) const;
+  // Presses keys on the window that has the keyboard focus now, without asking for the focus: a
+  // program busy inside a run answers focus changes only once it takes its messages again.
+  void PressKeys(const std::vector<std::string>& keys) const;
 
  private:
   std::unique_ptr<ChildProcess> xvfb_;

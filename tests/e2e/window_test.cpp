@@ -221,7 +221,7 @@ TEST_F(ManagedWindow, MaximizedAndRestoredComesBackToItsOuterSize) {
   const std::string& window = app_->Window();
   auto outerBecomes = [&](Box wanted) {
     Box outer;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 200; ++i) {
       outer = x_.OuterGeometry(window);
       if (outer.left == wanted.left && outer.top == wanted.top && outer.width == wanted.width &&
           outer.height == wanted.height)
@@ -234,10 +234,8 @@ TEST_F(ManagedWindow, MaximizedAndRestoredComesBackToItsOuterSize) {
   };
   ASSERT_TRUE(outerBecomes({297, 174, 630, 453}));
   // A double click on the title bar maximizes and restores.
-  const std::vector<std::string> doubleClick = {"mousemove", "600",     "184", "click", "--repeat",
-                                                "2",         "--delay", "80",  "1"};
-  x_.Xdo(doubleClick);
-  EXPECT_TRUE(outerBecomes({0, 0, 1280, 1024}));
+  x_.Xdo({"mousemove", "600", "184", "click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_TRUE(outerBecomes({0, 0, 1280, 1024}));
   x_.Xdo({"mousemove", "600", "8", "click", "--repeat", "2", "--delay", "80", "1"});
   EXPECT_TRUE(outerBecomes({297, 174, 630, 453}));
 }
@@ -271,11 +269,12 @@ TEST_P(KeysDuringARun, EndTheProgramInTheStepThatMetThem) {
   WindowManager manager(x);
   QuendraUnderTest app(x, {"PULSE_SERVER=unix:" + scratch.Path() + "/no-server"});
   app.SetText(layout::kNoteLength, "2000");
-  app.Click(layout::kAdiante);  // the focus is on "Adiante!" now
+  std::this_thread::sleep_for(300ms);  // the typing handled, the click starts the run at once
+  app.Click(layout::kAdiante);         // the focus is on "Adiante!" now
   // Well inside the first step's note: the program takes no input until the step lets its
   // messages through, about 2000 ms after the click.
   std::this_thread::sleep_for(600ms);
-  x.Keys(app.Window(), GetParam().keys);
+  x.PressKeys(GetParam().keys);
   const auto pressed = std::chrono::steady_clock::now();
   ExitStatus end = app.WaitForEnd();
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
