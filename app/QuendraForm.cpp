@@ -71,6 +71,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   setWindowTitle(QStringLiteral("Tirnavel. (versión de Quendra para calquera función, Orsevin)"));
   move(297, 174);
   resize(kOuterWidth, kOuterHeight);
+  FFittedSize = size();
   // clBtnFace behind the controls, text in clWindowText.
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -278,12 +279,22 @@ void TForm1::FitOuterSize() {
   // and is back to the fitted one when the window is restored.
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QMargins frame = handle->frameMargins();
-  if (frame == FFittedFrame) return;
+  if (frame == FFittedFrame) {
+    FFittedSize = size();  // the user's own resizing
+    return;
+  }
   const QMargins before = FFittedFrame;
   FFittedFrame = frame;
+  if (size() != FFittedSize) {
+    // The manager changed the size together with the frame (as when it maximizes or restores
+    // before it has told its new state): that size is its own.
+    FFittedSize = size();
+    return;
+  }
   const int grownWidth = frame.left() + frame.right() - before.left() - before.right();
   const int grownHeight = frame.top() + frame.bottom() - before.top() - before.bottom();
-  resize(width() - grownWidth, height() - grownHeight);
+  FFittedSize = QSize(width() - grownWidth, height() - grownHeight);
+  resize(FFittedSize);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

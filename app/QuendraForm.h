@@ -128,7 +128,9 @@ class TForm1 : public QWidget {
   int FRunDepth = 0;
   bool FQuitRequested = false;
   bool FHandCursor = false;
-  QMargins FFittedFrame;  // the window manager's frame that the client size was last fitted to
+  // The window manager's frame that the client size was last fitted to, and that client size.
+  QMargins FFittedFrame;
+  QSize FFittedSize;
   bool FChartHeld = false;
   std::chrono::steady_clock::time_point FChartShownAt{};
 };
