@@ -14,6 +14,7 @@
 #include "MilliClock.h"
 #include "OrbitExport.h"
 #include "OrbitReadout.h"
+#include "Orbits.h"
 #include "PartingMarkerView.h"
 #include "QuendraForm.h"
 #include "ThreeVoices.h"
@@ -178,9 +179,10 @@ void TChartMenu::SaveImageTo(const QString& path, const QString& selectedFilter)
   }
   // The orbits the chart shows: those switched on, as a redraw draws them.
   std::vector<TChartOrbit> orbits;
-  if (FForm.CheckBox1->isChecked()) orbits.push_back({FForm.Points1.get(), TForm1::clNavy});
-  if (FForm.CheckBox2->isChecked()) orbits.push_back({FForm.Points2.get(), TForm1::clMaroon});
-  if (FForm.CheckBox3->isChecked()) orbits.push_back({FForm.Points3.get(), TForm1::clTeal});
+  for (int i = 0; i < kOrbits; ++i) {
+    if (OrbitSwitch(FForm, i).isChecked())
+      orbits.push_back({&OrbitPoints(FForm, i), OrbitColour(i)});
+  }
   Report(path, SaveChartSvg(path, *FForm.Chart, orbits, FMarkerView->Step()));
 }
 

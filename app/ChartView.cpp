@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <exception>
 
-#include "IterationRun.h"
+#include "Orbits.h"
 #include "QuendraForm.h"
 
 namespace {
@@ -27,17 +27,10 @@ void TForm1::RedrawChart() {
   TDrawBatch batch(*Chart);
   Chart->ClearChart();
   DrawOrbitAxes(*Chart);
-  if (CheckBox1->isChecked()) {
-    Chart->Pen().setColor(clNavy);
-    Chart->DrawPointPolyline(*Points1);
-  }
-  if (CheckBox2->isChecked()) {
-    Chart->Pen().setColor(clMaroon);
-    Chart->DrawPointPolyline(*Points2);
-  }
-  if (CheckBox3->isChecked()) {
-    Chart->Pen().setColor(clTeal);
-    Chart->DrawPointPolyline(*Points3);
+  for (int i = 0; i < kOrbits; ++i) {
+    if (!OrbitSwitch(*this, i).isChecked()) continue;
+    Chart->Pen().setColor(OrbitColour(i));
+    Chart->DrawPointPolyline(OrbitPoints(*this, i));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "ChartMenu.h"
 #include "Explorer.h"
+#include "Orbits.h"
 #include "QuendraForm.h"
 #include "WindowShortcut.h"
 
@@ -23,8 +24,11 @@ void TForm1::InstallExplorerShortcut() {
 
 void TForm1::OpenExplorer() {
   if (FExplorer == nullptr) {
-    FExplorer = new TExplorer(
-        {TermEdit1, {Edit1, Edit2, Edit3}, {clNavy, clMaroon, clTeal}, FNumberLocale}, this);
+    FExplorer = new TExplorer({TermEdit1,
+                               {Edit1, Edit2, Edit3},
+                               {OrbitColour(0), OrbitColour(1), OrbitColour(2)},
+                               FNumberLocale},
+                              this);
   }
   FExplorer->show();
   FExplorer->raise();

@@ -7,7 +7,7 @@
 #include "MidiSound.h"
 #include "MilliClock.h"
 #include "NoteNumber.h"
-#include "OrbitAxes.h"
+#include "Orbits.h"
 #include "QuendraForm.h"
 #include "ResetRandom.h"
 
@@ -15,37 +15,8 @@ namespace {
 
 constexpr std::uint8_t kVelocity = 100;
 constexpr int kRescalePeriod = 100;
-constexpr int kOrbits = 3;
-
-// Orbit i (0-based) belongs to its check box, its point list and its pen colour.
-bool Sounding(const TForm1& form, int i) {
-  const QCheckBox* const boxes[] = {form.CheckBox1, form.CheckBox2, form.CheckBox3};
-  return boxes[i]->isChecked();
-}
-
-TFloatPointlist& Points(TForm1& form, int i) {
-  switch (i) {
-    case 0:
-      return *form.Points1;
-    case 1:
-      return *form.Points2;
-    default:
-      return *form.Points3;
-  }
-}
-
-const QColor& OrbitColour(int i) {
-  static const QColor* const colours[] = {&TForm1::clNavy, &TForm1::clMaroon, &TForm1::clTeal};
-  return *colours[i];
-}
 
 }  // namespace
-
-void DrawOrbitAxes(TMathImage& chart) {
-  const TAxesLook look = OrbitAxesLook(chart);
-  chart.DrawChartAxes(look.xLabel, look.yLabel, look.zeroLines, look.axesColor, look.zeroLinesColor,
-                      look.arrows);
-}
 
 void RunIterations(TForm1& form, const TRunInputs& in) {
   const std::int32_t half = HalfRange(in.range);
@@ -63,14 +34,14 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
   form.Points1 = std::move(points1);
   form.Points2 = std::move(points2);
   form.Points3 = std::move(points3);
-  for (int i = 0; i < kOrbits; ++i) Points(form, i).AddPoint(0, x[i]);
+  for (int i = 0; i < kOrbits; ++i) OrbitPoints(form, i).AddPoint(0, x[i]);
   form.ChartMenu().RunStarted();
 
   if (in.steps <= 0) return;
   for (std::int32_t n = 1;; ++n) {
     for (double& value : x) value = ResetAboveOne(value, form.ResetRandom());
     for (double& value : x) value = form.TermEdit1->Evaluate(value);
-    for (int i = 0; i < kOrbits; ++i) Points(form, i).AddPoint(n, x[i]);
+    for (int i = 0; i < kOrbits; ++i) OrbitPoints(form, i).AddPoint(n, x[i]);
 
     const std::uint32_t noteStart = form.ReadClock();
 
@@ -81,7 +52,7 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
     for (int i = 0; i < kOrbits; ++i) channel[i] = form.ChartMenu().Channel(i);
     try {
       for (int i = 0; i < kOrbits; ++i) {
-        if (!Sounding(form, i)) continue;
+        if (!OrbitSwitch(form, i).isChecked()) continue;
         notes[i] = NoteNumber(x[i], in.range, half);
         NoteOn(channel[i], notes[i], kVelocity);
         sounding[i] = true;
@@ -99,7 +70,7 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
     {
       TDrawBatch batch(*form.Chart);
       for (int i = 0; i < kOrbits; ++i) {
-        if (!Sounding(form, i)) continue;
+        if (!OrbitSwitch(form, i).isChecked()) continue;
         form.Chart->Pen().setColor(OrbitColour(i));
         form.Chart->DrawWorldLine(n - 1, previous[i], n, x[i]);
       }
@@ -113,7 +84,8 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
     }
 
     for (int i = 0; i < kOrbits; ++i) {
-      if (Sounding(form, i)) NoteOff(channel[i], NoteNumber(x[i], in.range, half), kVelocity);
+      if (OrbitSwitch(form, i).isChecked())
+        NoteOff(channel[i], NoteNumber(x[i], in.range, half), kVelocity);
     }
 
     // "Para!", a nested run, the pan, the close box and "&Saír" all run here.

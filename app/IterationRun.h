@@ -2,7 +2,6 @@
 // the millisecond counter, with the window's messages let through once per step.
 #pragma once
 
-#include "MathImage.h"
 #include "RunInputs.h"
 
 class TForm1;
@@ -12,18 +11,3 @@ class TForm1;
 // one appending to the new ones. Throws EInvalidOp when a note number cannot be rounded; anything
 // the chart or the lists throw passes through as well.
 void RunIterations(TForm1& form, const TRunInputs& inputs);
-
-// The axes a run and a redraw draw: "n  " and "x", grey axes, black zero lines, no arrows.
-void DrawOrbitAxes(TMathImage& chart);
-
-// Holds the chart's draw batch open for a scope, so a failure while drawing cannot leave it open.
-class TDrawBatch {
- public:
-  explicit TDrawBatch(TMathImage& chart) : FChart(chart) { FChart.BeginDrawBatch(); }
-  ~TDrawBatch() { FChart.EndDrawBatch(); }
-  TDrawBatch(const TDrawBatch&) = delete;
-  TDrawBatch& operator=(const TDrawBatch&) = delete;
-
- private:
-  TMathImage& FChart;
-};

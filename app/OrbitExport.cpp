@@ -10,7 +10,7 @@
 
 #include "ChartAxes.h"
 #include "LineClip.h"
-#include "OrbitAxes.h"
+#include "Orbits.h"
 #include "PartingMarkerView.h"
 #include "PolylineWalk.h"
 

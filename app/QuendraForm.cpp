@@ -5,10 +5,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -17,6 +20,7 @@
 #include "HelpText.h"
 #include "IterationRun.h"
 #include "MilliClock.h"
+#include "Orbits.h"
 #include "RunInputs.h"
 
 namespace {
@@ -41,6 +45,25 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
   widget->setAutoFillBackground(true);
 }
 
+// A button's access key only animates a click: the button shows pressed and clicks 100 ms later,
+// from a timer. Inside a run that timer fires in the message processing of a later step, so one
+// more step would be computed, played and drawn. With this filter the key clicks at once, in the
+// message processing that met it, as the mouse does.
+class TClickAtOnce : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return false;
+    auto* const button = qobject_cast<QAbstractButton*>(watched);
+    // An access key that several controls share only moves the focus; Qt handles that.
+    if (button == nullptr || static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
+    button->click();
+    return true;
+  }
+};
+
 }  // namespace
 
 TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
@@ -49,6 +72,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   setWindowTitle(QStringLiteral("Tirnavel. (versión de Quendra para calquera función, Orsevin)"));
   move(297, 174);
   resize(kOuterWidth, kOuterHeight);
+  FFittedSize = size();
   // clBtnFace behind the controls, text in clWindowText.
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -126,9 +150,8 @@ void TForm1::CreateControls() {
   Label1 = makeLabel("Label1", QStringLiteral(" 1º x_0 "), 56, 329, 45, 16);
   Label2 = makeLabel("Label2", QStringLiteral(" 2º x_0 "), 56, 353, 45, 16);
   Label3 = makeLabel("Label3", QStringLiteral(" 3º x_0 "), 56, 377, 45, 16);
-  SetColours(Label1, clNavy, clWhite);
-  SetColours(Label2, clMaroon, clWhite);
-  SetColours(Label3, clTeal, clWhite);
+  QLabel* const legend[kOrbits] = {Label1, Label2, Label3};
+  for (int i = 0; i < kOrbits; ++i) SetColours(legend[i], OrbitColour(i), clWhite);
 
   auto makeEdit = [&](const char* name, const QString& text, int left, int top) {
     auto* edit = new QLineEdit(text, this);
@@ -160,6 +183,7 @@ void TForm1::CreateControls() {
   Button1 = makeButton("Button1", QStringLiteral("Adiante!"), 329, true);
   Button2 = makeButton("Button2", QStringLiteral("Para!"), 361, true);
   Button3 = makeButton("Button3", QStringLiteral("&Saír"), 392, false);  // Alt+S
+  Button3->installEventFilter(new TClickAtOnce(Button3));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -234,23 +258,49 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutTopAligned();
   FormResize();
+  FitOuterSize();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager that frames the window after it was first shown moves the client into its
+  // frame: the first chance to see the frame.
+  FitOuterSize();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!FOuterSizeFitted) {
-    FOuterSizeFitted = true;
-    // The window manager's frame is known only once the window is mapped.
-    QTimer::singleShot(0, this, [this] { FitOuterSize(); });
-  }
+  FitOuterSize();
+  // Some platforms know the frame only once the window is mapped.
+  QTimer::singleShot(0, this, [this] { FitOuterSize(); });
 }
 
 void TForm1::FitOuterSize() {
   // 630 x 453 is the outer size, frame included; where there is no frame the client gets it all.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.width() > 0 || frame.height() > 0) {
-    resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  // When the frame appears or changes, the client gives up what the frame takes, so the outer
+  // size stays what it was (the stored one, or the one the user made it).
+  const QWindow* const handle = windowHandle();
+  if (handle == nullptr) return;
+  // A maximized or full-screen window's size is the manager's; its frame may differ meanwhile
+  // and is back to the fitted one when the window is restored.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QMargins frame = handle->frameMargins();
+  if (frame == FFittedFrame) {
+    FFittedSize = size();  // the user's own resizing
+    return;
   }
+  const QMargins before = FFittedFrame;
+  FFittedFrame = frame;
+  if (size() != FFittedSize) {
+    // The manager changed the size together with the frame (as when it maximizes or restores
+    // before it has told its new state): that size is its own.
+    FFittedSize = size();
+    return;
+  }
+  const int grownWidth = frame.left() + frame.right() - before.left() - before.right();
+  const int grownHeight = frame.top() + frame.bottom() - before.top() - before.bottom();
+  FFittedSize = QSize(width() - grownWidth, height() - grownHeight);
+  resize(FFittedSize);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

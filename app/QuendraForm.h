@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMargins>
 #include <QPushButton>
 #include <QWidget>
 #include <chrono>
@@ -70,12 +71,15 @@ class TForm1 : public QWidget {
   double DragStartX = 0;
   double DragCurrentX = 0;
 
+  // The window's own handlers (QuendraForm.cpp); the run itself is RunIterations (IterationRun.h).
   void FormCreate();
   void FormDestroy();
   void FormResize();
   void Button1Click();  // "Adiante!": a whole run
   void Button2Click();  // "Para!"
   void Button3Click();  // "&Saír": ends the program at once
+
+  // The chart view (ChartView.cpp): redrawing from the point lists, panning, the hand pointer.
   void ChartMouseEnter(TMathImage* sender);
   void ChartMouseLeave(TMathImage* sender);
   void ChartMouseDown(TMathImage* sender, Qt::MouseButton button, TShiftState shift, int x, int y);
@@ -120,6 +124,7 @@ class TForm1 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -139,7 +144,9 @@ class TForm1 : public QWidget {
   TChartMenu* FChartMenu = nullptr;  // a child of the window
   bool FQuitRequested = false;
   bool FHandCursor = false;
-  bool FOuterSizeFitted = false;
+  // The window manager's frame that the client size was last fitted to, and that client size.
+  QMargins FFittedFrame;
+  QSize FFittedSize;
   bool FChartHeld = false;
   std::chrono::steady_clock::time_point FChartShownAt{};
   TExplorer* FExplorer = nullptr;  // a window of its own, owned by this one

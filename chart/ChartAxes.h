@@ -30,7 +30,10 @@ struct TChartMargins {
 // Measures of the axes' texts in one font on one kind of paint device, kept from one drawing of
 // the axes to the next: a run draws them every hundred steps with mostly the same numbers, and
 // measuring a text means shaping it anew each time. A change of font, resolution or locale starts
-// afresh.
+// afresh. Against measuring and formatting every text anew, a redraw after a pan takes 117 us
+// against 163 (chart_bench BM_RedrawAfterPan), a rescale of a run 80 us against 111
+// (BM_ClearAndAxes/0), 100,000 steps at note length 0 263 ms of CPU against 303 (app_bench);
+// chart_bench BM_AxesTexts keeps both ways side by side (95 us against 113).
 class TAxesTextCache {
  public:
   // Sets the font on the painter and answers its metrics there.
@@ -55,6 +58,8 @@ class TAxesTextCache {
   double FRatio = 0;
   std::optional<QFontMetricsF> FMetrics;
   // Tick numbers are a few characters long; Qt's own string hash costs more than their lookup.
+  // With QHash for both tables a redraw after a pan takes 140 us against 118, a rescale 99 us
+  // against 79 (chart_bench, same run).
   struct TShortTextHash {
     size_t operator()(const QString& text) const noexcept {
       size_t hash = 14695981039346656037u;  // FNV-1a

@@ -81,6 +81,7 @@ class TMathImage : public QWidget {
 
  private:
   void OpenPainter();
+  void ClosePainter();
   QSize WantedImageSize() const;
   bool ImageFitsSize() const;
   void RecreateImage();
@@ -89,9 +90,10 @@ class TMathImage : public QWidget {
   TClipRect ClipRectAroundWorld() const;
 
   QImage FImage;
-  // Active on FImage while a draw batch is open, and kept open between batches until Image() or a
-  // new image needs it closed.
-  mutable QPainter FPainter;
+  // Open on FImage during every draw batch and kept open between batches, as long as the image
+  // has its pixels to itself; FPixels are then the pixels it paints, null while it is closed.
+  QPainter FPainter;
+  QRgb* FPixels = nullptr;
   int FBatchLevel = 0;
   QRect FChanged;  // logical pixels changed in the open batch
   TWorldMapping FMapping;
@@ -103,4 +105,17 @@ class TMathImage : public QWidget {
   QBrush FBrush;
   QFont FFont;
   QColor FFontColor;
+};
+
+// Holds the chart's draw batch open for a scope, so that a failure while drawing cannot leave it
+// open.
+class TDrawBatch {
+ public:
+  explicit TDrawBatch(TMathImage& chart) : FChart(chart) { FChart.BeginDrawBatch(); }
+  ~TDrawBatch() { FChart.EndDrawBatch(); }
+  TDrawBatch(const TDrawBatch&) = delete;
+  TDrawBatch& operator=(const TDrawBatch&) = delete;
+
+ private:
+  TMathImage& FChart;
 };

@@ -110,6 +110,42 @@ void BM_ClearAndAxes(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearAndAxes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The axes of a rescale alone, drawn into an image as the chart does, with the texts' measures and
+// numbers kept from one drawing to the next (Arg 1) or made anew each time (Arg 0), the plain
+// painter calls. The axes' text cache stays where this differs by more than 10%.
+void BM_AxesTexts(benchmark::State& state) {
+  const bool keep = state.range(0) != 0;
+  QImage image(622, 200, QImage::Format_RGB32);
+  QFont font(QStringLiteral("Arial"));
+  font.setBold(true);
+  font.setItalic(true);
+  font.setPointSize(8);
+  const TAxesLook look{QStringLiteral("n  "),
+                       QStringLiteral("x"),
+                       true,
+                       QColor(128, 128, 128),
+                       Qt::black,
+                       false,
+                       font,
+                       QColor(128, 128, 128)};
+  TAxesTextCache kept;
+  int n = 0;
+  for (auto _ : state) {
+    n += 100;
+    TWorldMapping mapping;
+    mapping.SetWorld(n, -0.2, n + 101.0, 1.2);
+    mapping.SetPlotArea(0, 0, image.width() - 1, image.height() - 1);
+    TAxesTextCache fresh;
+    TAxesTextCache& texts = keep ? kept : fresh;
+    QPainter painter(&image);
+    const TChartMargins margins = AxesMargins(painter, look, mapping, image.size(), texts);
+    const QRect area = PlotAreaOf(image.size(), margins);
+    mapping.SetPlotArea(area.left(), area.top(), area.right(), area.bottom());
+    DrawAxes(painter, look, mapping, image.size(), texts);
+  }
+}
+BENCHMARK(BM_AxesTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // A whole step of a run: the batch of three pieces, then the window paints what changed.
 void BM_RunStepWithPaint(benchmark::State& state) {
   auto chart = ShownChart();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,36 @@ void PressSairDuringARun() {
   });
 }
 
+// The keyboard's ways to "&Saír" during a run. The program must end while the key is being handled,
+// in the message processing of the step that met it, like a click of the mouse: the line after the
+// key is never reached, and no later step is computed, played or drawn.
+void PressAltS(TForm1& form) {
+  QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+}
+
+void PressSpaceOnSair(TForm1& form) {
+  form.Button3->setFocus();
+  QTest::keyClick(form.Button3, Qt::Key_Space);
+}
+
+template <void (*Press)(TForm1&)>
+void PressKeyDuringARun() {
+  QTimer::singleShot(0, [] {
+    TForm1* form = TheWindow();
+    if (form == nullptr) std::exit(4);
+    form->activateWindow();
+    form->Edit6->setText(QStringLiteral("0"));
+    form->Edit5->setText(QStringLiteral("100000"));
+    DuringStep(*form, 7, [form] {
+      std::fprintf(stderr, "step 7 of the run\n");
+      Press(*form);
+      std::fprintf(stderr, "the key was handled and the program goes on\n");
+    });
+    form->Button1->click();
+    std::fprintf(stderr, "the run returned\n");
+  });
+}
+
 }  // namespace
 
 TEST(ProgramEndTest, SairEndsTheProgramAtOnceWithTheMidiDeviceClosed) {
@@ -72,4 +103,12 @@ TEST(ProgramEndTest, SairEndsTheProgramInTheMiddleOfARun) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(RunProgramUntilItEnds(&PressSairDuringARun), ::testing::ExitedWithCode(0),
               "(^|\n)step 7 of the run\nMIDI device closed\n$");
+}
+
+TEST(ProgramEndTest, AltSAndSpaceOnSairEndTheProgramInTheStepThatMetThem) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(RunProgramUntilItEnds(&PressKeyDuringARun<&PressAltS>), ::testing::ExitedWithCode(0),
+              "(^|\n)step 7 of the run\nMIDI device closed\n$");
+  EXPECT_EXIT(RunProgramUntilItEnds(&PressKeyDuringARun<&PressSpaceOnSair>),
+              ::testing::ExitedWithCode(0), "(^|\n)step 7 of the run\nMIDI device closed\n$");
 }

@@ -143,6 +143,27 @@ Box XServer::Geometry(const std::string& window) const {
           Field(r.out, "Width:"), Field(r.out, "Height:")};
 }
 
+FrameExtents XServer::Frame(const std::string& window) const {
+  auto r = RunCommand({"xprop", "-id", window, "_NET_FRAME_EXTENTS"}, {"DISPLAY=" + display_});
+  if (!r.status.Success()) throw std::runtime_error("xprop failed: " + r.err);
+  // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 5", or "... not found." without a manager.
+  const auto at = r.out.find('=');
+  if (at == std::string::npos) return {};
+  FrameExtents frame;
+  char comma;
+  std::istringstream in(r.out.substr(at + 1));
+  if (!(in >> frame.left >> comma >> frame.right >> comma >> frame.top >> comma >> frame.bottom))
+    throw std::runtime_error("xprop gave no frame extents: " + r.out);
+  return frame;
+}
+
+Box XServer::OuterGeometry(const std::string& window) const {
+  const Box client = Geometry(window);
+  const FrameExtents frame = Frame(window);
+  return {client.left - frame.left, client.top - frame.top, client.width + frame.left + frame.right,
+          client.height + frame.top + frame.bottom};
+}
+
 Picture XServer::Shot(const std::string& window, const std::string& pngPath) const {
   std::string xwd = dir_ + "/shot.xwd";
   auto grab = RunCommand({"xwd", "-silent", "-id", window, "-out", xwd}, {"DISPLAY=" + display_});
@@ -154,6 +175,56 @@ Picture XServer::Shot(const std::string& window, const std::string& pngPath) con
     if (!png.status.Success()) throw std::runtime_error("convert to PNG failed: " + png.err);
   }
   return Picture::FromPpm(ppm.out);
+}
+
+WindowManager::WindowManager(const XServer& x) : dir_(MakeTempDir()) {
+  const std::string log = dir_ + "/openbox.log";
+  try {
+    openbox_ = std::make_unique<ChildProcess>(ChildOptions{
+        {"openbox", "--sm-disable"},
+        {"DISPLAY=" + x.Display(), "HOME=" + dir_, "XDG_CONFIG_HOME=" + dir_ + "/config",
+         "XDG_CACHE_HOME=" + dir_ + "/cache", "XDG_DATA_HOME=" + dir_ + "/data"},
+        log,
+        log});
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("openbox could not be started: ") + e.what() +
+                             " (Debian package openbox)");
+  }
+  // A manager announces itself on the root window before it has finished starting, and a window
+  // mapped in between can be lost (it stays unmapped). So a throwaway window is shown until the
+  // manager has framed one: from then on it handles every new window.
+  const auto end = Clock::now() + 15s;
+  for (;;) {
+    if (auto status = openbox_->Poll())
+      throw std::runtime_error("openbox ended (" + status->Describe() + "); its log:\n" +
+                               ReadFile(log));
+    if (Clock::now() >= end)
+      throw std::runtime_error("openbox framed no window within 15 s; its log:\n" + ReadFile(log));
+    auto check =
+        RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {"DISPLAY=" + x.Display()});
+    if (!check.status.Success() || check.out.find("window id") == std::string::npos) {
+      std::this_thread::sleep_for(20ms);
+      continue;
+    }
+    ChildProcess probe({{"xmessage", "-name", "quendra-wm-probe", "probe"},
+                        {"DISPLAY=" + x.Display()},
+                        "/dev/null",
+                        "/dev/null"});
+    for (int i = 0; i < 50; ++i) {
+      auto found =
+          RunCommand({"xdotool", "search", "--onlyvisible", "--classname", "quendra-wm-probe"},
+                     {"DISPLAY=" + x.Display()});
+      const auto windows = Lines(found.out);
+      if (!windows.empty() && x.Frame(windows.front()).top > 0) return;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+}
+
+WindowManager::~WindowManager() {
+  if (openbox_) openbox_->Stop();
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
 }
 
 void XServer::Click(const std::string& window, int x, int y) const {
@@ -183,4 +254,10 @@ void XServer::Keys(const std::string& window, const std::vector<std::string>& ke
 
 void XServer::Type(const std::string& window, const std::string& text) const {
   Xdo({"windowfocus", "--sync", window, "type", "--delay", "20", text});
+}
+
+void XServer::PressKeys(const std::vector<std::string>& keys) const {
+  std::vector<std::string> args{"key", "--delay", "20"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  Xdo(args);
 }

@@ -12,6 +12,10 @@
 
 using namespace std::chrono_literals;
 
+struct FrameExtents {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
 class XServer {
  public:
   // Starts Xvfb on a free display; throws std::runtime_error with Xvfb's own words if it fails.
@@ -31,6 +35,10 @@ class XServer {
 
   std::string WindowName(const std::string& window) const;
   Box Geometry(const std::string& window) const;  // position on the screen and size
+  // The frame a window manager puts around the window, from its _NET_FRAME_EXTENTS (all zero where
+  // no manager frames it), and the window's outer place and size, frame included.
+  FrameExtents Frame(const std::string& window) const;
+  Box OuterGeometry(const std::string& window) const;
 
   // A screenshot of one window's content; `pngPath`, when given, keeps a copy as PNG.
   Picture Shot(const std::string& window, const std::string& pngPath = "") const;
@@ -41,11 +49,27 @@ class XServer {
   // Gives the window the keyboard focus and types keys (xdotool key names) or text.
   void Keys(const std::string& window, const std::vector<std::string>& keys) const;
   void Type(const std::string& window, const std::string& text) const;
+  // Presses keys on the window that has the keyboard focus now, without asking for the focus: a
+  // program busy inside a run answers focus changes only once it takes its messages again.
+  void PressKeys(const std::vector<std::string>& keys) const;
 
  private:
   std::unique_ptr<ChildProcess> xvfb_;
   std::string display_;
   std::string dir_;  // Xvfb's log and the screenshots' scratch files
+};
+
+// Debian's openbox managing the server's screen, with its stock settings (not the user's), started
+// and stopped by its process id.
+class WindowManager {
+ public:
+  // Returns once the manager has taken the screen; throws with its own words if it does not.
+  explicit WindowManager(const XServer& x);
+  ~WindowManager();
+
+ private:
+  std::string dir_;  // its home: settings, cache and log
+  std::unique_ptr<ChildProcess> openbox_;
 };
 
 std::string MakeTempDir();  // a new, empty folder under the system's temporary one

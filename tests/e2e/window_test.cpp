@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "QuendraUnderTest.h"
@@ -162,5 +163,135 @@ TEST_F(Window, ARunDrawsTheOrbitsAndADragMovesThem) {
   ExitStatus end = app_->WaitForEnd();
   EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
 }
+
+// Under a window manager (openbox) the frame is part of the window's 630 x 453: the outer
+// top-left lies at 297, 174 and the client is smaller by the frame. The manager either frames the
+// window as it first shows, or takes over a window that was shown without a frame.
+enum class ManagerStart { BeforeTheProgram, AfterTheWindowShows };
+
+void PrintTo(ManagerStart when, std::ostream* out) {
+  *out << (when == ManagerStart::BeforeTheProgram ? "manager first" : "manager after the window");
+}
+
+class ManagedWindow : public ::testing::TestWithParam<ManagerStart> {
+ protected:
+  ScratchDir scratch_;
+  XServer x_;
+  std::optional<WindowManager> manager_;
+  std::optional<QuendraUnderTest> app_;
+
+  void Start(ManagerStart when) {
+    if (when == ManagerStart::BeforeTheProgram) manager_.emplace(x_);
+    app_.emplace(x_,
+                 std::vector<std::string>{"PULSE_SERVER=unix:" + scratch_.Path() + "/no-server"});
+    if (when == ManagerStart::AfterTheWindowShows) manager_.emplace(x_);
+  }
+};
+
+TEST_P(ManagedWindow, OuterSizeAndPlaceIncludeTheManagersFrame) {
+  Start(GetParam());
+  const std::string& window = app_->Window();
+  // The frame and the program's answer to it arrive a moment after the window shows.
+  FrameExtents frame;
+  Box outer;
+  for (int i = 0; i < 100; ++i) {
+    frame = x_.Frame(window);
+    outer = x_.OuterGeometry(window);
+    if (frame.top > 0 && outer.width == 630 && outer.height == 453) break;
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_GT(frame.top, 0) << "openbox put no frame around the window";
+  EXPECT_EQ(outer.left, 297);
+  EXPECT_EQ(outer.top, 174);
+  EXPECT_EQ(outer.width, 630);
+  EXPECT_EQ(outer.height, 453);
+  const Box client = x_.Geometry(window);
+  EXPECT_EQ(client.width, 630 - frame.left - frame.right);
+  EXPECT_EQ(client.height, 453 - frame.top - frame.bottom);
+
+  app_->Click(layout::kSair);
+  ExitStatus end = app_->WaitForEnd();
+  EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
+}
+
+// Maximized, the window is the manager's (its frame is thinner then); restored, it is back at its
+// outer 630 x 453.
+TEST_F(ManagedWindow, MaximizedAndRestoredComesBackToItsOuterSize) {
+  Start(ManagerStart::BeforeTheProgram);
+  const std::string& window = app_->Window();
+  auto outerBecomes = [&](Box wanted) {
+    Box outer;
+    for (int i = 0; i < 200; ++i) {
+      outer = x_.OuterGeometry(window);
+      if (outer.left == wanted.left && outer.top == wanted.top && outer.width == wanted.width &&
+          outer.height == wanted.height)
+        return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    ADD_FAILURE() << "outer " << outer.left << "," << outer.top << " " << outer.width << " x "
+                  << outer.height;
+    return false;
+  };
+  ASSERT_TRUE(outerBecomes({297, 174, 630, 453}));
+  // A double click on the title bar maximizes and restores.
+  x_.Xdo({"mousemove", "600", "184", "click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_TRUE(outerBecomes({0, 0, 1280, 1024}));
+  x_.Xdo({"mousemove", "600", "8", "click", "--repeat", "2", "--delay", "80", "1"});
+  EXPECT_TRUE(outerBecomes({297, 174, 630, 453}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Openbox, ManagedWindow,
+                         ::testing::Values(ManagerStart::BeforeTheProgram,
+                                           ManagerStart::AfterTheWindowShows),
+                         [](const auto& info) {
+                           return info.param == ManagerStart::BeforeTheProgram
+                                      ? "ManagerBeforeTheProgram"
+                                      : "ManagerAfterTheWindowShows";
+                         });
+
+// "&Saír" from the keyboard during a run with notes of 2000 ms, as a mouse click would: the program
+// ends in the message processing of the step in which the keys were pressed, before the note
+// length has passed again (one more step would take it to about 2000 ms after the keys).
+struct SairKeys {
+  const char* name;
+  std::vector<std::string> keys;
+};
+
+void PrintTo(const SairKeys& keys, std::ostream* out) {
+  *out << keys.name;
+}
+
+class KeysDuringARun : public ::testing::TestWithParam<SairKeys> {};
+
+TEST_P(KeysDuringARun, EndTheProgramInTheStepThatMetThem) {
+  ScratchDir scratch;
+  XServer x;
+  WindowManager manager(x);
+  QuendraUnderTest app(x, {"PULSE_SERVER=unix:" + scratch.Path() + "/no-server"});
+  app.SetText(layout::kNoteLength, "2000");
+  std::this_thread::sleep_for(300ms);  // the typing handled, the click starts the run at once
+  app.Click(layout::kAdiante);         // the focus is on "Adiante!" now
+  // Well inside the first step's note: the program takes no input until the step lets its
+  // messages through, about 2000 ms after the click.
+  std::this_thread::sleep_for(600ms);
+  x.PressKeys(GetParam().keys);
+  const auto pressed = std::chrono::steady_clock::now();
+  ExitStatus end = app.WaitForEnd();
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - pressed);
+  EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app.ErrorOutput();
+  EXPECT_LT(took, 2000ms) << "the program went on to another step: it ended " << took.count()
+                          << " ms after the keys";
+  EXPECT_GT(took, 200ms) << "the program ended " << took.count()
+                         << " ms after the keys, before the step's note was over: the keys were "
+                            "not met inside the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openbox, KeysDuringARun,
+    ::testing::Values(SairKeys{"AltS", {"alt+s"}},
+                      // From "Adiante!" six steps along the tab order reach "&Saír".
+                      SairKeys{"SpaceOnSair", {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
