@@ -23,7 +23,9 @@ namespace {
 template <std::size_t I>
 double ApplyFunctionWithSlope(double v, double& d, const TTBaum& b, const char*& message) {
   constexpr TFunction f = kFunctions[I];
-  if constexpr (f.refuses != nullptr) {
+  // A plain if: the row is a constant, so the compiler drops the test for rows without a check;
+  // `if constexpr` on a function pointer is refused by GCC in sanitized builds.
+  if (f.refuses != nullptr) {
     if (f.refuses(v, b)) {
       message = f.message;
       d = 0;

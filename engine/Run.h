@@ -21,7 +21,9 @@ namespace quendra {
 template <std::size_t I>
 double ApplyFunction(double v, const TTBaum& b, const char*& message) {
   constexpr TFunction f = kFunctions[I];
-  if constexpr (f.refuses != nullptr) {
+  // A plain if: the row is a constant, so the compiler drops the test for rows without a check;
+  // `if constexpr` on a function pointer is refused by GCC in sanitized builds.
+  if (f.refuses != nullptr) {
     if (f.refuses(v, b)) {
       message = f.message;
       return 0;
