@@ -30,10 +30,10 @@ void BifurcationColumn(TTBaum& f, double x0, int skip, int keep, std::vector<dou
 
 namespace {
 
-void CompileCopy(const TFormulaSpec& spec, TTBaum& f) {
-  f.SetAngleMode(spec.angleMode);
-  for (const auto& [letter, value] : spec.params) f.SetParam(letter, value);
-  f.Compile(spec.text);
+void CompileCopy(const TFormulaSpec& source, TTBaum& f) {
+  f.SetAngleMode(source.angleMode);
+  for (const auto& [letter, value] : source.params) f.SetParam(letter, value);
+  f.Compile(source.text);
 }
 
 }  // namespace

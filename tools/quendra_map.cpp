@@ -123,25 +123,25 @@ void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::siz
 
 // Compiles the formula with the command line's parameters and angle mode; on failure the engine's
 // message and its position go to standard error.
-bool CompileFormula(const TCommon& common, TFormulaSpec& spec, TTBaum& f) {
-  spec.text = common.formula;
-  spec.angleMode = common.degrees ? TAngleMode::Deg : TAngleMode::Rad;
+bool CompileFormula(const TCommon& common, TFormulaSpec& source, TTBaum& f) {
+  source.text = common.formula;
+  source.angleMode = common.degrees ? TAngleMode::Deg : TAngleMode::Rad;
   for (const std::string& param : common.params) {
     char letter;
     std::string value;
     double v = 0;
     ParseParam(param, letter, value);
     ParseDouble(value, v);
-    spec.params.emplace_back(letter, v);
+    source.params.emplace_back(letter, v);
   }
-  f.SetAngleMode(spec.angleMode);
-  for (const auto& [letter, value] : spec.params) f.SetParam(letter, value);
-  f.Compile(spec.text);
+  f.SetAngleMode(source.angleMode);
+  for (const auto& [letter, value] : source.params) f.SetParam(letter, value);
+  f.Compile(source.text);
   if (f.Status() == TTBaum::SyntaxError) {
     // The position counts characters; a UTF-8 character's continuation bytes take no column.
     std::string caret;
     int column = 1;
-    for (const char c : spec.text) {
+    for (const char c : source.text) {
       if (column >= f.ErrorPos()) break;
       if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
         caret += c == '\t' ? '\t' : ' ';
@@ -150,7 +150,7 @@ bool CompileFormula(const TCommon& common, TFormulaSpec& spec, TTBaum& f) {
     }
     std::fprintf(
         stderr, "quendra-map: the formula does not compile: %s at character %d\n  %s\n  %s^\n",
-        f.ErrorText().c_str(), static_cast<int>(f.ErrorPos()), spec.text.c_str(), caret.c_str());
+        f.ErrorText().c_str(), static_cast<int>(f.ErrorPos()), source.text.c_str(), caret.c_str());
     return false;
   }
   if (f.Status() == TTBaum::Empty) {
@@ -212,9 +212,9 @@ int RunPeriod(const TCommon& c, TTBaum& f) {
   return 0;
 }
 
-int RunBifurcation(const TCommon& c, const TFormulaSpec& spec, const TSweep& sweep) {
+int RunBifurcation(const TCommon& c, const TFormulaSpec& source, const TSweep& sweep) {
   const std::vector<std::vector<double>> columns =
-      BifurcationSample(spec, sweep, c.x0[0], c.skip, c.steps);
+      BifurcationSample(source, sweep, c.x0[0], c.skip, c.steps);
   int shortColumns = 0;
   for (int column = 0; column < sweep.count; ++column) {
     const double p = SweepValue(sweep, column);
@@ -330,13 +330,13 @@ int main(int argc, char** argv) {
   }
 
   std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
-  TFormulaSpec spec;
+  TFormulaSpec source;
   TTBaum f;
-  if (!CompileFormula(*common, spec, f)) return kCompileError;
+  if (!CompileFormula(*common, source, f)) return kCompileError;
 
   if (orbitCommand->parsed()) return RunOrbit(*common, f);
   if (lyapunovCommand->parsed()) return RunLyapunov(*common, f);
   if (periodCommand->parsed()) return RunPeriod(*common, f);
-  if (bifurcationCommand->parsed()) return RunBifurcation(*common, spec, sweep);
+  if (bifurcationCommand->parsed()) return RunBifurcation(*common, source, sweep);
   return RunNotesToFile(*common, f, length, range, midiPath);
 }

@@ -163,13 +163,14 @@ void TExplorer::SyncLocalParams() {
   FLocal.SetAngleMode(FIn.formula->AngleMode());
 }
 
-TFormulaSpec TExplorer::Spec() const {
-  TFormulaSpec spec;
-  spec.text = FIn.formula->text().toUtf8().toStdString();
-  spec.angleMode = FIn.formula->AngleMode();
+TFormulaSpec TExplorer::FormulaSource() const {
+  TFormulaSpec source;
+  source.text = FIn.formula->text().toUtf8().toStdString();
+  source.angleMode = FIn.formula->AngleMode();
   const TTBaum& main = FIn.formula->Formula();
-  for (char letter : main.ParamLetters) spec.params.emplace_back(letter, ParamValue(main, letter));
-  return spec;
+  for (char letter : main.ParamLetters)
+    source.params.emplace_back(letter, ParamValue(main, letter));
+  return source;
 }
 
 void TExplorer::FormulaChanged() {
@@ -290,7 +291,7 @@ void TExplorer::StartSweep() {
   FBifurcation->SetMarker(FValue);
   FLyapunov->SetMarker(FValue);
   TSweepJob job;
-  job.formula = Spec();
+  job.formula = FormulaSource();
   job.sweep = sweep;
   job.x0 = x0;
   FRunner.Start(std::move(job));

@@ -61,7 +61,7 @@ TEST(BifurcationTest, ColumnsStopWhereTheOrbitFaultsOrEscapes) {
   EXPECT_LT(columns[1].size(), 15u);
   for (double x : columns[1]) EXPECT_LE(std::fabs(x), 1e300);
 
-  // 1/(X-A): A = 1 divides by zero at the first step; the parameter set by the spec stays.
+  // 1/(X-A): A = 1 divides by zero at the first step; the parameter set with the formula stays.
   const TFormulaSpec pole{"1/(X-A)+B", TAngleMode::Rad, {{'B', 1.0}}};
   columns = BifurcationSample(pole, {'A', 0.0, 1.0, 2}, 1.0, 0, 3, 1);
   EXPECT_EQ(columns[0], (std::vector<double>{2.0, 1.5, 1.0 / 1.5 + 1}));
