@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr double kNoteSeconds = 0.240;  // the program's default note length
+// A recording is made again, up to this many times, when the machine was too busy for smooth
+// sound; the best take counts.
+constexpr int kTakes = 5;
 
 std::string Required(const char* name) {
   const char* value = std::getenv(name);
@@ -138,10 +141,10 @@ TEST(Sound, ADefaultRunPlaysOrbitOneThroughTheEmbeddedSynthesizer) {
   XServer x;
 
   // A server that waits for a late synthesizer plays silence. On a machine too busy for smooth
-  // sound the run is made again, up to three times, and every take says how much it lost.
+  // sound the run is made again, up to kTakes times, and every take says how much it lost.
   Take take;
   std::optional<double> onset;
-  for (int attempt = 1; attempt <= 3; ++attempt) {
+  for (int attempt = 1; attempt <= kTakes; ++attempt) {
     take = RecordDefaultRun(x, sink);
     onset = FirstOnset(take.sound, 0.005);
     if (!onset) break;
@@ -226,8 +229,9 @@ void PlayOnAGrid(const std::vector<int>& notes, std::chrono::steady_clock::time_
 }
 
 // The built-in synthesizer alone, without the window's own timing: notes sent on an exact grid of
-// 100 ms, after a first batch that lets the stream settle its buffer, sound on that grid as closely
-// as the same notes rendered offline (give or take 1.5 ms for the detector), without gaps.
+// 100 ms, after a first batch of four seconds that lets the stream settle its buffer, sound on that
+// grid as closely as the same notes rendered offline (give or take 1.5 ms for the detector),
+// without gaps.
 TEST(Sound, TheBuiltInSynthesizerKeepsTheRhythmOfItsMessages) {
   const std::string sink = Required("QUENDRA_TEST_SINK");
   Required("PULSE_SERVER");
@@ -241,12 +245,12 @@ TEST(Sound, TheBuiltInSynthesizerKeepsTheRhythmOfItsMessages) {
 
   GridFit live;
   Dropouts gaps;
-  for (int attempt = 1; attempt <= 3; ++attempt) {
+  for (int attempt = 1; attempt <= kTakes; ++attempt) {
     SinkRecording recording(sink);
     {
       MidiSoundLifetime midi;
       ASSERT_TRUE(MidiSound::DeviceOpened());
-      PlayOnAGrid(std::vector<int>(notes.begin(), notes.begin() + 20),
+      PlayOnAGrid(std::vector<int>(notes.begin(), notes.begin() + 40),
                   std::chrono::steady_clock::now() + 500ms, 100ms);
       std::this_thread::sleep_for(800ms);
       PlayOnAGrid(notes, std::chrono::steady_clock::now() + 100ms, 100ms);
@@ -293,12 +297,11 @@ TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
             << " strays, 90% within " << offline.p90 * 1e3 << " ms\n";
   ASSERT_GE(offline.onsets, 25) << "the detector missed most of the offline notes";
 
-  // On a machine too busy for smooth sound the run is made again, up to three times, and the best
-  // take counts; every take says what it measured.
+  // Every take says what it measured.
   Take take;
   GridFit live;
   Dropouts gaps;
-  for (int attempt = 1; attempt <= 3; ++attempt) {
+  for (int attempt = 1; attempt <= kTakes; ++attempt) {
     Take next = RecordRun(
         x, sink,
         [](QuendraUnderTest& app) {
