@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint8_t kVelocity = 100;
 constexpr int kRescalePeriod = 100;
 
 }  // namespace
@@ -54,13 +53,13 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
       for (int i = 0; i < kOrbits; ++i) {
         if (!OrbitSwitch(form, i).isChecked()) continue;
         notes[i] = NoteNumber(x[i], in.range, half);
-        NoteOn(channel[i], notes[i], kVelocity);
+        NoteOn(channel[i], notes[i], kNoteVelocity);
         sounding[i] = true;
       }
     } catch (const EInvalidOp&) {
       // The run ends here; the notes this step already switched on must not keep sounding.
       for (int i = 0; i < kOrbits; ++i) {
-        if (sounding[i]) NoteOff(channel[i], NoteNumber(x[i], in.range, half), kVelocity);
+        if (sounding[i]) NoteOff(channel[i], NoteNumber(x[i], in.range, half), kNoteVelocity);
       }
       throw;
     }
@@ -85,7 +84,7 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
 
     for (int i = 0; i < kOrbits; ++i) {
       if (OrbitSwitch(form, i).isChecked())
-        NoteOff(channel[i], NoteNumber(x[i], in.range, half), kVelocity);
+        NoteOff(channel[i], NoteNumber(x[i], in.range, half), kNoteVelocity);
     }
 
     // "Para!", a nested run, the pan, the close box and "&Saír" all run here.

@@ -28,18 +28,9 @@ void BifurcationColumn(TTBaum& f, double x0, int skip, int keep, std::vector<dou
   }
 }
 
-namespace {
-
-void CompileCopy(const TFormulaSpec& source, TTBaum& f) {
-  f.SetAngleMode(source.angleMode);
-  for (const auto& [letter, value] : source.params) f.SetParam(letter, value);
-  f.Compile(source.text);
-}
-
-}  // namespace
-
-std::vector<std::vector<double>> BifurcationSample(const TFormulaSpec& formula, const TSweep& sweep,
-                                                   double x0, int skip, int keep, int threads,
+std::vector<std::vector<double>> BifurcationSample(const TFormulaSource& formula,
+                                                   const TSweep& sweep, double x0, int skip,
+                                                   int keep, int threads,
                                                    const std::atomic<bool>* cancel) {
   const int count = std::max(sweep.count, 0);
   std::vector<std::vector<double>> columns(static_cast<std::size_t>(count));
@@ -51,7 +42,7 @@ std::vector<std::vector<double>> BifurcationSample(const TFormulaSpec& formula, 
   std::atomic<int> next{0};
   auto work = [&] {
     TTBaum f;
-    CompileCopy(formula, f);
+    CompileFormula(formula, f);
     for (int c = next++; c < count; c = next++) {
       if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return;
       f.SetParam(sweep.letter, SweepValue(sweep, c));

@@ -7,14 +7,7 @@
 #include <vector>
 
 #include "MathEdit.h"
-
-// What a worker thread needs to compile its own copy of a formula (a TTBaum holds the state of its
-// running evaluation, so threads cannot share one).
-struct TFormulaSpec {
-  std::string text;
-  TAngleMode angleMode = TAngleMode::Rad;
-  std::vector<std::pair<char, double>> params;  // letters set with SetParam, in this order
-};
+#include "Orbit.h"
 
 // `count` values of the parameter `letter` evenly from `from` to `to`; count >= 1.
 struct TSweep {
@@ -37,6 +30,7 @@ void BifurcationColumn(TTBaum& f, double x0, int skip, int keep, std::vector<dou
 // is the same bit for bit for any number of threads. `cancel` (may be null) is polled between
 // columns; once it is set the columns not yet begun stay empty. A formula that does not compile
 // gives empty columns.
-std::vector<std::vector<double>> BifurcationSample(const TFormulaSpec& formula, const TSweep& sweep,
-                                                   double x0, int skip, int keep, int threads = 0,
+std::vector<std::vector<double>> BifurcationSample(const TFormulaSource& formula,
+                                                   const TSweep& sweep, double x0, int skip,
+                                                   int keep, int threads = 0,
                                                    const std::atomic<bool>* cancel = nullptr);

@@ -19,10 +19,7 @@ TLyapunov Stopped(TLyapunovKind kind, std::int64_t step, std::string reason) {
 }
 
 TLyapunov EvaluationFault(const TTBaum& f, std::int64_t step) {
-  const std::string& message = f.ErrorText();
-  return Stopped(
-      TLyapunovKind::Fault, step,
-      message.empty() ? "floating-point fault (invalid, division by zero or overflow)" : message);
+  return Stopped(TLyapunovKind::Fault, step, FaultReason(f.ErrorText()));
 }
 
 TLyapunov EscapeAt(std::int64_t step) {

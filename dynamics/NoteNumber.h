@@ -15,6 +15,9 @@ class EInvalidOp : public std::runtime_error {
 // Throws EInvalidOp when range * x is not a number or lies outside the 64-bit range.
 std::uint8_t NoteNumber(double x, std::int32_t range, std::int32_t half);
 
+// The velocity of every note a run plays (on and off).
+inline constexpr std::uint8_t kNoteVelocity = 100;
+
 // range / 2 truncated toward zero.
 inline std::int32_t HalfRange(std::int32_t range) {
   return range / 2;

@@ -8,11 +8,20 @@ TOrbit Orbit(TTBaum& f, double x0, int steps) {
   for (std::int64_t n = 1; n <= steps; ++n) {
     x = f.Evaluate(x);
     orbit.x.push_back(x);
-    if (EvaluationFailed(f)) {
+    if (EvaluationFailed(f) && orbit.faultStep < 0) {
       orbit.faultStep = static_cast<int>(n);
       orbit.message = f.ErrorText();
-      break;
     }
   }
   return orbit;
+}
+
+std::string FaultReason(const std::string& message) {
+  return message.empty() ? "floating-point fault (invalid, division by zero or overflow)" : message;
+}
+
+void CompileFormula(const TFormulaSource& source, TTBaum& f) {
+  f.SetAngleMode(source.angleMode);
+  for (const auto& [letter, value] : source.params) f.SetParam(letter, value);
+  f.Compile(source.text);
 }

@@ -2,21 +2,37 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MathEdit.h"
 
 struct TOrbit {
-  std::vector<double> x;  // x_0 .. x_N, or up to and including the faulting step's value
-  int faultStep = -1;     // the n whose evaluation failed, -1 when none did
+  std::vector<double> x;  // x_0 .. x_N
+  int faultStep = -1;     // the first n whose evaluation failed, -1 when none did
   std::string message;    // the engine's message of that failure (empty for a bare fault)
 };
 
-// Iterates f `steps` times from x0. An evaluation that leaves the formula in its error state (a
-// floating-point fault, or a message such as "División por cero !") ends the orbit: what the engine
-// returned then (0 for a fault) is its last value. The formula's parameters are used as they are
-// set.
+// Iterates f `steps` times from x0, as the window's run does: an evaluation that leaves the formula
+// in its error state (a floating-point fault, or a message such as "División por cero !") gives
+// what the engine returned (0 for a fault) and the orbit goes on from there; the first such step is
+// reported. The formula's parameters are used as they are set.
 TOrbit Orbit(TTBaum& f, double x0, int steps);
+
+// The words for an evaluation failure: the engine's message, or for a bare floating-point fault,
+// which has none, a description of it.
+std::string FaultReason(const std::string& message);
+
+// What a worker thread needs to compile its own copy of a formula (a TTBaum holds the state of its
+// running evaluation, so threads cannot share one).
+struct TFormulaSource {
+  std::string text;
+  TAngleMode angleMode = TAngleMode::Rad;
+  std::vector<std::pair<char, double>> params;  // letters set with SetParam, in this order
+};
+
+// Sets f's angle mode and parameters from `source`, then compiles its text.
+void CompileFormula(const TFormulaSource& source, TTBaum& f);
 
 // Whether an orbit has run away: |x| beyond 1e300, or not a number. Iterating further only
 // overflows.

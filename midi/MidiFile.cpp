@@ -14,6 +14,8 @@
 #include <mutex>
 #include <random>
 
+#include "MidiStatus.h"
+
 namespace {
 
 constexpr int kTicksPerQuarter = 500;
@@ -84,12 +86,12 @@ std::string BuildSequence(smf_t* smf, const std::vector<TTimedMidiMessage>& mess
     }
     previous = m.timeMs;
     // Checked here rather than by libsmf, which leaks the event it refuses.
-    const bool twoBytes = (m.status & 0xE0) == 0xC0;  // program change, channel pressure
-    if (m.status < 0x80 || m.status >= 0xF0) {
+    const bool twoBytes = MidiStatus::DataBytes(m.status) == 1;  // status and one data byte
+    if ((m.status & MidiStatus::kStatusBit) == 0 || m.status >= MidiStatus::kSystem) {
       return "message " + std::to_string(i) + ": not a channel message (status " +
              std::to_string(m.status) + ")";
     }
-    if (m.data1 > 0x7F || (!twoBytes && m.data2 > 0x7F)) {
+    if (m.data1 > MidiStatus::kDataMask || (!twoBytes && m.data2 > MidiStatus::kDataMask)) {
       return "message " + std::to_string(i) + ": a data byte above 127";
     }
     smf_event_t* event =

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +21,8 @@
 #include "Lyapunov.h"
 #include "MathEdit.h"
 #include "MidiFile.h"
+#include "MidiStatus.h"
+#include "NoteNumber.h"
 #include "Orbit.h"
 #include "Period.h"
 #include "RunNotes.h"
@@ -25,7 +30,7 @@
 namespace {
 
 constexpr int kCompileError = 1;
-constexpr int kWriteError = 1;
+constexpr int kWriteError = 1;  // also out of memory, or standard output refused
 constexpr int kUsageError = 2;
 
 const char* const kUsage =
@@ -123,7 +128,7 @@ void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::siz
 
 // Compiles the formula with the command line's parameters and angle mode; on failure the engine's
 // message and its position go to standard error.
-bool CompileFormula(const TCommon& common, TFormulaSpec& source, TTBaum& f) {
+bool CompileCommandLineFormula(const TCommon& common, TFormulaSource& source, TTBaum& f) {
   source.text = common.formula;
   source.angleMode = common.degrees ? TAngleMode::Deg : TAngleMode::Rad;
   for (const std::string& param : common.params) {
@@ -134,9 +139,7 @@ bool CompileFormula(const TCommon& common, TFormulaSpec& source, TTBaum& f) {
     ParseDouble(value, v);
     source.params.emplace_back(letter, v);
   }
-  f.SetAngleMode(source.angleMode);
-  for (const auto& [letter, value] : source.params) f.SetParam(letter, value);
-  f.Compile(source.text);
+  CompileFormula(source, f);
   if (f.Status() == TTBaum::SyntaxError) {
     // The position counts characters; a UTF-8 character's continuation bytes take no column.
     std::string caret;
@@ -160,29 +163,19 @@ bool CompileFormula(const TCommon& common, TFormulaSpec& source, TTBaum& f) {
   return true;
 }
 
-std::string FaultText(const std::string& message) {
-  return message.empty() ? "floating-point fault (invalid, division by zero or overflow)" : message;
-}
-
 int RunOrbit(const TCommon& c, TTBaum& f) {
   std::vector<TOrbit> orbits;
   for (const double x0 : c.x0) {
     orbits.push_back(Orbit(f, x0, c.skip + c.steps));
     const TOrbit& o = orbits.back();
     if (o.faultStep >= 0) {
-      std::fprintf(stderr, "quendra-map: x0 = %.17g: step %d: %s; later values are nan\n", x0,
-                   o.faultStep, FaultText(o.message).c_str());
+      std::fprintf(stderr, "quendra-map: x0 = %.17g: step %d: %s; the engine's value goes on\n", x0,
+                   o.faultStep, FaultReason(o.message).c_str());
     }
   }
   for (std::int64_t n = c.skip; n <= std::int64_t{c.skip} + c.steps; ++n) {
     std::printf("%lld", static_cast<long long>(n));
-    for (const TOrbit& o : orbits) {
-      if (n < static_cast<std::int64_t>(o.x.size())) {
-        std::printf("\t%.17g", o.x[static_cast<std::size_t>(n)]);
-      } else {
-        std::printf("\tnan");
-      }
-    }
+    for (const TOrbit& o : orbits) std::printf("\t%.17g", o.x[static_cast<std::size_t>(n)]);
     std::printf("\n");
   }
   return 0;
@@ -212,7 +205,7 @@ int RunPeriod(const TCommon& c, TTBaum& f) {
   return 0;
 }
 
-int RunBifurcation(const TCommon& c, const TFormulaSpec& source, const TSweep& sweep) {
+int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep& sweep) {
   const std::vector<std::vector<double>> columns =
       BifurcationSample(source, sweep, c.x0[0], c.skip, c.steps);
   int shortColumns = 0;
@@ -238,10 +231,9 @@ int RunNotesToFile(const TCommon& c, TTBaum& f, std::int32_t length, std::int32_
   const TRunNotes run = RunNotes(f, c.x0, c.skip, c.steps, length, range, random);
   std::vector<TTimedMidiMessage> messages;
   messages.reserve(run.events.size());
-  constexpr std::uint8_t kNoteOn = 0x90, kNoteOff = 0x80, kVelocity = 100;  // channel 0
   for (const TRunNoteEvent& e : run.events) {
-    messages.push_back(
-        {e.timeMs, e.on ? kNoteOn : kNoteOff, static_cast<std::uint8_t>(e.note & 0x7F), kVelocity});
+    messages.push_back({e.timeMs, e.on ? MidiStatus::kNoteOn : MidiStatus::kNoteOff,
+                        static_cast<std::uint8_t>(e.note & MidiStatus::kDataMask), kNoteVelocity});
   }
   const std::string failure = WriteMidiFile(path, messages);
   if (!failure.empty()) {
@@ -269,7 +261,7 @@ int main(int argc, char** argv) {
 
   TCommon orbit, lyapunov, period, bifurcation, notes;
   CLI::App* orbitCommand = app.add_subcommand(
-      "orbit", "n<TAB>x for each X0, n = K .. K+N (values after a fault are nan)");
+      "orbit", "n<TAB>x for each X0, n = K .. K+N (a fault gives the engine's 0)");
   AddCommon(*orbitCommand, orbit, 0, 100, std::numeric_limits<int>::max());
   CLI::App* lyapunovCommand =
       app.add_subcommand("lyapunov",
@@ -330,13 +322,25 @@ int main(int argc, char** argv) {
   }
 
   std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
-  TFormulaSpec source;
+  TFormulaSource source;
   TTBaum f;
-  if (!CompileFormula(*common, source, f)) return kCompileError;
+  if (!CompileCommandLineFormula(*common, source, f)) return kCompileError;
 
-  if (orbitCommand->parsed()) return RunOrbit(*common, f);
-  if (lyapunovCommand->parsed()) return RunLyapunov(*common, f);
-  if (periodCommand->parsed()) return RunPeriod(*common, f);
-  if (bifurcationCommand->parsed()) return RunBifurcation(*common, source, sweep);
-  return RunNotesToFile(*common, f, length, range, midiPath);
+  int status;
+  try {
+    status = orbitCommand->parsed()         ? RunOrbit(*common, f)
+             : lyapunovCommand->parsed()    ? RunLyapunov(*common, f)
+             : periodCommand->parsed()      ? RunPeriod(*common, f)
+             : bifurcationCommand->parsed() ? RunBifurcation(*common, source, sweep)
+                                            : RunNotesToFile(*common, f, length, range, midiPath);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "quendra-map: out of memory: try fewer --steps or columns\n");
+    return kWriteError;
+  }
+  // The output is buffered: a full disk or a closed pipe shows only now.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "quendra-map: standard output: %s\n", std::strerror(errno));
+    return kWriteError;
+  }
+  return status;
 }

@@ -163,8 +163,8 @@ void TExplorer::SyncLocalParams() {
   FLocal.SetAngleMode(FIn.formula->AngleMode());
 }
 
-TFormulaSpec TExplorer::FormulaSource() const {
-  TFormulaSpec source;
+TFormulaSource TExplorer::FormulaSource() const {
+  TFormulaSource source;
   source.text = FIn.formula->text().toUtf8().toStdString();
   source.angleMode = FIn.formula->AngleMode();
   const TTBaum& main = FIn.formula->Formula();

@@ -102,7 +102,7 @@ class TExplorer : public QWidget {
   void SliderMoved(int position);
   std::array<std::optional<double>, 3> Starts() const;
   double FirstStart() const;
-  TFormulaSpec FormulaSource() const;
+  TFormulaSource FormulaSource() const;
   void SyncLocalParams();
   QString Number(double value) const;
 

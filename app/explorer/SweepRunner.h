@@ -17,7 +17,7 @@
 #include "Lyapunov.h"
 
 struct TSweepJob {
-  TFormulaSpec formula;  // the sweep's letter is set anew for every column
+  TFormulaSource formula;  // the sweep's letter is set anew for every column
   TSweep sweep;
   double x0 = 0.4;
   int skip = 300;  // transient steps before a column's values are kept

@@ -12,7 +12,7 @@
 
 namespace {
 
-const TFormulaSpec kLogistic{"R*X*(1-X)", TAngleMode::Rad, {}};
+const TFormulaSource kLogistic{"R*X*(1-X)", TAngleMode::Rad, {}};
 const TSweep kSweep{'R', 2.5, 4.0, 800};
 constexpr double kStart = 0.4;
 constexpr int kSkip = 1000, kKeep = 300;

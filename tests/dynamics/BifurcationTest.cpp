@@ -13,7 +13,7 @@
 
 namespace {
 
-const TFormulaSpec kLogistic{"R*X*(1-X)", TAngleMode::Rad, {}};
+const TFormulaSource kLogistic{"R*X*(1-X)", TAngleMode::Rad, {}};
 
 bool BitIdentical(const std::vector<std::vector<double>>& a,
                   const std::vector<std::vector<double>>& b) {
@@ -62,7 +62,7 @@ TEST(BifurcationTest, ColumnsStopWhereTheOrbitFaultsOrEscapes) {
   for (double x : columns[1]) EXPECT_LE(std::fabs(x), 1e300);
 
   // 1/(X-A): A = 1 divides by zero at the first step; the parameter set with the formula stays.
-  const TFormulaSpec pole{"1/(X-A)+B", TAngleMode::Rad, {{'B', 1.0}}};
+  const TFormulaSource pole{"1/(X-A)+B", TAngleMode::Rad, {{'B', 1.0}}};
   columns = BifurcationSample(pole, {'A', 0.0, 1.0, 2}, 1.0, 0, 3, 1);
   EXPECT_EQ(columns[0], (std::vector<double>{2.0, 1.5, 1.0 / 1.5 + 1}));
   EXPECT_TRUE(columns[1].empty());
@@ -73,7 +73,7 @@ TEST(BifurcationTest, ColumnsStopWhereTheOrbitFaultsOrEscapes) {
 }
 
 TEST(BifurcationTest, AngleModeReachesEveryWorker) {
-  const TFormulaSpec degrees{"A*SIN(X)", TAngleMode::Deg, {}};
+  const TFormulaSource degrees{"A*SIN(X)", TAngleMode::Deg, {}};
   const auto columns = BifurcationSample(degrees, {'A', 90, 90, 1}, 90.0, 0, 1, 1);
   ASSERT_EQ(columns[0].size(), 1u);
   EXPECT_DOUBLE_EQ(columns[0][0], 90.0);

@@ -82,11 +82,11 @@ TEST_F(MapToolTest, OrbitPrintsOneLinePerStepWithAColumnPerStartValue) {
   EXPECT_EQ(Lines(Map("orbit X 1").out).size(), 101u);
   EXPECT_EQ(Map("orbit --skip 3 --steps 1 'X+1' 0").out, "3\t3\n4\t4\n");
   EXPECT_EQ(Map("orbit --deg --steps 1 'SIN(X)' 90").out, "0\t90\n1\t1\n");
-  // A fault ends that orbit's column: the engine's 0 at its step, nan after it, the reason on
-  // standard error; the other orbit goes on.
+  // A fault gives the engine's 0 at its step and the orbit goes on from there, as in the window;
+  // the first fault's step and reason go to standard error.
   const ToolRun fault = Map("orbit --steps 3 '1/(X-1)' 2 3");
   EXPECT_EQ(fault.exitCode, 0);
-  EXPECT_EQ(fault.out, "0\t2\t3\n1\t1\t0.5\n2\t0\t-2\n3\tnan\t-0.33333333333333331\n");
+  EXPECT_EQ(fault.out, "0\t2\t3\n1\t1\t0.5\n2\t0\t-2\n3\t-1\t-0.33333333333333331\n");
   EXPECT_NE(fault.err.find("step 2: División por cero !"), std::string::npos) << fault.err;
 }
 
@@ -174,6 +174,11 @@ TEST_F(MapToolTest, AFileThatCannotBeWrittenLeavesNothingBehind) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
   EXPECT_EQ(FilesInDir(), std::vector<std::string>{"taken.mid"});
+  // Standard output on a full disk: the buffered lines fail only at the end, and that is an error.
+  const ToolRun full = Map("orbit --steps 100000 X 1 >/dev/full");
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_NE(full.err.find("standard output: No space left on device"), std::string::npos)
+      << full.err;
 }
 
 // Reads a raw rendering: interleaved 16-bit stereo at 44100 Hz, mixed to mono.

@@ -39,7 +39,7 @@ TEST(OrbitTest, IteratesTheFormulaWithItsParameters) {
   EXPECT_EQ(Orbit(*Logistic(3.83), 0.4, 1).x[1], 3.83 * 0.4 * 0.6);
 }
 
-TEST(OrbitTest, EndsAtTheStepWhoseEvaluationFails) {
+TEST(OrbitTest, ReportsTheFirstStepWhoseEvaluationFailsAndGoesOn) {
   struct Case {
     const char* formula;
     double x0;
@@ -56,8 +56,8 @@ TEST(OrbitTest, EndsAtTheStepWhoseEvaluationFails) {
     const TOrbit o = Orbit(f, c.x0, 10);
     EXPECT_EQ(o.faultStep, c.faultStep) << c.formula;
     EXPECT_EQ(o.message, c.message) << c.formula;
-    ASSERT_EQ(o.x.size(), static_cast<std::size_t>(c.faultStep) + 1) << c.formula;
-    EXPECT_EQ(o.x.back(), 0.0) << c.formula;
+    ASSERT_EQ(o.x.size(), 11u) << c.formula;
+    EXPECT_EQ(o.x[static_cast<std::size_t>(c.faultStep)], 0.0) << c.formula;
   }
 }
 

@@ -68,7 +68,9 @@ TEST(SweepRunner, ColumnsArriveOnceWithTheLibrarysNumbers) {
     ASSERT_EQ(got.order.size(), 200u);
     ASSERT_EQ(got.columns.size(), 200u);
     // One worker hands them over in the coarse-first order; several interleave their batches.
-    if (threads == 1) EXPECT_EQ(got.order, CoarseFirstOrder(200));
+    if (threads == 1) {
+      EXPECT_EQ(got.order, CoarseFirstOrder(200));
+    }
 
     TTBaum f("R*X*(1-X)");
     for (int c = 0; c < 200; ++c) {
