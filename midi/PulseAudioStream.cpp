@@ -37,10 +37,10 @@ pa_buffer_attr BufferAttr(int frames) {
   return attr;
 }
 
-// The latency a buffer allows: what it holds and a tenth more, and a millisecond. Measured on a
-// loaded machine, the longest wait was 1.03 to 1.09 times the buffer in most runs (6.3 ms with
-// 5.8 ms, 12.2 ms with 11.6 ms, 33 to 36 ms with 35 ms), with single delayed blocks far beyond
-// (49 ms with 35 ms).
+// The latency a buffer allows past the server's own: what it holds and a tenth more, and a
+// millisecond. Measured on a loaded machine, the longest wait was 1.03 to 1.09 times the buffer in
+// most runs (6.3 ms with 5.8 ms, 12.2 ms with 11.6 ms, 33 to 36 ms with 35 ms), with single
+// delayed blocks far beyond (49 ms with 35 ms).
 std::int64_t LatencyLimitNs(int frames, double rate) {
   return static_cast<std::int64_t>(frames / rate * 1.1e9) + 1'000'000;
 }
@@ -190,7 +190,13 @@ void PulseAudioStream::OnWrite(pa_stream* stream, std::size_t bytes, void* self)
     const auto latencyNs = static_cast<std::int64_t>(latency) * 1000;
     heardAt = negative ? now - latencyNs : now + latencyNs;
   }
-  output->renderer_.Observe(now, heardAt);
+  // That latency holds the sink's own, which a small buffer cannot shorten: the latency's limit
+  // is set above it (TimedRenderer.h).
+  std::int64_t serverOwn = 0;
+  if (const pa_timing_info* timing = pa_stream_get_timing_info(stream)) {
+    serverOwn = static_cast<std::int64_t>(timing->sink_usec + timing->transport_usec) * 1000;
+  }
+  output->renderer_.Observe(now, heardAt, serverOwn);
   output->latencyNs_.store(output->renderer_.LatencyNs());
 
   while (bytes >= kFrameBytes) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,7 +21,8 @@ constexpr std::int64_t kMarginNs = 500'000;
 TimedRenderer::TimedRenderer(_fluid_synth_t* synth, double sampleRate, TimedMessageQueue& queue)
     : synth_(synth), rate_(sampleRate), queue_(queue), player_(synth) {}
 
-void TimedRenderer::Observe(std::int64_t nowNs, std::optional<std::int64_t> heardAtNs) {
+void TimedRenderer::Observe(std::int64_t nowNs, std::optional<std::int64_t> heardAtNs,
+                            std::int64_t serverOwnNs) {
   if (!heardAtNs) {
     lastBlockNs_.reset();
     return;
@@ -34,8 +36,15 @@ void TimedRenderer::Observe(std::int64_t nowNs, std::optional<std::int64_t> hear
   }
   // The wait from the block before; only between blocks the server has timed, which leaves out
   // the stream's start, where the blocks come as the stream is set up.
+  // On a sink that cannot go as low as the buffer (Bluetooth, USB, a sound server's long period)
+  // every wait holds the sink's latency; a limit on the buffer alone would put every message in
+  // the past, to play at the start of its block.
+  serverOwnNs_ = std::max(serverOwnNs_, serverOwnNs);
   if (lastBlockNs_) {
-    latencyNs_ = std::min(limitNs_, std::max(latencyNs_, *heardAtNs - *lastBlockNs_ + kMarginNs));
+    const std::int64_t limit = limitNs_ > std::numeric_limits<std::int64_t>::max() - serverOwnNs_
+                                   ? limitNs_
+                                   : limitNs_ + serverOwnNs_;
+    latencyNs_ = std::min(limit, std::max(latencyNs_, *heardAtNs - *lastBlockNs_ + kMarginNs));
   }
   lastBlockNs_ = nowNs;
 }

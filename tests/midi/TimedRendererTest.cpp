@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "FluidSynthOutput.h"
@@ -33,10 +34,19 @@ struct Synth {
   }
 };
 
-// A stream whose server asks for a block every 128 frames' time and hears each block 5 ms later.
+// A made-up server: it asks for a block every 128 frames' time and hears each block `heardAfterNs`
+// after it asked; `ownNs` of that is the sink's own latency, past what the stream holds.
+struct Server {
+  std::int64_t heardAfterNs = kServerLatencyNs;
+  std::int64_t ownNs = 0;
+  std::optional<std::int64_t> limitNs;  // the stream's limit past the server's own
+};
+
 class Stream {
  public:
-  Stream() : renderer_(synth_.synth, kRate, queue_) {}
+  explicit Stream(Server server = {}) : server_(server), renderer_(synth_.synth, kRate, queue_) {
+    if (server_.limitNs) renderer_.LimitLatency(*server_.limitNs);
+  }
 
   void Send(std::uint32_t message, std::int64_t sentNs,
             TimedMessage::Kind kind = TimedMessage::ShortMsg) {
@@ -48,7 +58,7 @@ class Stream {
     std::vector<float> interleaved(2 * kBlock);
     for (int k = 0; k < blocks; ++k, ++block_) {
       const std::int64_t now = block_ * kBlockNs;
-      renderer_.Observe(now, now + kServerLatencyNs);
+      renderer_.Observe(now, now + server_.heardAfterNs, server_.ownNs);
       renderer_.Render(interleaved.data(), kBlock);
       for (int i = 0; i < kBlock; ++i) sound_.push_back(interleaved[2 * i]);
     }
@@ -57,6 +67,7 @@ class Stream {
   const TimedRenderer& Renderer() const { return renderer_; }
 
  private:
+  Server server_;
   Synth synth_;
   TimedMessageQueue queue_;
   TimedRenderer renderer_;
@@ -79,13 +90,13 @@ class TimedRendererTest : public ::testing::Test {
   }
 };
 
-TEST_F(TimedRendererTest, EveryNoteSoundsAConstantLatencyAfterItWasSent) {
-  // Sent at different places within the server's blocks; a note that started with its block, as
-  // before, would be off by up to a block (128 frames) from its time.
+// Sends one note at different places within the server's blocks; a note that started with its
+// block, as before, would be off by up to a block (128 frames) from its time.
+void ExpectEveryNoteAConstantLatencyAfterItWasSent(const Server& server) {
   const std::int64_t start = 50'000'000;
   long firstOnset = -1;
   for (double offsetMs : {0.0, 0.7, 1.9, 2.6, 4.1, 7.3}) {
-    Stream stream;
+    Stream stream(server);
     stream.Run(0.03);  // the server has spoken before anything is sent
     const auto offsetNs = static_cast<std::int64_t>(offsetMs * 1e6);
     stream.Send(0x00643C90, start + offsetNs);
@@ -95,6 +106,22 @@ TEST_F(TimedRendererTest, EveryNoteSoundsAConstantLatencyAfterItWasSent) {
     const double expected = firstOnset + offsetMs * 1e-3 * kRate;
     EXPECT_NEAR(onset, expected, kFluidBlock) << "sent " << offsetMs << " ms later";
   }
+}
+
+TEST_F(TimedRendererTest, EveryNoteSoundsAConstantLatencyAfterItWasSent) {
+  ExpectEveryNoteAConstantLatencyAfterItWasSent({});
+}
+
+TEST_F(TimedRendererTest, ASinkSlowerThanTheBufferKeepsEveryNoteOnItsFrame) {
+  // A Bluetooth or USB sink, or a sound server with a long period: every block is heard 30 ms
+  // after it was asked for, all of it the sink's own latency, while the stream's limit is the one
+  // its one-block buffer allows (1.1 x 2.9 ms + 1 ms). Limited to that alone, every note would
+  // fall in the past and start with its block.
+  const Server sink{30'000'000, 30'000'000, 4'192'743};
+  ExpectEveryNoteAConstantLatencyAfterItWasSent(sink);
+  Stream stream(sink);
+  stream.Run(0.03);
+  EXPECT_NEAR(stream.Renderer().LatencyNs() / 1e6, (kBlockNs + 30'000'000 + 500'000) / 1e6, 0.01);
 }
 
 TEST_F(TimedRendererTest, TheLatencyIsTheLongestWaitForABlockAndTheNoteKeepsIt) {
