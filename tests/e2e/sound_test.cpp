@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "AudioAnalysis.h"
 #include "FluidSynthOutput.h"
@@ -211,6 +212,37 @@ Recording RenderOnAGrid(const std::vector<int>& notes, double spacing) {
   return r;
 }
 
+// A take as good as the offline rendering: no gaps, its notes as tight on the grid (give or take
+// 1.5 ms for the detector), and hardly more onsets off the grid nor fewer on it. Onsets more than
+// 15 ms off are left out of the percentile, so notes that jitter that far must show as strays.
+bool AsGoodAsOffline(const GridFit& live, const Dropouts& gaps, const GridFit& offline) {
+  return gaps.count == 0 && live.p90 <= offline.p90 + 0.0015 && live.strays <= offline.strays + 2 &&
+         live.onsets >= offline.onsets - 3;
+}
+
+// Of two takes, the one with fewer gaps, then fewer strays and missing notes past what the offline
+// rendering allows, then the tighter.
+bool BetterTake(const GridFit& fit, const Dropouts& gaps, const GridFit& best,
+                const Dropouts& bestGaps, const GridFit& offline) {
+  auto rank = [&](const GridFit& f, const Dropouts& d) {
+    return std::make_tuple(d.count, std::max(0, f.strays - (offline.strays + 2)),
+                           std::max(0, offline.onsets - 3 - f.onsets), f.p90);
+  };
+  return rank(fit, gaps) < rank(best, bestGaps);
+}
+
+// The final word on the best take, with what it measured.
+void ExpectAsGoodAsOffline(const GridFit& live, const Dropouts& gaps, const GridFit& offline) {
+  EXPECT_EQ(gaps.count, 0) << gaps.seconds * 1e3 << " ms of gaps";
+  EXPECT_LE(live.p90, offline.p90 + 0.0015)
+      << "live " << live.p90 * 1e3 << " ms against offline " << offline.p90 * 1e3 << " ms";
+  EXPECT_LE(live.strays, offline.strays + 2)
+      << live.strays << " onsets more than 15 ms off the grid against " << offline.strays
+      << " offline: notes that do not keep the rhythm";
+  EXPECT_GE(live.onsets, offline.onsets - 3)
+      << live.onsets << " onsets on the grid against " << offline.onsets << " offline";
+}
+
 // Plays the notes one every `spacing` from `start` on the steady clock, each released just before
 // the next, as exactly as this thread can keep time: it sleeps to within a millisecond and spins.
 void PlayOnAGrid(const std::vector<int>& notes, std::chrono::steady_clock::time_point start,
@@ -263,18 +295,16 @@ TEST(Sound, TheBuiltInSynthesizerKeepsTheRhythmOfItsMessages) {
     const Dropouts nextGaps =
         onsets.empty() ? Dropouts{} : CountDropouts(sound, onsets.front(), onsets.back() + 0.1);
     std::cout << "take " << attempt << ": " << fit.onsets << " onsets on the grid, " << fit.strays
-              << " strays, 90% within " << fit.p90 * 1e3 << " ms (offline " << offline.p90 * 1e3
-              << " ms); " << nextGaps.count << " gaps\n";
-    if (attempt == 1 || nextGaps.count < gaps.count ||
-        (nextGaps.count == gaps.count && fit.p90 < live.p90)) {
+              << " strays, 90% within " << fit.p90 * 1e3 << " ms (offline " << offline.onsets
+              << ", " << offline.strays << ", " << offline.p90 * 1e3 << " ms); " << nextGaps.count
+              << " gaps\n";
+    if (attempt == 1 || BetterTake(fit, nextGaps, live, gaps, offline)) {
       live = fit, gaps = nextGaps;
     }
-    if (gaps.count == 0 && live.p90 <= offline.p90 + 0.0015) break;
+    if (AsGoodAsOffline(live, gaps, offline)) break;
   }
   ASSERT_GE(live.onsets, 25) << "too few notes found in the recording";
-  EXPECT_EQ(gaps.count, 0) << gaps.seconds * 1e3 << " ms of gaps";
-  EXPECT_LE(live.p90, offline.p90 + 0.0015)
-      << "live " << live.p90 * 1e3 << " ms against offline " << offline.p90 * 1e3 << " ms";
+  ExpectAsGoodAsOffline(live, gaps, offline);
 }
 
 // A run of 100 ms notes of orbit 1 alone, after a first run: every note must start on an even grid
@@ -325,16 +355,13 @@ TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
               << " strays, spacing " << fit.spacing * 1e3 << " ms, 90% within " << fit.p90 * 1e3
               << " ms; " << nextGaps.count << " gaps\n"
               << next.errorOutput;
-    const bool better = attempt == 1 || nextGaps.count < gaps.count ||
-                        (nextGaps.count == gaps.count && fit.p90 < live.p90);
+    const bool better = attempt == 1 || BetterTake(fit, nextGaps, live, gaps, offline);
     if (better) take = std::move(next), live = fit, gaps = nextGaps;
-    if (gaps.count == 0 && live.p90 <= offline.p90 + 0.0015) break;
+    if (AsGoodAsOffline(live, gaps, offline)) break;
   }
   EXPECT_TRUE(take.end.Success()) << take.end.Describe();
   ASSERT_GE(live.onsets, 25) << "too few notes found in the recording";
-  EXPECT_EQ(gaps.count, 0) << gaps.seconds * 1e3 << " ms of gaps";
-  EXPECT_LE(live.p90, offline.p90 + 0.0015)
-      << "live " << live.p90 * 1e3 << " ms against offline " << offline.p90 * 1e3 << " ms";
+  ExpectAsGoodAsOffline(live, gaps, offline);
 }
 
 }  // namespace
