@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -139,11 +140,26 @@ TEST_F(TimedRendererTest, TheLatencyIsTheLongestWaitForABlockAndTheNoteKeepsIt) 
   EXPECT_LE(onset, expected + kFluidBlock + 16);  // the sample's own first frames are quiet
 }
 
+// What `messages`, all sent at 40 ms, play until `seconds`; the sound before them is silence.
+std::vector<float> Play(std::initializer_list<TimedMessage> messages, double seconds = 0.5) {
+  Stream stream;
+  stream.Run(0.03);
+  for (const TimedMessage& message : messages) {
+    stream.Send(message.message, 40'000'000, message.kind);
+  }
+  return stream.Run(seconds);
+}
+
+double Rms(const std::vector<float>& sound, std::size_t from = 0) {
+  double sum = 0;
+  for (std::size_t i = from; i < sound.size(); ++i) sum += sound[i] * sound[i];
+  return std::sqrt(sum / static_cast<double>(sound.size() - from));
+}
+
 TEST_F(TimedRendererTest, MessagesKeepTheirBytesAndOrder) {
   Stream stream;
   stream.Run(0.03);
-  // A status byte, then running status: both notes sound; then the reset ends them, though
-  // it was sent in the same instant as the second note.
+  // A status byte, then running status: both notes sound; then the reset ends them.
   stream.Send(0x00643C90, 40'000'000);
   stream.Send(0x00006443, 40'000'000);
   const std::vector<float> chord = stream.Run(0.5);
@@ -153,6 +169,34 @@ TEST_F(TimedRendererTest, MessagesKeepTheirBytesAndOrder) {
   double tail = 0;
   for (std::size_t i = after.size() - 22050; i < after.size(); ++i) tail += after[i] * after[i];
   EXPECT_LT(std::sqrt(tail / 22050), 1e-4) << "the reset silenced the notes";
+
+  // The running-status message is note 67 at velocity 100 on its own: the chord less note 60
+  // alone is note 67 sent with its status byte, sample for sample.
+  const std::vector<float> first = Play({{TimedMessage::ShortMsg, 0x00643C90}});
+  const std::vector<float> second = Play({{TimedMessage::ShortMsg, 0x00644390}});
+  ASSERT_EQ(first.size(), second.size());
+  std::vector<float> rest(first.size());
+  std::vector<float> error(first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    rest[i] = chord[i] - first[i];
+    error[i] = rest[i] - second[i];
+  }
+  EXPECT_GT(Rms(rest), 0.5 * Rms(second)) << "the running-status note sounds";
+  EXPECT_LT(Rms(error), 0.01 * Rms(second)) << "and it is note 67 at velocity 100";
+}
+
+TEST_F(TimedRendererTest, AResetSentWithTheNotesInOneInstantEndsThem) {
+  // Kept in their order, the reset comes after both notes and leaves their release alone; had it
+  // gone first, the notes would ring on.
+  const std::vector<float> notes =
+      Play({{TimedMessage::ShortMsg, 0x00643C90}, {TimedMessage::ShortMsg, 0x00006443}}, 1.5);
+  const std::vector<float> reset = Play({{TimedMessage::ShortMsg, 0x00643C90},
+                                         {TimedMessage::ShortMsg, 0x00006443},
+                                         {TimedMessage::Reset, 0}},
+                                        1.5);
+  const std::size_t lastTenth = notes.size() - 4410;
+  ASSERT_GT(Rms(notes, lastTenth), 5e-4) << "without the reset the notes still sound";
+  EXPECT_LT(Rms(reset, lastTenth), 1e-4) << "the reset silenced the notes";
 }
 
 TEST_F(TimedRendererTest, AMessageTooLateForItsFramePlaysAtOnce) {
