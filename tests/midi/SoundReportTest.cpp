@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "AlsaSeqOutput.h"
 #include "FakeMidiPlatform.h"
@@ -27,6 +29,29 @@ struct ReportCase {
 void PrintTo(const ReportCase& c, std::ostream* os) {
   *os << c.name;
 }
+
+// Sets an environment variable for a scope and puts back what it was, or unsets it again, so that
+// a test run under a private sound server still finds it in the tests after.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
 
 class StartUpReportWording : public ::testing::TestWithParam<ReportCase> {};
 
@@ -115,7 +140,7 @@ TEST(SoundReport, EmbeddedSynthesizerSaysWhyItDidNotOpen) {
   FluidSynthOptions noServer;
   noServer.audioDrivers = {"pulseaudio", "no-such-driver"};
 
-  setenv("PULSE_SERVER", "unix:/nonexistent/quendra-pulse", 1);
+  const ScopedEnv noSuchServer("PULSE_SERVER", "unix:/nonexistent/quendra-pulse");
   const std::pair<FluidSynthOptions*, ::testing::Matcher<std::string>> cases[] = {
       {&noFont, "no SoundFont found (looked for /nonexistent/a.sf2, /nonexistent/b.sf2)"},
       {&badFont,
@@ -133,7 +158,6 @@ TEST(SoundReport, EmbeddedSynthesizerSaysWhyItDidNotOpen) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_THAT(synth.Explain(), wording);
   }
-  unsetenv("PULSE_SERVER");
 }
 
 TEST(SoundReport, EmbeddedSynthesizerNamesItsSoundFontWhenOpen) {
