@@ -197,7 +197,3 @@ AlsaSequencerScan ScanAlsaSequencer() {
   if (scan.ports.empty()) scan.whyNone = "no synthesizer port with voices";
   return scan;
 }
-
-std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts() {
-  return ScanAlsaSequencer().ports;
-}

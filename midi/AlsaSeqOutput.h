@@ -31,6 +31,3 @@ struct AlsaSequencerScan {
   std::string whyNone;
 };
 AlsaSequencerScan ScanAlsaSequencer();
-
-// The ports alone.
-std::vector<std::unique_ptr<MidiOutputDevice>> AlsaSynthesizerPorts();

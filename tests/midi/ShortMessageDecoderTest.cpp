@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Alsa, MachineWithoutSequencerHasNoPortsAndSaysNothing) {
   if (access("/dev/snd/seq", F_OK) == 0) GTEST_SKIP() << "this machine has a sequencer";
   ::testing::internal::CaptureStderr();
-  const auto ports = AlsaSynthesizerPorts();
+  const auto ports = ScanAlsaSequencer().ports;
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(ports.empty());
 }
