@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -115,12 +116,14 @@ void TSweepRunner::Work(const std::shared_ptr<TRun>& run) {
     const std::size_t first = run->next.fetch_add(kBatch);
     if (first >= run->order.size()) break;
     const std::size_t last = std::min(first + kBatch, run->order.size());
-    batch.clear();
     for (std::size_t i = first; i < last && !run->cancel; ++i)
       batch.push_back(ComputeSweepColumn(f, job, run->order[i]));
     if (run->cancel) return;
     QMetaObject::invokeMethod(
-        this, [this, run, columns = batch]() mutable { Deliver(run, std::move(columns)); },
+        this,
+        [this, run, columns = std::exchange(batch, {})]() mutable {
+          Deliver(run, std::move(columns));
+        },
         Qt::QueuedConnection);
   }
 }
