@@ -17,6 +17,7 @@
 #include <new>
 
 #include "ChartMenu.h"
+#include "Explorer.h"
 #include "HelpText.h"
 #include "IterationRun.h"
 #include "MilliClock.h"
@@ -346,6 +347,10 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
+  // exit() skips this window's destructor: the explorer's sweep threads would go on computing and
+  // posting to objects while the statics die, so they are stopped and joined first.
+  delete FExplorer;
+  FExplorer = nullptr;
   // The end-of-program work of the modules (the MIDI device's close) still runs.
   std::exit(0);
 }

@@ -93,10 +93,6 @@ void TMathImage::BeginDrawBatch() {
     RecreateImage();
     UpdatePlotArea();
   }
-  // A copy of the image taken since the last batch (Image() hands out the image at rest) shares
-  // its pixels; a painter begun anew gives this image pixels of its own, so the copy stays as it
-  // was taken.
-  if (FPainter.isActive() && !FImage.isDetached()) ClosePainter();
   if (!FPainter.isActive()) OpenPainter();
 }
 

@@ -62,7 +62,10 @@ class TMathImage : public QWidget {
   QFont& Font();
   QColor& FontColor();  // the colour of the labels written in Font
 
-  const QImage& Image() const;  // the off-screen image; complete only outside a draw batch
+  // The off-screen image; complete only outside a draw batch. The painter stays open between
+  // batches, and Qt makes a copy of an image being painted a deep one: a copy of Image() keeps the
+  // pixels it was taken with while drawing goes on.
+  const QImage& Image() const;
   int DrawBatchLevel() const { return FBatchLevel; }
   QRect PlotArea() const;  // in logical pixels; the whole chart until the axes have been drawn
   const TWorldMapping& Mapping() const { return FMapping; }

@@ -1,7 +1,11 @@
 #include "SweepRunner.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QMetaObject>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -9,6 +13,8 @@ constexpr int kCoarsestStride = 32;
 // Columns per batch handed to the window: small enough that the picture fills in smoothly, large
 // enough that a sweep of 800 columns costs the window a hundred deliveries, not eight hundred.
 constexpr std::size_t kBatch = 8;
+// Lower than the program's other threads, yet not idle-only: a busy machine still finishes sweeps.
+constexpr int kWorkerNice = 5;
 
 }  // namespace
 
@@ -35,8 +41,17 @@ TSweepColumn ComputeSweepColumn(TTBaum& f, const TSweepJob& job, int column) {
 }
 
 TSweepRunner::TSweepRunner(int threads, QObject* parent) : QObject(parent) {
-  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  for (int i = 0; i < threads; ++i) FWorkers.emplace_back([this] { WorkerLoop(); });
+  // One core is left to the window's thread and the synthesizer's audio thread, and the workers
+  // yield to both: a range changed during a run must not make the notes stutter.
+  if (threads <= 0)
+    threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  for (int i = 0; i < threads; ++i) {
+    FWorkers.emplace_back([this] {
+      // On Linux a thread's nice value is its own; failure only leaves the normal priority.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+      WorkerLoop();
+    });
+  }
 }
 
 TSweepRunner::~TSweepRunner() {
@@ -101,12 +116,14 @@ void TSweepRunner::Work(const std::shared_ptr<TRun>& run) {
     const std::size_t first = run->next.fetch_add(kBatch);
     if (first >= run->order.size()) break;
     const std::size_t last = std::min(first + kBatch, run->order.size());
-    batch.clear();
     for (std::size_t i = first; i < last && !run->cancel; ++i)
       batch.push_back(ComputeSweepColumn(f, job, run->order[i]));
     if (run->cancel) return;
     QMetaObject::invokeMethod(
-        this, [this, run, columns = batch]() mutable { Deliver(run, std::move(columns)); },
+        this,
+        [this, run, columns = std::exchange(batch, {})]() mutable {
+          Deliver(run, std::move(columns));
+        },
         Qt::QueuedConnection);
   }
 }

@@ -45,7 +45,7 @@ class TSweepRunner : public QObject {
   Q_OBJECT
 
  public:
-  // `threads` workers (0: one per core).
+  // `threads` workers (0: one fewer than the cores, at least one), at a lowered priority.
   explicit TSweepRunner(int threads = 0, QObject* parent = nullptr);
   ~TSweepRunner() override;
 

@@ -20,6 +20,7 @@
 #include "FormFixture.h"
 #include "NoteNumber.h"
 #include "PartingMarkerView.h"
+#include "ResetRandom.h"
 
 namespace {
 
@@ -302,8 +303,7 @@ std::optional<int> PartingStep(TForm1& form, std::array<double, 3> x, std::array
                                int steps) {
   TResetRandom random = form.ResetRandom();
   for (int n = 1; n <= steps; ++n) {
-    for (double& value : x)
-      if (value > 1.0) value = random.NextValue();
+    for (double& value : x) value = ResetAboveOne(value, random);
     for (double& value : x) value = form.TermEdit1->Evaluate(value);
     std::optional<int> first;
     for (int i = 0; i < 3; ++i) {

@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
+#include "Explorer.h"
 #include "FakeMidiPlatform.h"
 #include "FormFixture.h"
 #include "Quendra.h"
@@ -61,6 +63,32 @@ void PressSairDuringARun() {
   });
 }
 
+// The threads of this process, as the system counts them.
+int ThreadCount() {
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+int threadsBeforeTheExplorer = 0;
+
+// "&Saír" while the explorer's sweep threads are at work: they must be stopped and gone before the
+// program's statics die, not left computing through the end of the program.
+void PressSairDuringASweep() {
+  QTimer::singleShot(0, [] {
+    TForm1* form = TheWindow();
+    if (form == nullptr) std::exit(4);
+    threadsBeforeTheExplorer = ThreadCount();
+    std::atexit([] {
+      if (ThreadCount() > threadsBeforeTheExplorer) std::_Exit(6);
+    });
+    form->Button1->setFocus();
+    form->TermEdit1->setText(QStringLiteral("R*X*(1-X)"));
+    form->OpenExplorer();
+    if (!QTest::qWaitFor([form] { return form->Explorer()->Computing(); })) std::exit(5);
+    form->Button3->click();
+  });
+}
+
 // The keyboard's ways to "&Saír" during a run. The program must end while the key is being handled,
 // in the message processing of the step that met it, like a click of the mouse: the line after the
 // key is never reached, and no later step is computed, played or drawn.
@@ -103,6 +131,12 @@ TEST(ProgramEndTest, SairEndsTheProgramInTheMiddleOfARun) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(RunProgramUntilItEnds(&PressSairDuringARun), ::testing::ExitedWithCode(0),
               "(^|\n)step 7 of the run\nMIDI device closed\n$");
+}
+
+TEST(ProgramEndTest, SairStopsTheExplorersSweepBeforeTheProgramEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(RunProgramUntilItEnds(&PressSairDuringASweep), ::testing::ExitedWithCode(0),
+              "(^|\n)MIDI device closed\n$");
 }
 
 TEST(ProgramEndTest, AltSAndSpaceOnSairEndTheProgramInTheStepThatMetThem) {

@@ -1,6 +1,7 @@
 #include "QuendraUnderTest.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 std::string ProgramUnderTest() {
@@ -11,9 +12,22 @@ std::string ProgramUnderTest() {
 }
 
 QuendraUnderTest::QuendraUnderTest(XServer& x, const std::vector<std::string>& extraEnv) : x_(x) {
-  std::vector<std::string> env{"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
-                               "LC_ALL=C.UTF-8",         "LANG=C.UTF-8",
-                               "NO_AT_BRIDGE=1",         "QT_ACCESSIBILITY=0"};
+  std::filesystem::create_directories(scratch_.Path() + "/home/.config");
+  // A home of the test's own: settings a person saved ("Tres voces", the marker) would change the
+  // window the tests expect, and the tests must not write into the real home either.
+  std::vector<std::string> env{"DISPLAY=" + x.Display(),
+                               "QT_QPA_PLATFORM=xcb",
+                               "LC_ALL=C.UTF-8",
+                               "LANG=C.UTF-8",
+                               "NO_AT_BRIDGE=1",
+                               "QT_ACCESSIBILITY=0",
+                               "HOME=" + scratch_.Path() + "/home",
+                               "XDG_CONFIG_HOME=" + scratch_.Path() + "/home/.config"};
+  // The caller's entries replace those of the same name: a child sees only the first of two.
+  for (const std::string& extra : extraEnv) {
+    const std::string name = extra.substr(0, extra.find('=') + 1);
+    std::erase_if(env, [&name](const std::string& entry) { return entry.starts_with(name); });
+  }
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
   process_ = std::make_unique<ChildProcess>(ChildOptions{
       {ProgramUnderTest()}, env, scratch_.Path() + "/stdout.log", scratch_.Path() + "/stderr.log"});

@@ -271,9 +271,15 @@ TEST_P(KeysDuringARun, EndTheProgramInTheStepThatMetThem) {
   app.SetText(layout::kNoteLength, "2000");
   std::this_thread::sleep_for(300ms);  // the typing handled, the click starts the run at once
   app.Click(layout::kAdiante);         // the focus is on "Adiante!" now
-  // Well inside the first step's note: the program takes no input until the step lets its
-  // messages through, about 2000 ms after the click.
-  std::this_thread::sleep_for(600ms);
+  // The first step's piece of the orbits (maroon over navy: their starts differ in the 7th
+  // decimal) reaches the screen when that step lets its messages through, after its 2000 ms note.
+  // The second step has begun then, and the keys are pressed well inside its note however long the
+  // run took to start; the program takes no input until that step lets its messages through.
+  const auto waitUntil = std::chrono::steady_clock::now() + 20s;
+  while (x.Shot(app.Window()).Count(layout::kChart, colours::kMaroon, 30) == 0) {
+    ASSERT_LT(std::chrono::steady_clock::now(), waitUntil) << "the run drew no step";
+    std::this_thread::sleep_for(50ms);
+  }
   x.PressKeys(GetParam().keys);
   const auto pressed = std::chrono::steady_clock::now();
   ExitStatus end = app.WaitForEnd();

@@ -1,8 +1,7 @@
 // The explorer's value is the formula's: a run of «R*X*(1-X)» plays the R set in the explorer, and
 // a value set during a run counts from the very next step.
-#include <cmath>
-
 #include "ExplorerFixture.h"
+#include "NoteNumber.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ std::vector<int> NotesOn(const std::vector<std::uint32_t>& messages) {
 }
 
 int Note(double x) {
-  return static_cast<int>(std::nearbyint(24 * x)) - 12 + 60;
+  return NoteNumber(x, 24, HalfRange(24));
 }
 
 }  // namespace
