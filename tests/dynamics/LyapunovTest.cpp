@@ -6,19 +6,9 @@
 #include <memory>
 #include <numbers>
 
+#include "Logistic.h"
 #include "Lyapunov.h"
 #include "MathEdit.h"
-
-namespace {
-
-std::unique_ptr<TTBaum> Logistic(double r) {
-  auto f = std::make_unique<TTBaum>();
-  f->SetParam('R', r);
-  f->Compile("R*X*(1-X)");
-  return f;
-}
-
-}  // namespace
 
 TEST(LyapunovTest, MatchesThePublishedValuesOfTheLogisticMap) {
   // On the fixed point 1 - 1/R (1 < R < 3) f' is 2 - R; on the 2-cycle (3 < R < 1 + sqrt(6)) the

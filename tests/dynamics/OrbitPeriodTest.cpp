@@ -6,21 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Logistic.h"
 #include "MathEdit.h"
 #include "Orbit.h"
 #include "Period.h"
-
-namespace {
-
-// R*X*(1-X) with the parameter R set.
-std::unique_ptr<TTBaum> Logistic(double r) {
-  auto f = std::make_unique<TTBaum>();
-  f->SetParam('R', r);
-  f->Compile("R*X*(1-X)");
-  return f;
-}
-
-}  // namespace
 
 TEST(OrbitTest, IteratesTheFormulaWithItsParameters) {
   TTBaum f;

@@ -13,34 +13,9 @@
 
 #include "AudioAnalysis.h"
 #include "QuendraUnderTest.h"
+#include "SinkRecording.h"
 
 namespace {
-
-constexpr int kRate = 44100;
-
-std::string Required(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0')
-    throw std::runtime_error(std::string(name) +
-                             " is not set: run this test under tests/support/with-pulse.sh");
-  return value;
-}
-
-void Pactl(const std::vector<std::string>& args) {
-  std::vector<std::string> argv{"pactl"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  if (!RunCommand(argv).status.Success()) throw std::runtime_error("pactl failed");
-}
-
-template <typename Condition>
-bool WaitUntil(Condition done, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(50ms);
-  }
-  return true;
-}
 
 // A dot of the diagram: any pixel a dot has darkened; a branch: where dots pile up to near black.
 bool Dotted(Rgb c) {
@@ -122,25 +97,12 @@ std::vector<int> LogisticNotes(double r, int count) {
 }
 
 TEST(Explorer, CtrlEOpensTheDiagramsAndARunPlaysTheValueClickedThere) {
-  const std::string sink = Required("QUENDRA_TEST_SINK");
-  Required("PULSE_SERVER");
+  const std::string sink = RequiredEnv("QUENDRA_TEST_SINK");
+  RequiredEnv("PULSE_SERVER");
   XServer x;
-  // The sink's monitor is recorded from before the program starts, with the idle sink brought back
-  // to real time, as the sound check does.
   ScratchDir scratch;
-  const std::string raw = scratch.Path() + "/monitor.raw";
-  ChildProcess recorder({{"parec", "-d", sink + ".monitor", "--raw", "--format=s16le",
-                          "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
-                         {},
-                         raw,
-                         scratch.Path() + "/parec.log"});
-  ASSERT_TRUE(WaitUntil(
-      [] {
-        return !RunCommand({"pactl", "list", "short", "source-outputs"}).out.empty();
-      },
-      5s));
-  Pactl({"suspend-sink", sink, "1"});
-  Pactl({"suspend-sink", sink, "0"});
+  // The sink's monitor is recorded from before the program starts.
+  SinkRecording recording(sink);
   QuendraUnderTest app(x);
 
   // The formula with a letter, checked when the focus goes on into the first starting value.
@@ -207,9 +169,7 @@ TEST(Explorer, CtrlEOpensTheDiagramsAndARunPlaysTheValueClickedThere) {
   const ExitStatus end = app.WaitForEnd();
   EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app.ErrorOutput();
   std::this_thread::sleep_for(300ms);
-  recorder.Stop();
-
-  const Recording sound = Recording::FromS16(ReadFile(raw), kRate);
+  const Recording sound = recording.Finish();
   const auto onset = FirstOnset(sound, 0.005);
   ASSERT_TRUE(onset.has_value()) << "the recording of the sink is silent";
   // R = 3.2 and the default 3.83 part at once: 66, 62, 67, ... against 70, ...

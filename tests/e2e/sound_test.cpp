@@ -17,41 +17,15 @@
 #include "FluidSynthOutput.h"
 #include "MidiSound.h"
 #include "QuendraUnderTest.h"
+#include "SinkRecording.h"
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = kSinkRate;
 constexpr double kNoteSeconds = 0.240;  // the program's default note length
 // A recording is made again, up to this many times, when the machine was too busy for smooth
 // sound; the best take counts.
 constexpr int kTakes = 5;
-
-std::string Required(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0')
-    throw std::runtime_error(std::string(name) +
-                             " is not set: run this test under tests/support/with-pulse.sh");
-  return value;
-}
-
-CommandResult Pactl(const std::vector<std::string>& args) {
-  std::vector<std::string> argv{"pactl"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  CommandResult r = RunCommand(argv);
-  if (!r.status.Success()) throw std::runtime_error("pactl failed: " + r.err);
-  return r;
-}
-
-// Waits until `done` holds, up to `timeout`.
-template <typename Condition>
-bool WaitUntil(Condition done, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(50ms);
-  }
-  return true;
-}
 
 // The notes orbit 1 plays with the default settings, worked out here from the formula itself:
 // x' = 3.83 x (1 - x) from 0.4, range 24 around note 60, rounding half to even.
@@ -70,39 +44,6 @@ struct Take {
   ExitStatus end;             // after Alt+S in the middle of the run
   std::string errorOutput;
   Recording sound;
-};
-
-// What the sink plays from now until Finish: the monitor is recorded from before anything plays,
-// and the idle sink is brought back to real time.
-class SinkRecording {
- public:
-  explicit SinkRecording(const std::string& sink)
-      : raw_(scratch_.Path() + "/monitor.raw"),
-        recorder_({{"parec", "-d", sink + ".monitor", "--raw", "--format=s16le",
-                    "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=20"},
-                   {},
-                   raw_,
-                   scratch_.Path() + "/parec.log"}) {
-    if (!WaitUntil([] { return !Pactl({"list", "short", "source-outputs"}).out.empty(); }, 5s))
-      throw std::runtime_error("the recorder did not connect: " +
-                               ReadFile(scratch_.Path() + "/parec.log"));
-    Pactl({"suspend-sink", sink, "1"});
-    Pactl({"suspend-sink", sink, "0"});
-  }
-
-  Recording Finish() {
-    recorder_.Stop();
-    const std::string samples = ReadFile(raw_);
-    if (const char* keep = std::getenv("QUENDRA_E2E_OUTPUT")) {  // for a look after a failure
-      std::ofstream(std::string(keep) + "/sink-monitor.s16", std::ios::binary) << samples;
-    }
-    return Recording::FromS16(samples, kRate);
-  }
-
- private:
-  ScratchDir scratch_;
-  std::string raw_;
-  ChildProcess recorder_;
 };
 
 // A run as a user makes it, with what the sink played meanwhile: `prepare` sets the window up,
@@ -137,8 +78,8 @@ Take RecordDefaultRun(XServer& x, const std::string& sink) {
 }
 
 TEST(Sound, ADefaultRunPlaysOrbitOneThroughTheEmbeddedSynthesizer) {
-  const std::string sink = Required("QUENDRA_TEST_SINK");
-  Required("PULSE_SERVER");
+  const std::string sink = RequiredEnv("QUENDRA_TEST_SINK");
+  RequiredEnv("PULSE_SERVER");
   XServer x;
 
   // A server that waits for a late synthesizer plays silence. On a machine too busy for smooth
@@ -265,8 +206,8 @@ void PlayOnAGrid(const std::vector<int>& notes, std::chrono::steady_clock::time_
 // grid as closely as the same notes rendered offline (give or take 1.5 ms for the detector),
 // without gaps.
 TEST(Sound, TheBuiltInSynthesizerKeepsTheRhythmOfItsMessages) {
-  const std::string sink = Required("QUENDRA_TEST_SINK");
-  Required("PULSE_SERVER");
+  const std::string sink = RequiredEnv("QUENDRA_TEST_SINK");
+  RequiredEnv("PULSE_SERVER");
   if (DefaultSoundFontPath().empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
   ScratchDir scratch;
   const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");
@@ -311,8 +252,8 @@ TEST(Sound, TheBuiltInSynthesizerKeepsTheRhythmOfItsMessages) {
 // as closely as the same notes rendered offline do (the onset detector's own spread), give or take
 // 1.5 ms for the detector, and the sound must have no gaps.
 TEST(Sound, ShortNotesFallOnAnEvenGridAsTightlyAsAnOfflineRendering) {
-  const std::string sink = Required("QUENDRA_TEST_SINK");
-  Required("PULSE_SERVER");
+  const std::string sink = RequiredEnv("QUENDRA_TEST_SINK");
+  RequiredEnv("PULSE_SERVER");
   if (DefaultSoundFontPath().empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
   XServer x;
   ScratchDir scratch;
