@@ -1,7 +1,6 @@
 // The quendra-map tool: its output lines, defaults, exit codes, and the sound of its MIDI file.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "PitchAnalysis.h"
+#include "ShellCommand.h"
 
 namespace {
 
@@ -36,14 +36,8 @@ class MapToolTest : public ::testing::Test {
   // Runs a shell command line and collects its standard output, standard error and exit code.
   ToolRun Run(const std::string& command) const {
     const std::string errFile = FDir + "/stderr";
-    FILE* pipe = popen((command + " 2>" + errFile).c_str(), "r");
-    ToolRun run;
-    if (pipe == nullptr) return run;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ShellRun shell = RunShell(command + " 2>" + errFile);
+    ToolRun run{shell.out, "", shell.exitCode};
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;

@@ -1,30 +1,17 @@
 // The quendra-eval command-line tool: output lines and exit codes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <string>
+
+#include "ShellCommand.h"
 
 namespace {
 
-struct ToolRun {
-  std::string out;
-  int exitCode;
-};
+using ToolRun = ShellRun;
 
 // `input` becomes the tool's standard input (printf escapes allowed).
 ToolRun RunTool(const std::string& args, const std::string& input = "") {
-  const std::string command =
-      "printf '" + input + "' | " + QUENDRA_EVAL_TOOL + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ToolRun run{"", -1};
-  if (pipe == nullptr) return run;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunShell("printf '" + input + "' | " + QUENDRA_EVAL_TOOL + " " + args + " 2>/dev/null");
 }
 
 TEST(Tool, PrintsCompileAndEvaluationLines) {
