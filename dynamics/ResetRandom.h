@@ -23,6 +23,9 @@ class TResetRandom {
 
 // The run's reset rule, applied to each orbit's value in turn before it is iterated: a value above
 // 1 is replaced by the next random hundredth; 1 itself and negative values are kept.
+inline bool NeedsReset(double x) {
+  return x > 1.0;
+}
 inline double ResetAboveOne(double x, TResetRandom& random) {
-  return x > 1.0 ? random.NextValue() : x;
+  return NeedsReset(x) ? random.NextValue() : x;
 }

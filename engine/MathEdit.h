@@ -70,6 +70,20 @@ namespace quendra {
 class TProgram;
 }
 
+// The parameter letters a user may set, in the order of their values; E, after them, is Euler's
+// number and cannot be set.
+inline constexpr std::string_view kParamLetters = "ABCDPQRSTUVW";
+inline constexpr char kEulerLetter = 'E';
+// "A B C D P Q R S T U V W", for telling users which letters they may set.
+inline std::string SpacedParamLetters() {
+  std::string text;
+  for (const char letter : kParamLetters) {
+    if (!text.empty()) text += ' ';
+    text += letter;
+  }
+  return text;
+}
+
 // A compiled formula: source text, tree, symbol tables, parameter values, status and error.
 class TTBaum {
  public:
@@ -130,7 +144,7 @@ class TTBaum {
   const std::string Brackets = "()[]{}";
   // 1-based, in the order the compiler tries them; taken from the table of functions.
   const std::array<std::string, kFunctionNumbers + 1> FuncNames;
-  const std::string ParamLetters = "ABCDPQRSTUVWE";
+  const std::string ParamLetters = std::string(kParamLetters) + kEulerLetter;
 
  private:
   std::array<double, 14> FParamValues{};

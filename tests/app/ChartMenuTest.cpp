@@ -21,6 +21,7 @@
 #include "NoteNumber.h"
 #include "PartingMarkerView.h"
 #include "ResetRandom.h"
+#include "RunStep.h"
 
 namespace {
 
@@ -302,13 +303,13 @@ namespace {
 std::optional<int> PartingStep(TForm1& form, std::array<double, 3> x, std::array<bool, 3> on,
                                int steps) {
   TResetRandom random = form.ResetRandom();
+  const TNoteScale scale(24);
   for (int n = 1; n <= steps; ++n) {
-    for (double& value : x) value = ResetAboveOne(value, random);
-    for (double& value : x) value = form.TermEdit1->Evaluate(value);
+    IterateStep(x, random, [&form](double value) { return form.TermEdit1->Evaluate(value); });
     std::optional<int> first;
     for (int i = 0; i < 3; ++i) {
       if (!on[i]) continue;
-      const int note = NoteNumber(x[i], 24, 12) & 0x7F;
+      const int note = scale.Note(x[i]) & 0x7F;
       if (!first) {
         first = note;
       } else if (note != *first) {
@@ -344,9 +345,9 @@ TEST_F(ChartMenuTest, TheMarkerStandsAtTheFirstStepWhereSoundingOrbitsPlayDiffer
     const std::optional<int> expected = PartingStep(*form, c.starts, c.on, 90);
     ASSERT_EQ(expected.has_value(), c.parts) << c.starts[0] << " " << c.starts[1];
     Run(90);
-    EXPECT_EQ(Menu().Marker().Step(), expected) << c.starts[0] << " " << c.starts[1];
-    EXPECT_EQ(Menu().MarkerView().Step(), expected);
-    EXPECT_EQ(Menu().MarkerView().isVisible(), c.parts);
+    EXPECT_EQ(form->Recorder().Marker().Step(), expected) << c.starts[0] << " " << c.starts[1];
+    EXPECT_EQ(form->MarkerView().Step(), expected);
+    EXPECT_EQ(form->MarkerView().isVisible(), c.parts);
   }
   EXPECT_EQ(PartingStep(*form, {0.2, 0.6, 0}, {true, true, false}, 1), 1);
 }
@@ -401,12 +402,11 @@ TEST_F(ChartMenuTest, TheMarkerShowsDuringTheRunAndStaysThroughRedrawsAndPans) {
 
 TEST_F(ChartMenuTest, TheMarkerIsOffByDefaultAndNothingIsDrawn) {
   Run(90);
-  ASSERT_TRUE(Menu().Marker().Step().has_value());
-  EXPECT_FALSE(Menu().MarkerView().isVisible());
-  EXPECT_EQ(
-      MarkerPixels(*form->Chart,
-                   static_cast<int>(form->Chart->Mapping().XToPixel(*Menu().Marker().Step()))),
-      0);
+  ASSERT_TRUE(form->Recorder().Marker().Step().has_value());
+  EXPECT_FALSE(form->MarkerView().isVisible());
+  EXPECT_EQ(MarkerPixels(*form->Chart, static_cast<int>(form->Chart->Mapping().XToPixel(
+                                           *form->Recorder().Marker().Step()))),
+            0);
 }
 
 namespace {
