@@ -1,6 +1,7 @@
 // The Lyapunov exponent of an orbit: the mean rate at which nearby orbits separate.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "MathEdit.h"
@@ -14,7 +15,12 @@ enum class TLyapunovKind {
 
 struct TLyapunov {
   TLyapunovKind kind = TLyapunovKind::Number;
-  double value = 0;    // the exponent; -infinity for MinusInfinity, NaN for Fault and Escape
+  double value = 0;  // the exponent; -infinity for MinusInfinity, NaN for Fault and Escape
+  // For a Number, how far the exponent may be from the limit of longer averages: the difference
+  // between the means of the two halves of the steps (an orbit still settling) plus twice the
+  // standard error of the means of ten equal batches (the scatter of a chaotic orbit). NaN with
+  // fewer than 20 steps, and for the other kinds.
+  double error = std::numeric_limits<double>::quiet_NaN();
   int step = -1;       // the n of the x_n where it stopped being a number, -1 for a Number
   std::string reason;  // for Fault and Escape, in words (the engine's message where it gave one)
 };
