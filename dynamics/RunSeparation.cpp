@@ -6,8 +6,8 @@
 #include "Orbit.h"
 #include "Period.h"
 
-void TRunSeparation::Start(const std::array<double, kRunOrbits>& x0, TTBaum* derivative) {
-  FDerivative = derivative;
+void TRunSeparation::Start(const std::array<double, kRunOrbits>& x0, TTBaum* f) {
+  FFormula = f;
   FSteps = 0;
   FOrbits = {};
   FPairs = {};
@@ -22,18 +22,19 @@ void TRunSeparation::Start(const std::array<double, kRunOrbits>& x0, TTBaum* der
   }
 }
 
-void TRunSeparation::Step(const std::array<double, kRunOrbits>& iterated,
-                          const std::array<double, kRunOrbits>& x, const TOrbitMask& failed) {
+void TRunSeparation::Step(const std::array<double, kRunOrbits>& x, const TOrbitMask& reset) {
   const std::int64_t n = ++FSteps;
   for (int i = 0; i < kRunOrbits; ++i) {
     TOrbitTrack& orbit = FOrbits[i];
-    const double previous = orbit.values.back();
-    if (iterated[i] != previous && !(std::isnan(iterated[i]) && std::isnan(previous))) {
+    bool failed = false;
+    if (reset[i]) {
       orbit.resets.push_back(n);
+    } else if (FFormula != nullptr) {
+      orbit.lambda.Step(*FFormula, orbit.values.back(), n - 1);
+      failed = EvaluationFailed(*FFormula);
     }
-    if (FDerivative != nullptr) orbit.lambda.Step(*FDerivative, iterated[i], n - 1);
     orbit.values.push_back(x[i]);
-    if (orbit.escapedAt < 0 && (failed[i] || Escaped(x[i]))) {
+    if (orbit.escapedAt < 0 && (failed || Escaped(x[i]))) {
       orbit.escapedAt = n;
       orbit.period = 0;
     }
@@ -120,7 +121,7 @@ TOrbitBehaviour TRunSeparation::Behaviour(int i, const TOrbitMask& shown) const 
     return b;
   }
   const TLyapunov lambda = Lambda(i);
-  b.state = FDerivative != nullptr && lambda.kind == TLyapunovKind::Number && lambda.value > 0
+  b.state = FFormula != nullptr && lambda.kind == TLyapunovKind::Number && lambda.value > 0
                 ? TOrbitState::Chaos
                 : TOrbitState::Unsettled;
   return b;

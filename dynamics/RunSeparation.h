@@ -44,14 +44,15 @@ struct TRejoining {
 
 class TRunSeparation {
  public:
-  // A run begins from the start values. `derivative` (may be null) is a compiled copy of the run's
-  // formula, used only for f' (its evaluation state becomes this object's); without it there is
-  // no λ and no orbit is called chaotic.
-  void Start(const std::array<double, kRunOrbits>& x0, TTBaum* derivative);
-  // Step n of the run (n = 1, 2, ...): the values it iterated, after replacing any above 1, what f
-  // gave for them, and which evaluations failed.
-  void Step(const std::array<double, kRunOrbits>& iterated, const std::array<double, kRunOrbits>& x,
-            const TOrbitMask& failed = {});
+  // A run begins from the start values. `f` (may be null) is a compiled copy of the run's formula,
+  // used for f' and to tell a failed evaluation (its evaluation state becomes this object's);
+  // without it there is no λ, no orbit is called chaotic, and only a value beyond 1e300 or not a
+  // number counts as escaping.
+  void Start(const std::array<double, kRunOrbits>& x0, TTBaum* f);
+  // Step n of the run (n = 1, 2, ...): the values f gave, and which orbits' previous values the run
+  // replaced before iterating them. The replaced value itself is not needed: the distance of a pair
+  // stops counting there, and λ leaves that step out.
+  void Step(const std::array<double, kRunOrbits>& x, const TOrbitMask& reset);
 
   std::int64_t Steps() const { return FSteps; }
   const std::vector<double>& Values(int orbit) const { return FOrbits[orbit].values; }
@@ -65,7 +66,7 @@ class TRunSeparation {
   TSeparationFit Fit(int pair) const { return FPairs[pair].fitter.Result(); }
   std::int64_t Parted(int pair) const { return FPairs[pair].parted; }
 
-  // λ from the derivative along the orbit, over the values the run iterated.
+  // λ from the derivative along the orbit, over the steps that iterated the orbit's own value.
   TLyapunov Lambda(int orbit) const { return FOrbits[orbit].lambda.Mean(); }
 
   // The orbit's behaviour at the last step; its leader is looked for among the `shown` orbits.
@@ -92,7 +93,7 @@ class TRunSeparation {
   // The lag of `follower` behind `leader` when both repeat the same cycle of length p, if they do.
   std::optional<int> LagOnCycle(int leader, int follower, int p) const;
 
-  TTBaum* FDerivative = nullptr;
+  TTBaum* FFormula = nullptr;
   std::int64_t FSteps = 0;
   std::array<TOrbitTrack, kRunOrbits> FOrbits;
   std::array<TPairTrack, kOrbitPairs.size()> FPairs;

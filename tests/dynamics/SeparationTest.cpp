@@ -29,25 +29,23 @@ class RunFixture {
  public:
   RunFixture(const char* formula, std::array<double, kRunOrbits> x0) : FX(x0) {
     FF.Compile(formula);
-    FDerivative.Compile(formula);
-    FRun.Start(x0, &FDerivative);
+    FCopy.Compile(formula);
+    FRun.Start(x0, &FCopy);
   }
   void Steps(int count) {
     for (int k = 0; k < count; ++k) {
-      std::array<double, kRunOrbits> iterated{};
-      TOrbitMask failed{};
+      TOrbitMask reset{};
       for (int i = 0; i < kRunOrbits; ++i) {
-        iterated[i] = ResetAboveOne(FX[i], FRandom);
-        FX[i] = FF.Evaluate(iterated[i]);
-        failed[i] = EvaluationFailed(FF);
+        reset[i] = FX[i] > 1.0;
+        FX[i] = FF.Evaluate(ResetAboveOne(FX[i], FRandom));
       }
-      FRun.Step(iterated, FX, failed);
+      FRun.Step(FX, reset);
     }
   }
   const TRunSeparation& Run() const { return FRun; }
 
  private:
-  TTBaum FF, FDerivative;
+  TTBaum FF, FCopy;  // the run's formula, and the copy the separation evaluates
   TResetRandom FRandom;
   std::array<double, kRunOrbits> FX;
   TRunSeparation FRun;
@@ -207,10 +205,18 @@ TEST(RunSeparationTest, ResetsBreakThePairAndEscapesAreKept) {
   EXPECT_EQ(away.Run().Behaviour(0).state, TOrbitState::Escaped);
   EXPECT_EQ(away.Run().Behaviour(0).escapedAt, 10);
   EXPECT_EQ(away.Run().Behaviour(1).state, TOrbitState::Chaos);
-  // A failed evaluation counts as leaving too.
-  TRunSeparation failed;
-  failed.Start({0.5, 0.5, 0.5}, nullptr);
-  failed.Step({0.5, 0.5, 0.5}, {0, 0.25, 0.25}, {true, false, false});
-  EXPECT_EQ(failed.Behaviour(0).escapedAt, 1);
-  EXPECT_EQ(failed.Behaviour(1).state, TOrbitState::Unsettled);  // no derivative: never chaos
+  // A failed evaluation counts as leaving too: LN(1) = 0, then LN(0).
+  RunFixture failed("LN(X)", {1, 0.5, 0.5});
+  failed.Steps(3);
+  EXPECT_EQ(failed.Run().Behaviour(0).state, TOrbitState::Escaped);
+  EXPECT_EQ(failed.Run().Behaviour(0).escapedAt, 2);
+  // Without the formula only the values tell: the engine's 0 after a fault looks like the fixed
+  // point 0.
+  TRunSeparation blind;
+  blind.Start({1, 0.5, 0.5}, nullptr);
+  blind.Step({0, -0.69, -0.69}, {});
+  blind.Step({0, 0, 0}, {});
+  EXPECT_EQ(blind.Behaviour(0).state, TOrbitState::Periodic);
+  blind.Step({-INFINITY, 0, 0}, {});
+  EXPECT_EQ(blind.Behaviour(0).escapedAt, 3);
 }
