@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "Period.h"
-
 namespace {
 
 // max |values[n+p] - values[n]| over n = from .. from+p-1.

@@ -7,6 +7,7 @@
 
 #include "Lyapunov.h"
 #include "MathEdit.h"
+#include "Period.h"
 
 // The settings of every long-run measurement. The defaults are the program's: change them here and
 // the explorer, its diagrams and quendra-map follow together.
@@ -16,9 +17,9 @@ struct TAnalysisSettings {
   // Steps λ averages over, after the transient.
   int lyapunovSteps = 20000;
   // Longest cycle looked for; the test reads the 2 * maxPeriod values after the transient.
-  int maxPeriod = 1024;
+  int maxPeriod = kMaxPeriod;
   // A cycle of period p is found when |x_(n+p) - x_n| stays below this for p consecutive n.
-  double periodTolerance = 1e-9;
+  double periodTolerance = kPeriodTolerance;
   // An orbit still approaching a cycle of period p: over the whole window of 2 * maxPeriod values,
   // max |x_(n+p) - x_n| over each stretch of p steps shrinks from stretch to stretch, for at least
   // kSlowStretches stretches, and ends below this times max(1, |x|).

@@ -9,7 +9,7 @@
 
 namespace {
 
-TLyapunov Stopped(TLyapunovKind kind, std::int64_t step, std::string reason) {
+TLyapunov StoppedAt(TLyapunovKind kind, std::int64_t step, std::string reason) {
   TLyapunov result;
   result.kind = kind;
   result.value = kind == TLyapunovKind::MinusInfinity ? -std::numeric_limits<double>::infinity()
@@ -20,13 +20,13 @@ TLyapunov Stopped(TLyapunovKind kind, std::int64_t step, std::string reason) {
 }
 
 TLyapunov EscapeAt(std::int64_t step) {
-  return Stopped(TLyapunovKind::Escape, step, kEscapeReason);
+  return StoppedAt(TLyapunovKind::Escape, step, kEscapeReason);
 }
 
 // The failed evaluation of f at x, at `step`.
 TLyapunov EvaluationFault(const TTBaum& f, double x, std::int64_t step) {
   if (FailedByRunningAway(f, x)) return EscapeAt(step);
-  return Stopped(TLyapunovKind::Fault, step, FaultReason(f.ErrorText()));
+  return StoppedAt(TLyapunovKind::Fault, step, FaultReason(f.ErrorText()));
 }
 
 constexpr int kBatches = 10;
@@ -59,8 +59,39 @@ double EstimateError(const std::array<double, kBatches>& runningSums, int steps)
 
 }  // namespace
 
+void TLyapunovSum::Stop(TLyapunov why) {
+  FStop = std::move(why);
+  FStopped = true;
+}
+
+double TLyapunovSum::Step(TTBaum& f, double x, std::int64_t n) {
+  if (FStopped) return f.Evaluate(x);
+  double derivative = 0;
+  const double next = f.EvaluateWithDerivative(x, derivative);
+  if (EvaluationFailed(f)) {
+    Stop(EvaluationFault(f, x, n + 1));
+  } else if (!std::isfinite(derivative)) {
+    Stop(StoppedAt(TLyapunovKind::Fault, n, "f'(x) is not a finite number"));
+  } else if (derivative == 0) {
+    Stop(StoppedAt(TLyapunovKind::MinusInfinity, n, "f'(x) = 0"));
+  } else {
+    FSum += std::log(std::fabs(derivative));
+    ++FCount;
+    if (Escaped(next)) Stop(EscapeAt(n + 1));
+  }
+  return next;
+}
+
+TLyapunov TLyapunovSum::Mean() const {
+  if (FStopped) return FStop;
+  if (FCount == 0) return StoppedAt(TLyapunovKind::Fault, 0, "no steps to average over");
+  TLyapunov result;
+  result.value = FSum / static_cast<double>(FCount);
+  return result;
+}
+
 TLyapunov Lyapunov(TTBaum& f, double x0, int skip, int steps) {
-  if (steps < 1) return Stopped(TLyapunovKind::Fault, 0, "no steps to average over");
+  if (steps < 1) return StoppedAt(TLyapunovKind::Fault, 0, "no steps to average over");
   double x = x0;
   if (Escaped(x)) return EscapeAt(0);
   for (std::int64_t n = 1; n <= skip; ++n) {
@@ -69,32 +100,22 @@ TLyapunov Lyapunov(TTBaum& f, double x0, int skip, int steps) {
     if (EvaluationFailed(f)) return EvaluationFault(f, from, n);
     if (Escaped(x)) return EscapeAt(n);
   }
-  // The running sum at the end of each batch; batch b holds steps skip + b*N/B .. skip + (b+1)*N/B
-  // - 1.
-  std::array<double, kBatches> runningSums{};
-  std::size_t batch = 0;
-  std::int64_t batchEnd = BatchStart(steps, 1);
-  double sum = 0;
+  TLyapunovSum sum;
   const std::int64_t end = std::int64_t{skip} + steps;
-  for (std::int64_t n = skip; n < end; ++n) {
-    if (n - skip == batchEnd) {
-      runningSums[batch++] = sum;
-      batchEnd = BatchStart(steps, static_cast<int>(batch) + 1);
+  // The running sum at the end of each batch; batch b holds steps skip + b*N/B .. skip +
+  // (b+1)*N/B - 1.
+  std::array<double, kBatches> runningSums{};
+  int batch = 0;
+  for (std::int64_t n = skip; n < end && !sum.Stopped(); ++n) {
+    while (batch < kBatches - 1 && n - skip == BatchStart(steps, batch + 1)) {
+      runningSums[static_cast<std::size_t>(batch++)] = sum.Sum();
     }
-    double derivative = 0;
-    const double next = f.EvaluateWithDerivative(x, derivative);
-    if (EvaluationFailed(f)) return EvaluationFault(f, x, n + 1);
-    if (!std::isfinite(derivative)) {
-      return Stopped(TLyapunovKind::Fault, n, "f'(x) is not a finite number");
-    }
-    if (derivative == 0) return Stopped(TLyapunovKind::MinusInfinity, n, "f'(x) = 0");
-    sum += std::log(std::fabs(derivative));
-    x = next;
-    if (Escaped(x)) return EscapeAt(n + 1);
+    x = sum.Step(f, x, n);
   }
-  runningSums[batch] = sum;
-  TLyapunov result;
-  result.value = sum / static_cast<double>(steps);
-  if (steps >= 2 * kBatches) result.error = EstimateError(runningSums, steps);
+  TLyapunov result = sum.Mean();
+  if (result.kind == TLyapunovKind::Number && steps >= 2 * kBatches) {
+    runningSums[kBatches - 1] = sum.Sum();
+    result.error = EstimateError(runningSums, steps);
+  }
   return result;
 }

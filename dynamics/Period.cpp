@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "Orbit.h"
+
+bool CycleRepeats(std::span<const double> values, std::size_t begin, int p, double tolerance) {
+  for (std::size_t n = begin; n < begin + static_cast<std::size_t>(p); ++n) {
+    if (!(std::fabs(values[n + static_cast<std::size_t>(p)] - values[n]) < tolerance)) return false;
+  }
+  return true;
+}
 
 TOrbitStretch OrbitStretch(TTBaum& f, double x0, int skip, int count) {
   TOrbitStretch stretch;
@@ -33,13 +41,9 @@ TOrbitStretch OrbitStretch(TTBaum& f, double x0, int skip, int count) {
   return stretch;
 }
 
-int RepeatingPeriod(const std::vector<double>& values, int maxPeriod, double tolerance) {
+int RepeatingPeriod(std::span<const double> values, int maxPeriod, double tolerance) {
   for (int p = 1; p <= maxPeriod && 2 * static_cast<std::size_t>(p) <= values.size(); ++p) {
-    bool repeats = true;
-    for (int n = 0; n < p && repeats; ++n) {
-      repeats = std::fabs(values[n + p] - values[n]) < tolerance;
-    }
-    if (repeats) return p;
+    if (CycleRepeats(values, 0, p, tolerance)) return p;
   }
   return 0;
 }
