@@ -80,8 +80,11 @@ std::string WriteAll(int fd, const unsigned char* data, std::size_t size) {
 }
 
 std::string WriteFileBytes(int fd, const TMidiRecord& record, const TMidiWriteProgress& progress) {
+  // The record may grow while a progress lets a run go on; the file holds what it had at the start
+  // (appending never moves what is already there, only where it is kept).
   const std::vector<unsigned char>& track = record.TrackBytes();
-  const std::size_t trackLength = sizeof kTempo120 + track.size() + sizeof kEndOfTrack;
+  const std::size_t trackSize = track.size();
+  const std::size_t trackLength = sizeof kTempo120 + trackSize + sizeof kEndOfTrack;
   if (trackLength > std::numeric_limits<std::uint32_t>::max()) return "the track is beyond 4 GiB";
   unsigned char head[22] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 'M', 'T', 'r', 'k'};
   PutBigEndian(kTicksPerQuarter, 2, head + 12);
@@ -90,11 +93,11 @@ std::string WriteFileBytes(int fd, const TMidiRecord& record, const TMidiWritePr
 
   std::string failure = WriteAll(fd, head, sizeof head);
   if (failure.empty()) failure = WriteAll(fd, kTempo120, sizeof kTempo120);
-  for (std::size_t done = 0; failure.empty() && done < track.size();) {
+  for (std::size_t done = 0; failure.empty() && done < trackSize;) {
     if (progress && !progress(sizeof head + sizeof kTempo120 + done, total)) {
       return kMidiWriteCancelled;
     }
-    const std::size_t piece = std::min(kProgressStep, track.size() - done);
+    const std::size_t piece = std::min(kProgressStep, trackSize - done);
     failure = WriteAll(fd, track.data() + done, piece);
     done += piece;
   }
