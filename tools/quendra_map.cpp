@@ -19,6 +19,7 @@
 
 #include "Bifurcation.h"
 #include "Lyapunov.h"
+#include "MapSeparation.h"
 #include "MathEdit.h"
 #include "MidiFile.h"
 #include "MidiStatus.h"
@@ -39,6 +40,7 @@ const char* const kUsage =
     "  quendra-map lyapunov    [COMMON] FORMULA X0\n"
     "  quendra-map period      [COMMON] FORMULA X0\n"
     "  quendra-map bifurcation [COMMON] --sweep L=FROM:TO:COUNT FORMULA X0\n"
+    "  quendra-map separation  [COMMON] [--fit] FORMULA X0 Y0\n"
     "  quendra-map notes       [COMMON] [--length MS] [--range SEMITONES] --midi FILE FORMULA X0 "
     "[X0 [X0]]\n"
     "COMMON: --param L=V (repeatable)  --skip K  --steps N  --deg\n"
@@ -259,7 +261,7 @@ int main(int argc, char** argv) {
                "quendra-map"};
   app.require_subcommand(1, 1);
 
-  TCommon orbit, lyapunov, period, bifurcation, notes;
+  TCommon orbit, lyapunov, period, bifurcation, separation, notes;
   CLI::App* orbitCommand = app.add_subcommand(
       "orbit", "n<TAB>x for each X0, n = K .. K+N (a fault gives the engine's 0)");
   AddCommon(*orbitCommand, orbit, 0, 100, std::numeric_limits<int>::max());
@@ -278,6 +280,15 @@ int main(int argc, char** argv) {
   bifurcationCommand->add_option("--sweep", sweepText, "L=FROM:TO:COUNT, both ends included")
       ->required()
       ->check(CheckSweep);
+  CLI::App* separationCommand = app.add_subcommand(
+      "separation",
+      "n<TAB>|x(n)-y(n)| for the orbits of X0 and Y0, n = K .. K+N; with --fit the slope of "
+      "ln|x-y| over its exponential phase and the first and last step used");
+  AddCommon(*separationCommand, separation, 0, 100, 2);
+  bool fitSeparation = false;
+  separationCommand->add_flag(
+      "--fit", fitSeparation,
+      "only the fit: slope, first and last step (\"none\" without a phase)");
   CLI::App* notesCommand = app.add_subcommand(
       "notes", "the notes the window's run plays with every orbit on, as a MIDI file");
   AddCommon(*notesCommand, notes, 0, 500, 3);
@@ -301,11 +312,15 @@ int main(int argc, char** argv) {
                     : lyapunovCommand->parsed()    ? &lyapunov
                     : periodCommand->parsed()      ? &period
                     : bifurcationCommand->parsed() ? &bifurcation
+                    : separationCommand->parsed()  ? &separation
                                                    : &notes;
   if (std::int64_t{common->skip} + common->steps > std::numeric_limits<int>::max()) {
     return UsageError("--skip and --steps together exceed 2147483647");
   }
   if (lyapunovCommand->parsed() && common->steps < 1) return UsageError("--steps must be >= 1");
+  if (separationCommand->parsed() && common->x0.size() != 2) {
+    return UsageError("separation wants two start values, X0 and Y0");
+  }
   TSweep sweep{};
   if (bifurcationCommand->parsed()) {
     ParseSweep(sweepText, sweep);
@@ -332,7 +347,10 @@ int main(int argc, char** argv) {
              : lyapunovCommand->parsed()    ? RunLyapunov(*common, f)
              : periodCommand->parsed()      ? RunPeriod(*common, f)
              : bifurcationCommand->parsed() ? RunBifurcation(*common, source, sweep)
-                                            : RunNotesToFile(*common, f, length, range, midiPath);
+             : separationCommand->parsed()
+                 ? PrintSeparation(f, common->x0[0], common->x0[1], common->skip, common->steps,
+                                   fitSeparation)
+                 : RunNotesToFile(*common, f, length, range, midiPath);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "quendra-map: out of memory: try fewer --steps or columns\n");
     return kWriteError;

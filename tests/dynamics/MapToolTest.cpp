@@ -116,6 +116,42 @@ TEST_F(MapToolTest, BifurcationPrintsTheValuesOfEveryColumn) {
   EXPECT_NE(escape.err.find("faults or escapes"), std::string::npos) << escape.err;
 }
 
+TEST_F(MapToolTest, SeparationPrintsTheDistanceOrItsFittedSlope) {
+  const ToolRun run = Map("separation --steps 2 --skip 1 --param R=3.83 'R*X*(1-X)' 0.4 0.5");
+  EXPECT_EQ(run.exitCode, 0);
+  // |f(0.4) - f(0.5)| and |f(f(0.4)) - f(f(0.5))| in double arithmetic, as %.17g.
+  const double a1 = 3.83 * 0.4 * 0.6, b1 = 3.83 * 0.5 * 0.5;
+  const double a2 = 3.83 * a1 * (1 - a1), b2 = 3.83 * b1 * (1 - b1), a3 = 3.83 * a2 * (1 - a2),
+               b3 = 3.83 * b2 * (1 - b2);
+  char expected[128];
+  std::snprintf(expected, sizeof expected, "1\t%.17g\n2\t%.17g\n3\t%.17g\n", std::fabs(a1 - b1),
+                std::fabs(a2 - b2), std::fabs(a3 - b3));
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(Lines(Map("separation X 0 1").out).size(), 101u);
+
+  // The tent map stretches every distance by exactly 2: the slope is ln 2, over the steps from
+  // 10 |d0| = 1e-8 (2^4 * 1e-9) to 0.1 (2^26 * 1e-9 = 0.067, the next doubling is beyond).
+  const ToolRun tent = Map("separation --fit '1-ABS(2*X-1)' 0.3 0.300000001");
+  EXPECT_EQ(tent.exitCode, 0);
+  const std::vector<std::string> fields = [&] {
+    std::vector<std::string> f;
+    std::istringstream in(tent.out);
+    for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
+    return f;
+  }();
+  ASSERT_EQ(fields.size(), 3u) << tent.out;
+  EXPECT_NEAR(std::stod(fields[0]), std::log(2.0), 1e-9);
+  EXPECT_EQ(fields[1], "4");
+  EXPECT_EQ(fields[2], "26\n");
+
+  // A stable cycle pulls the orbits together: no exponential phase, and why.
+  const ToolRun stable = Map("separation --fit --param R=3.2 'R*X*(1-X)' 0.3 0.3000001");
+  EXPECT_EQ(stable.exitCode, 0);
+  EXPECT_EQ(stable.out, "none\n");
+  EXPECT_NE(stable.err.find("never reached 10 times"), std::string::npos) << stable.err;
+  EXPECT_EQ(Map("separation --fit X 0.3 0.3").out, "none\n");
+}
+
 TEST_F(MapToolTest, ExitCodesTellACompileErrorFromABadCommandLine) {
   const ToolRun compile = Map("orbit 'SIN X' 1");
   EXPECT_EQ(compile.exitCode, 1);
@@ -144,6 +180,8 @@ TEST_F(MapToolTest, ExitCodesTellACompileErrorFromABadCommandLine) {
                            "bifurcation --sweep R=1:2:0 X 1",
                            "bifurcation --sweep R=1:2:3 --param R=1 X 1",
                            "notes X 1",
+                           "separation X 1",
+                           "separation X 1 2 3",
                            "notes --midi f.mid X 1 2 3 4",
                            "notes --midi f.mid --length x X 1",
                            "orbit --skip 2000000000 --steps 2000000000 X 1"}) {
