@@ -101,6 +101,53 @@ TEST_F(MapToolTest, LyapunovAndPeriodPrintOneLine) {
   EXPECT_EQ(Map("period --param R=4 'R*X*(1-X)' 0.4").out, "0\n");
 }
 
+TEST_F(MapToolTest, ShadowPrintsWhereRoundingPartsTheOrbitFromTheTrueOne) {
+  // Departure steps of the same maps in 500-digit decimal arithmetic.
+  const struct {
+    const char* args;
+    const char* out;
+  } cases[] = {
+      {"shadow '4*x*(1-x)' 0.3", "49\n"},
+      {"shadow --param R=3.9 'R*x*(1-x)' 0.4", "57\n"},
+      {"shadow '1-ABS(2*X-1)' 0.3", "50\n"},
+      {"shadow '3,2*x*(1-x)' 0.3", "none\n"},
+      // Within K+N steps only; --skip does not move the count's start.
+      {"shadow --steps 48 '4*x*(1-x)' 0.3", "none\n"},
+      {"shadow --skip 40 --steps 9 '4*x*(1-x)' 0.3", "49\n"},
+      // 53 bits round as the double orbit does.
+      {"shadow --bits 53 '4*x*(1-x)' 0.3", "none\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Map(c.args);
+    EXPECT_EQ(run.exitCode, 0) << c.args;
+    EXPECT_EQ(run.out, c.out) << c.args << run.err;
+  }
+  // A tighter tolerance parts them sooner.
+  EXPECT_LT(std::stoi(Map("shadow --tolerance 1e-6 '4*x*(1-x)' 0.3").out), 49);
+  // A fault ends the shadow with the engine's reason.
+  const ToolRun fault = Map("shadow '1/(X-0,5)' 0.5");
+  EXPECT_EQ(fault.out, "none\n");
+  EXPECT_NE(fault.err.find("step 1: División por cero !"), std::string::npos) << fault.err;
+
+  for (const char* args : {"shadow X 1 2", "shadow --bits 52 X 1", "shadow --tolerance 0 X 1",
+                           "orbit --tolerance 1 X 1"}) {
+    EXPECT_EQ(Map(args).exitCode, 2) << args;
+  }
+}
+
+TEST_F(MapToolTest, OrbitShadowAddsTheShadowAfterEachColumn) {
+  // 0.1 is read as 1/10: three times it is the double nearest 0.3, not 3 times the double 0.1.
+  EXPECT_EQ(Map("orbit --shadow --steps 1 'X*0.1' 3 30").out,
+            "0\t3\t3\t30\t30\n1\t0.30000000000000004\t0.29999999999999999\t3\t3\n");
+  // The shadow goes on past the departure: at step 50 the two are far apart.
+  const std::vector<std::string> lines =
+      Lines(Map("orbit --shadow --skip 50 --steps 0 '4*x*(1-x)' 0.3").out);
+  ASSERT_EQ(lines.size(), 1u);
+  double n, x, s;
+  ASSERT_EQ(std::sscanf(lines[0].c_str(), "%lf\t%lf\t%lf", &n, &x, &s), 3);
+  EXPECT_GT(std::fabs(x - s), 0.01);
+}
+
 TEST_F(MapToolTest, BifurcationPrintsTheValuesOfEveryColumn) {
   const ToolRun run = Map("bifurcation --sweep R=2.8:3.2:3 --steps 2 'R*X*(1-X)' 0.4");
   EXPECT_EQ(run.exitCode, 0);
