@@ -156,14 +156,14 @@ TEST(Shadow, MoreBitsFollowLonger) {
 }
 
 TEST(CycleCause, TellsRoundingFromTheMap) {
-  // The tent map's double orbit falls onto 0 at the step after 0,5 and 1; the true one cycles.
+  // The tent map's double orbit from 0,3 is 0.5 at step 53, 1 at 54 and 0 from 55 on; the true
+  // one cycles through 0,4 and 0,8.
   TTBaum tent("1-ABS(2*X-1)");
   const TCycleCause fall = CycleCause(tent, {}, {0.3, "0,3"}, 500);
   EXPECT_EQ(fall.verdict, TCycleVerdict::RoundOff);
   EXPECT_EQ(fall.period, 1);
   EXPECT_EQ(fall.departure, 50);
-  EXPECT_GE(fall.settled, 50);
-  EXPECT_LE(fall.settled, 56);
+  EXPECT_EQ(fall.settled, 55);
 
   // The stable cycle of 3,2 is the map's; so is 4x(1-x) from 0,5 falling onto 0 through 1.
   TTBaum stable("3,2*x*(1-x)");
