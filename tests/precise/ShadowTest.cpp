@@ -89,12 +89,8 @@ TEST(Shadow, FollowsTheRunsResetsWithItsRandomNumbers) {
   double x = 0.5;
   int resets = 0;
   for (int n = 1; n <= 300; ++n) {
-    std::optional<int> k;
-    if (x > 1.0) {
-      k = random.NextHundredth();
-      x = *k / 100.0;
-      ++resets;
-    }
+    const std::optional<int> k = ResetAboveOneDrawn(x, random);
+    resets += k.has_value();
     x = f.Evaluate(x);
     shadow.Step(x, k);
   }
@@ -116,11 +112,7 @@ TEST(Shadow, RoundingThatChoosesTheResetIsTheDeparture) {
   TShadowOrbit shadow(f, {}, {0.01, "0,01"});
   double x = 0.01;
   for (int n = 1; n <= 100; ++n) {
-    std::optional<int> k;
-    if (x > 1.0) {
-      k = random.NextHundredth();
-      x = *k / 100.0;
-    }
+    const std::optional<int> k = ResetAboveOneDrawn(x, random);
     x = f.Evaluate(x);
     shadow.Step(x, k);
     if (n == 99) {
