@@ -2,12 +2,14 @@
 // reset rule followed with its random numbers, and where rounding alone settles an orbit.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "CycleCause.h"
 #include "ResetRandom.h"
+#include "RunShadows.h"
 #include "Shadow.h"
 
 namespace {
@@ -173,3 +175,67 @@ TEST(CycleCause, TellsRoundingFromTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three orbits of `f` in lock step as the window's run iterates them, with their shadows.
+struct LockStep {
+  LockStep(TTBaum& formula, const std::array<TWrittenNumber, 3>& x0) : f(formula) {
+    for (int i = 0; i < 3; ++i) x[i] = x0[i].value;
+    shadows.Start(f, {}, x0);
+  }
+  std::array<bool, 3> Step() {
+    ++n;
+    TRunShadows::TResets resets;
+    for (int i = 0; i < 3; ++i) resets[i] = ResetAboveOneDrawn(x[i], random);
+    for (double& v : x) v = f.Evaluate(v);
+    return shadows.Step(f, n, x, resets);
+  }
+  TTBaum& f;
+  TResetRandom random;
+  std::array<double, 3> x{};
+  std::int32_t n = 0;
+  TRunShadows shadows;
+};
+
+}  // namespace
+
+TEST(RunShadows, EachOrbitPartsAtItsOwnStepAndKeepsItsDistances) {
+  TTBaum f("4*x*(1-x)");
+  LockStep run(f, {TWrittenNumber{0.3, "0,3"}, {0.4, "0,4"}, {0.3, "0,3"}});
+  std::array<std::int32_t, 3> parted{-1, -1, -1};
+  for (int step = 1; step <= 100; ++step) {
+    const std::array<bool, 3> now = run.Step();
+    for (int i = 0; i < 3; ++i) {
+      if (now[i]) {
+        EXPECT_EQ(parted[i], -1) << "parts once";
+        parted[i] = step;
+      }
+    }
+  }
+  EXPECT_EQ(parted[0], 49);
+  EXPECT_EQ(parted[2], 49);
+  EXPECT_GT(parted[1], 0);
+  // One distance per step up to the departure; tiny at first, beyond 0.01 at the end.
+  ASSERT_EQ(run.shadows.Distances(0).size(), 49u);
+  EXPECT_LT(run.shadows.Distances(0).front(), 1e-15);
+  EXPECT_GT(run.shadows.Distances(0).back(), 0.01);
+}
+
+TEST(RunShadows, ASliderMoveIsFollowedAndAnotherFormulaEndsThem) {
+  TTBaum f("R*x*(1-x)");
+  f.SetParam('R', 3.2);
+  LockStep run(f, {TWrittenNumber{0.3, "0,3"}, {0.4, "0,4"}, {0.5, "0,5"}});
+  for (int step = 1; step <= 20; ++step) run.Step();
+  f.SetParam('R', 3.5);  // still stable, a 4-cycle: the shadows follow the new value
+  for (int step = 1; step <= 200; ++step) run.Step();
+  ASSERT_TRUE(run.shadows.Active());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(run.shadows.Shadow(i)->State(), TShadowState::Following) << i;
+    EXPECT_LT(run.shadows.Distances(i).back(), 1e-9) << i;
+  }
+  f.Compile("3,2*x*(1-x)");
+  run.Step();
+  EXPECT_FALSE(run.shadows.Active());
+  EXPECT_EQ(run.shadows.Distances(0).size(), 220u);  // what they followed stays
+}
