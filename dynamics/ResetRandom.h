@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class TResetRandom {
  public:
@@ -28,4 +29,13 @@ inline bool NeedsReset(double x) {
 }
 inline double ResetAboveOne(double x, TResetRandom& random) {
   return NeedsReset(x) ? random.NextValue() : x;
+}
+
+// The same rule on `x` in place, telling which hundredth k replaced it (x is then k / 100), for
+// what follows the run with numbers of its own (the precision shadow takes k / 100 exactly).
+inline std::optional<int> ResetAboveOneDrawn(double& x, TResetRandom& random) {
+  if (!NeedsReset(x)) return std::nullopt;
+  const int k = random.NextHundredth();
+  x = k / 100.0;
+  return k;
 }
