@@ -2,12 +2,14 @@
 // reset rule followed with its random numbers, and where rounding alone settles an orbit.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "CycleCause.h"
 #include "ResetRandom.h"
+#include "RunShadows.h"
 #include "Shadow.h"
 
 namespace {
@@ -89,12 +91,8 @@ TEST(Shadow, FollowsTheRunsResetsWithItsRandomNumbers) {
   double x = 0.5;
   int resets = 0;
   for (int n = 1; n <= 300; ++n) {
-    std::optional<int> k;
-    if (x > 1.0) {
-      k = random.NextHundredth();
-      x = *k / 100.0;
-      ++resets;
-    }
+    const std::optional<int> k = ResetAboveOneDrawn(x, random);
+    resets += k.has_value();
     x = f.Evaluate(x);
     shadow.Step(x, k);
   }
@@ -116,11 +114,7 @@ TEST(Shadow, RoundingThatChoosesTheResetIsTheDeparture) {
   TShadowOrbit shadow(f, {}, {0.01, "0,01"});
   double x = 0.01;
   for (int n = 1; n <= 100; ++n) {
-    std::optional<int> k;
-    if (x > 1.0) {
-      k = random.NextHundredth();
-      x = *k / 100.0;
-    }
+    const std::optional<int> k = ResetAboveOneDrawn(x, random);
     x = f.Evaluate(x);
     shadow.Step(x, k);
     if (n == 99) {
@@ -156,14 +150,14 @@ TEST(Shadow, MoreBitsFollowLonger) {
 }
 
 TEST(CycleCause, TellsRoundingFromTheMap) {
-  // The tent map's double orbit falls onto 0 at the step after 0,5 and 1; the true one cycles.
+  // The tent map's double orbit from 0,3 is 0.5 at step 53, 1 at 54 and 0 from 55 on; the true
+  // one cycles through 0,4 and 0,8.
   TTBaum tent("1-ABS(2*X-1)");
   const TCycleCause fall = CycleCause(tent, {}, {0.3, "0,3"}, 500);
   EXPECT_EQ(fall.verdict, TCycleVerdict::RoundOff);
   EXPECT_EQ(fall.period, 1);
   EXPECT_EQ(fall.departure, 50);
-  EXPECT_GE(fall.settled, 50);
-  EXPECT_LE(fall.settled, 56);
+  EXPECT_EQ(fall.settled, 55);
 
   // The stable cycle of 3,2 is the map's; so is 4x(1-x) from 0,5 falling onto 0 through 1.
   TTBaum stable("3,2*x*(1-x)");
@@ -181,3 +175,67 @@ TEST(CycleCause, TellsRoundingFromTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three orbits of `f` in lock step as the window's run iterates them, with their shadows.
+struct LockStep {
+  LockStep(TTBaum& formula, const std::array<TWrittenNumber, 3>& x0) : f(formula) {
+    for (int i = 0; i < 3; ++i) x[i] = x0[i].value;
+    shadows.Start(f, {}, x0);
+  }
+  std::array<bool, 3> Step() {
+    ++n;
+    TRunShadows::TResets resets;
+    for (int i = 0; i < 3; ++i) resets[i] = ResetAboveOneDrawn(x[i], random);
+    for (double& v : x) v = f.Evaluate(v);
+    return shadows.Step(f, n, x, resets);
+  }
+  TTBaum& f;
+  TResetRandom random;
+  std::array<double, 3> x{};
+  std::int32_t n = 0;
+  TRunShadows shadows;
+};
+
+}  // namespace
+
+TEST(RunShadows, EachOrbitPartsAtItsOwnStepAndKeepsItsDistances) {
+  TTBaum f("4*x*(1-x)");
+  LockStep run(f, {TWrittenNumber{0.3, "0,3"}, {0.4, "0,4"}, {0.3, "0,3"}});
+  std::array<std::int32_t, 3> parted{-1, -1, -1};
+  for (int step = 1; step <= 100; ++step) {
+    const std::array<bool, 3> now = run.Step();
+    for (int i = 0; i < 3; ++i) {
+      if (now[i]) {
+        EXPECT_EQ(parted[i], -1) << "parts once";
+        parted[i] = step;
+      }
+    }
+  }
+  EXPECT_EQ(parted[0], 49);
+  EXPECT_EQ(parted[2], 49);
+  EXPECT_GT(parted[1], 0);
+  // One distance per step up to the departure; tiny at first, beyond 0.01 at the end.
+  ASSERT_EQ(run.shadows.Distances(0).size(), 49u);
+  EXPECT_LT(run.shadows.Distances(0).front(), 1e-15);
+  EXPECT_GT(run.shadows.Distances(0).back(), 0.01);
+}
+
+TEST(RunShadows, ASliderMoveIsFollowedAndAnotherFormulaEndsThem) {
+  TTBaum f("R*x*(1-x)");
+  f.SetParam('R', 3.2);
+  LockStep run(f, {TWrittenNumber{0.3, "0,3"}, {0.4, "0,4"}, {0.5, "0,5"}});
+  for (int step = 1; step <= 20; ++step) run.Step();
+  f.SetParam('R', 3.5);  // still stable, a 4-cycle: the shadows follow the new value
+  for (int step = 1; step <= 200; ++step) run.Step();
+  ASSERT_TRUE(run.shadows.Active());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(run.shadows.Shadow(i)->State(), TShadowState::Following) << i;
+    EXPECT_LT(run.shadows.Distances(i).back(), 1e-9) << i;
+  }
+  f.Compile("3,2*x*(1-x)");
+  run.Step();
+  EXPECT_FALSE(run.shadows.Active());
+  EXPECT_EQ(run.shadows.Distances(0).size(), 220u);  // what they followed stays
+}
