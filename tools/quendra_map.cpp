@@ -38,7 +38,7 @@ const char* const kUsage =
     "  quendra-map orbit       [COMMON] FORMULA X0 [X0 ...]\n"
     "  quendra-map lyapunov    [COMMON] FORMULA X0\n"
     "  quendra-map period      [COMMON] FORMULA X0\n"
-    "  quendra-map bifurcation [COMMON] --sweep L=FROM:TO:COUNT FORMULA X0\n"
+    "  quendra-map bifurcation [COMMON] [--settle] --sweep L=FROM:TO:COUNT FORMULA X0\n"
     "  quendra-map notes       [COMMON] [--length MS] [--range SEMITONES] --midi FILE FORMULA X0 "
     "[X0 [X0]]\n"
     "COMMON: --param L=V (repeatable)  --skip K  --steps N  --deg\n"
@@ -205,22 +205,36 @@ int RunPeriod(const TCommon& c, TTBaum& f) {
   return 0;
 }
 
-int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep& sweep) {
-  const std::vector<std::vector<double>> columns =
-      BifurcationSample(source, sweep, c.x0[0], c.skip, c.steps);
-  int shortColumns = 0;
-  for (int column = 0; column < sweep.count; ++column) {
+// Streams the columns as they are computed: a sweep of many columns at a long transient never holds
+// more than a stretch of them.
+int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep& sweep,
+                   bool settle) {
+  TColumnRule rule{c.skip, c.steps, std::nullopt};
+  if (settle) {
+    TSettleRule adaptive;
+    adaptive.leastSkip = c.skip;
+    adaptive.cap = std::max<std::int64_t>(SettleCap(std::fabs(sweep.to - sweep.from)), c.skip);
+    adaptive.keep = c.steps;
+    adaptive.chaoticKeep = ChaoticKeep(c.steps);
+    rule.settle = adaptive;
+  }
+  int shortColumns = 0, unsettled = 0;
+  StreamBifurcation(source, sweep, c.x0[0], rule, 0, [&](int column, TSettledColumn& result) {
     const double p = SweepValue(sweep, column);
-    const std::vector<double>& values = columns[static_cast<std::size_t>(column)];
-    if (static_cast<int>(values.size()) < c.steps && shortColumns++ == 0) {
+    if (result.how == TSettled::Stopped && shortColumns++ == 0) {
       std::fprintf(stderr,
                    "quendra-map: %c = %.17g: the orbit faults or escapes after %zu values\n",
-                   sweep.letter, p, values.size());
+                   sweep.letter, p, result.values.size());
     }
-    for (const double x : values) std::printf("%.17g\t%.17g\n", p, x);
-  }
+    if (settle && result.how == TSettled::Cap) ++unsettled;
+    for (const double x : result.values) std::printf("%.17g\t%.17g\n", p, x);
+  });
   if (shortColumns > 1) {
     std::fprintf(stderr, "quendra-map: %d columns in all end early\n", shortColumns);
+  }
+  if (unsettled > 0) {
+    std::fprintf(stderr, "quendra-map: %d columns did not settle within %lld transient steps\n",
+                 unsettled, static_cast<long long>(rule.settle->cap));
   }
   return 0;
 }
@@ -278,6 +292,9 @@ int main(int argc, char** argv) {
   bifurcationCommand->add_option("--sweep", sweepText, "L=FROM:TO:COUNT, both ends included")
       ->required()
       ->check(CheckSweep);
+  bool settle = false;
+  bifurcationCommand->add_flag("--settle", settle,
+                               "at least K transient steps, more until the values settle");
   CLI::App* notesCommand = app.add_subcommand(
       "notes", "the notes the window's run plays with every orbit on, as a MIDI file");
   AddCommon(*notesCommand, notes, 0, 500, 3);
@@ -331,7 +348,7 @@ int main(int argc, char** argv) {
     status = orbitCommand->parsed()         ? RunOrbit(*common, f)
              : lyapunovCommand->parsed()    ? RunLyapunov(*common, f)
              : periodCommand->parsed()      ? RunPeriod(*common, f)
-             : bifurcationCommand->parsed() ? RunBifurcation(*common, source, sweep)
+             : bifurcationCommand->parsed() ? RunBifurcation(*common, source, sweep, settle)
                                             : RunNotesToFile(*common, f, length, range, midiPath);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "quendra-map: out of memory: try fewer --steps or columns\n");
