@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "Orbit.h"
+#include "Period.h"
 
 namespace {
 
-// The longest cycle looked for (as the period's own search). A block holds at least four of its
-// turns, so that every period is compared across at least half of the block.
-constexpr int kMaxCycle = 1024;
+// The longest cycle looked for is the period search's. A block holds at least four of its turns,
+// so that every period is compared across at least half of the block.
+constexpr int kMaxCycle = kMaxPeriod;
 constexpr std::int64_t kLeastBlock = 4 * kMaxCycle;
 constexpr std::int64_t kMostBlock = 4 * kLeastBlock;
 // Where a cycle is still drifting by an alternating amount (a cycle just short of its doubling), a

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "MathEdit.h"
+#include "Period.h"
 
 struct TSettleRule {
   std::int64_t leastSkip = 300;  // transient steps always taken
   std::int64_t cap = 10'000;     // at most this many transient steps
   // Values repeat within this (a cycle), or the block's lowest and highest values move by no more
   // than `spreadTolerance` from one block to the next (a band of chaos whose extent is found).
-  double tolerance = 1e-9;
+  double tolerance = kPeriodTolerance;
   double spreadTolerance = 1e-6;
   int keep = 300;           // values kept where the orbit settles on a cycle (at least its period)
   int chaoticKeep = 3'000;  // values kept where it does not, so that the density shows

@@ -42,31 +42,47 @@ TSettleRule ExplorerSettleRule(const TSweep& sweep, double resolution) {
   if (resolution > 0 && std::isfinite(resolution)) {
     rule.tolerance = rule.spreadTolerance = kResolutionFraction * resolution;
   }
-  rule.keep = 200;
+  rule.keep = TAnalysisSettings{}.bifurcationKeep;
   rule.chaoticKeep = ChaoticKeep(rule.keep);
   return rule;
 }
 
-TSweepColumn ComputeSweepColumn(TTBaum& f, const TSweepJob& job, int column, bool settled,
+TSweepColumn ComputeSweepColumn(TTBaum& f, const TSweepJob& job, int column, bool final,
                                 const std::atomic<bool>* cancel) {
   TSweepColumn result;
   result.column = column;
-  result.settled = settled && job.settle.has_value();
+  result.settled = final;
   f.SetParam(job.sweep.letter, SweepValue(job.sweep, column));
-  double from = job.x0;  // where λ's average starts: after the column's transient
-  if (result.settled) {
-    TSettledColumn settledColumn = SettledColumn(f, job.x0, *job.settle, cancel);
-    if (settledColumn.how == TSettled::Stopped) settledColumn.values.clear();
-    result.values = std::move(settledColumn.values);
-    from = settledColumn.settledX;
+  if (!final) {
+    // λ of the sketch goes on from where its values end.
+    BifurcationColumn(f, job.x0, job.sketchSkip, job.sketchKeep, result.values);
+    const bool whole = static_cast<int>(result.values.size()) == job.sketchKeep;
+    result.lyapunov =
+        whole ? Lyapunov(f, result.values.back(), 0, job.sketchLyapunovSteps)
+              : Lyapunov(f, job.x0, job.sketchSkip, job.sketchLyapunovSteps);  // where and why
+    if (!whole) result.values.clear();
+    return result;
+  }
+  std::int64_t transient = job.skip;
+  double settledX = job.x0;
+  if (job.settle) {
+    TSettledColumn settled = SettledColumn(f, job.x0, *job.settle, cancel);
+    if (settled.how != TSettled::Stopped) result.values = std::move(settled.values);
+    transient = settled.transient;
+    settledX = settled.settledX;
   } else {
     BifurcationColumn(f, job.x0, job.skip, job.keep, result.values);
     if (static_cast<int>(result.values.size()) < job.keep) result.values.clear();
-    if (!result.values.empty()) from = result.values.back();
   }
-  // A column that faulted or escaped has λ's own account of where and why, from the start.
-  result.lyapunov = result.values.empty() ? Lyapunov(f, job.x0, job.skip, job.lyapunovSteps)
-                                          : Lyapunov(f, from, 0, job.lyapunovSteps);
+  // λ over the readout's steps after its transient, or after the column's own where that is
+  // longer. The settled column stopped at x_transient, so the orbit goes on from there: the same
+  // numbers as from x0, without doing the transient again.
+  if (job.settle && !result.values.empty()) {
+    const std::int64_t more = std::max<std::int64_t>(0, job.lyapunovSkip - transient);
+    result.lyapunov = Lyapunov(f, settledX, static_cast<int>(more), job.lyapunovSteps);
+  } else {
+    result.lyapunov = Lyapunov(f, job.x0, job.lyapunovSkip, job.lyapunovSteps);
+  }
   return result;
 }
 
@@ -100,7 +116,8 @@ void TSweepRunner::Start(TSweepJob job) {
   run->job = std::move(job);
   run->order = CoarseFirstOrder(run->job.sweep.count);
   run->sketchCount = run->order.size();
-  if (run->job.settle) run->order.insert(run->order.end(), run->order.begin(), run->order.end());
+  const std::vector<int> again = run->order;  // the final pass, in the same order
+  run->order.insert(run->order.end(), again.begin(), again.end());
   run->started = std::chrono::steady_clock::now();
   {
     std::lock_guard lock(FMutex);

@@ -1,10 +1,10 @@
 // The bifurcation diagram and λ(p) of a parameter sweep, computed away from the window's thread:
 // a few worker threads take the columns, coarse ones first so that the whole range shows early,
 // and hand them to the window's thread in small batches as they are done. Every column comes
-// twice: first as a quick sketch with a short fixed transient, then settled (its transient grown
-// until its values settle, see SettledColumn.h), replacing the sketch in place. A new sweep
-// cancels the one in progress, also in the middle of a long column; columns of a cancelled sweep
-// never arrive.
+// twice: first as a quick sketch with a short fixed transient, then in its final form (settled:
+// its transient grown until its values settle, see SettledColumn.h), replacing the sketch in place.
+// A new sweep cancels the one in progress, also in the middle of a long column; columns of a
+// cancelled sweep never arrive.
 #pragma once
 
 #include <QObject>
@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "Analysis.h"
 #include "Bifurcation.h"
 #include "Lyapunov.h"
 #include "SettledColumn.h"
@@ -25,12 +26,18 @@ struct TSweepJob {
   TFormulaSource formula;  // the sweep's letter is set anew for every column
   TSweep sweep;
   double x0 = 0.4;
-  // The sketch: transient steps before a column's values are kept, and values kept per column.
-  int skip = 200;
-  int keep = 200;
-  // λ is averaged over this many steps after the column's transient, in both passes.
-  int lyapunovSteps = 500;
-  // The settled pass; none without it.
+  // The quick sketch drawn first: a short fixed transient, few values, λ over few steps.
+  int sketchSkip = 200;
+  int sketchKeep = 200;
+  int sketchLyapunovSteps = 500;
+  // The program's analysis settings, so that a column's λ is the readout's at the same value: λ
+  // averages over lyapunovSteps after lyapunovSkip steps (or after a settled column's transient
+  // where that is longer). Without `settle` the final pass keeps `keep` values after `skip` steps.
+  int skip = TAnalysisSettings{}.skip;
+  int keep = TAnalysisSettings{}.bifurcationKeep;
+  int lyapunovSkip = TAnalysisSettings{}.skip;
+  int lyapunovSteps = TAnalysisSettings{}.lyapunovSteps;
+  // The final pass's adaptive transient; a fixed one without it.
   std::optional<TSettleRule> settle;
 };
 
@@ -41,7 +48,7 @@ TSettleRule ExplorerSettleRule(const TSweep& sweep, double resolution);
 
 struct TSweepColumn {
   int column = 0;
-  bool settled = false;  // from the settled pass, not the sketch
+  bool settled = false;  // from the final pass, not the sketch
   // The kept values; empty where the orbit faults or escapes before all of them are kept, so that
   // such a column draws nothing.
   std::vector<double> values;
@@ -49,8 +56,8 @@ struct TSweepColumn {
 };
 
 // The work of one column, as a worker does it; `f` is the worker's own copy of the formula. The
-// sketch, or with `settled` the settled pass (which stops early once `cancel` is set).
-TSweepColumn ComputeSweepColumn(TTBaum& f, const TSweepJob& job, int column, bool settled = false,
+// sketch, or with `final` the final pass (which stops early once `cancel` is set).
+TSweepColumn ComputeSweepColumn(TTBaum& f, const TSweepJob& job, int column, bool final = false,
                                 const std::atomic<bool>* cancel = nullptr);
 
 // The order in which a sweep of `count` columns is computed: every 32nd column first, then the

@@ -54,8 +54,8 @@ TEST(SweepRunner, EveryColumnIsSketchedThenSettledWithTheLibrarysNumbers) {
   EnsureApplication();
   TSweepJob job = Logistic(2.5, 4.0, 200);
   job.settle = ExplorerSettleRule(job.sweep, 1.0 / 600);
-  const auto sketch =
-      BifurcationSample(job.formula, job.sweep, job.x0, job.skip, job.keep, /*threads=*/1);
+  const auto sketch = BifurcationSample(job.formula, job.sweep, job.x0, job.sketchSkip,
+                                        job.sketchKeep, /*threads=*/1);
   for (int threads : {1, 2}) {
     SCOPED_TRACE(threads);
     TSweepRunner runner(threads);
@@ -91,8 +91,10 @@ TEST(SweepRunner, EveryColumnIsSketchedThenSettledWithTheLibrarysNumbers) {
       TSettledColumn settled = SettledColumn(f, job.x0, *job.settle);
       if (settled.how == TSettled::Stopped) settled.values.clear();
       EXPECT_EQ(got.columns[c].values, settled.values) << c;
-      // λ is averaged from where the column's transient ended.
-      const TLyapunov l = Lyapunov(f, settled.settledX, 0, job.lyapunovSteps);
+      // λ is the readout's, or averaged from where a longer transient of the column ended.
+      const int skip =
+          static_cast<int>(std::max<std::int64_t>(job.lyapunovSkip, settled.transient));
+      const TLyapunov l = Lyapunov(f, job.x0, skip, job.lyapunovSteps);
       EXPECT_EQ(got.columns[c].lyapunov.kind, l.kind) << c;
       if (l.kind == TLyapunovKind::Number) {
         EXPECT_EQ(got.columns[c].lyapunov.value, l.value) << c;
@@ -102,10 +104,8 @@ TEST(SweepRunner, EveryColumnIsSketchedThenSettledWithTheLibrarysNumbers) {
     EXPECT_NEAR(got.columns[199].lyapunov.value, std::log(2.0), 0.02);
   }
   // The sketch is the library's fixed transient.
-  TSweepJob quick = job;
-  quick.settle.reset();
   TTBaum f("R*X*(1-X)");
-  for (int c : {0, 77, 199}) EXPECT_EQ(ComputeSweepColumn(f, quick, c).values, sketch[c]) << c;
+  for (int c : {0, 77, 199}) EXPECT_EQ(ComputeSweepColumn(f, job, c).values, sketch[c]) << c;
 }
 
 TEST(SweepRunner, ANewSweepCancelsTheOldOne) {
@@ -123,7 +123,7 @@ TEST(SweepRunner, ANewSweepCancelsTheOldOne) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished >= 1; }, 20000));
   QTest::qWait(50);  // anything the old sweep still sends would arrive now
   EXPECT_EQ(got.finished, 1);
-  EXPECT_EQ(got.order.size(), 64u);
+  EXPECT_EQ(got.columns.size(), 64u);
   // Below r = 3 every orbit settles on the fixed point 1 - 1/r: these are the new sweep's columns.
   for (const auto& [c, column] : got.columns) {
     const double r = 1.5 + c / 63.0;
@@ -159,5 +159,5 @@ TEST(SweepRunner, ANewSweepEndsTheOldOneInsideALongColumn) {
   got = {};
   runner.Start(Logistic(1.5, 2.5, 64));
   ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished >= 1; }, 20000));
-  EXPECT_EQ(got.order.size(), 64u);
+  EXPECT_EQ(got.columns.size(), 64u);
 }
