@@ -1,6 +1,7 @@
 // quendra-map: the long-run behaviour of a map x(n) = f(x(n-1)) on the command line: its orbits,
-// Lyapunov exponent, period and bifurcation data, and the notes the window would play, as a MIDI
-// file. Numbers on the command line use the point. Exit 0 on success, 1 when the formula does not
+// Lyapunov exponent, period and bifurcation data, where rounding leads the double orbit away from
+// the true one, and the notes the window would play, as a MIDI file. Numbers on the command line
+// use the point. Exit 0 on success, 1 when the formula does not
 // compile or the MIDI file cannot be written, 2 on a bad command line.
 #include <CLI/CLI.hpp>
 
@@ -13,19 +14,23 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Analysis.h"
 #include "Bifurcation.h"
 #include "Lyapunov.h"
+#include "MapAnalysis.h"
+#include "MapSeparation.h"
 #include "MathEdit.h"
 #include "MidiFile.h"
 #include "MidiStatus.h"
 #include "NoteNumber.h"
 #include "Orbit.h"
-#include "Period.h"
 #include "RunNotes.h"
+#include "Shadow.h"
 
 namespace {
 
@@ -35,13 +40,16 @@ constexpr int kUsageError = 2;
 
 const char* const kUsage =
     "usage:\n"
-    "  quendra-map orbit       [COMMON] FORMULA X0 [X0 ...]\n"
-    "  quendra-map lyapunov    [COMMON] FORMULA X0\n"
-    "  quendra-map period      [COMMON] FORMULA X0\n"
+    "  quendra-map orbit       [COMMON] [--shadow] [--bits B] FORMULA X0 [X0 ...]\n"
+    "  quendra-map lyapunov    [COMMON] [--sweep L=FROM:TO:COUNT] FORMULA X0\n"
+    "  quendra-map period      [COMMON] [--sweep L=FROM:TO:COUNT] FORMULA X0\n"
     "  quendra-map bifurcation [COMMON] --sweep L=FROM:TO:COUNT FORMULA X0\n"
+    "  quendra-map separation  [COMMON] [--fit] FORMULA X0 Y0\n"
+    "  quendra-map shadow      [COMMON] [--tolerance T] [--bits B] FORMULA X0\n"
     "  quendra-map notes       [COMMON] [--length MS] [--range SEMITONES] --midi FILE FORMULA X0 "
     "[X0 [X0]]\n"
     "COMMON: --param L=V (repeatable)  --skip K  --steps N  --deg\n"
+    "        and for orbit, lyapunov, period, bifurcation: --header  --digits D\n"
     "L is a parameter letter of the formula: A B C D P Q R S T U V W.\n";
 
 // The parameter letters a user may set; E stays Euler's number.
@@ -52,8 +60,18 @@ struct TCommon {
   int skip = 0;
   int steps = 0;
   bool degrees = false;
+  TMapOutput output;
+  std::string sweep;  // L=FROM:TO:COUNT, for the commands that sweep
   std::string formula;
+  std::vector<std::string> x0Text;  // as written, for the shadow
   std::vector<double> x0;
+};
+
+// The precision shadow's settings on the command line.
+struct TShadowArgs {
+  bool column = false;  // orbit --shadow
+  long bits = 256;
+  double tolerance = 0.01;
 };
 
 bool ParseDouble(const std::string& text, double& value) {
@@ -104,7 +122,8 @@ std::string CheckSweep(const std::string& text) {
                                        std::string(kParamLetters) + ": " + text;
 }
 
-void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::size_t maxX0) {
+void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::size_t maxX0,
+               bool printsValues = true) {
   common.skip = skip;
   common.steps = steps;
   command.add_option("--param", common.params, "L=V: the value of a parameter letter")
@@ -119,8 +138,16 @@ void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::siz
       ->check(CLI::Range(0, std::numeric_limits<int>::max()))
       ->capture_default_str();
   command.add_flag("--deg", common.degrees, "SIN, COS and TAN take degrees");
+  if (printsValues) {
+    command.add_flag("--header", common.output.header, "a first line of column names");
+    command
+        .add_option("--digits", common.output.digits,
+                    "significant digits of the printed values (17 gives every double back)")
+        ->check(CLI::Range(1, 17))
+        ->capture_default_str();
+  }
   command.add_option("FORMULA", common.formula, "the map f(x)")->required();
-  command.add_option("X0", common.x0, "start value")
+  command.add_option("X0", common.x0Text, "start value")
       ->required()
       ->check(CheckFinite)
       ->expected(1, static_cast<int>(maxX0));
@@ -163,8 +190,44 @@ bool CompileCommandLineFormula(const TCommon& common, TFormulaSource& source, TT
   return true;
 }
 
-int RunOrbit(const TCommon& c, TTBaum& f) {
+// The letters given with --param, with their texts, for the shadow to read as written.
+std::vector<TTypedParam> TypedParams(const TCommon& c) {
+  std::vector<TTypedParam> typed;
+  for (const std::string& param : c.params) {
+    TTypedParam p{};
+    ParseParam(param, p.letter, p.text);
+    typed.push_back(p);
+  }
+  return typed;
+}
+
+TShadowOrbit MakeShadow(const TCommon& c, const TTBaum& f, std::size_t i, const TShadowArgs& args,
+                        bool stopAtDeparture) {
+  const TShadowOptions options{args.bits, args.tolerance, stopAtDeparture};
+  TShadowOrbit shadow(f, TypedParams(c), {c.x0[i], c.x0Text[i]}, options);
+  if (!shadow.Exact()) {
+    std::fprintf(stderr, "quendra-map: a number is not read as written but as its double\n");
+  }
+  return shadow;
+}
+
+// The shadow of an orbit along its double values, x[1] .. x[last]; the shadow's values when asked.
+TShadowOrbit FollowOrbit(TShadowOrbit shadow, const TOrbit& orbit, std::vector<double>* values) {
+  if (values != nullptr) values->push_back(shadow.Value());
+  for (std::size_t n = 1; n < orbit.x.size(); ++n) {
+    shadow.Step(orbit.x[n]);
+    if (values != nullptr) values->push_back(shadow.Value());
+  }
+  if (shadow.State() == TShadowState::Ended) {
+    std::fprintf(stderr, "quendra-map: the shadow ends at step %d: %s\n", shadow.StepNumber(),
+                 shadow.Reason().c_str());
+  }
+  return shadow;
+}
+
+int RunOrbit(const TCommon& c, TTBaum& f, const TShadowArgs& shadowArgs) {
   std::vector<TOrbit> orbits;
+  std::vector<std::vector<double>> shadows;
   for (const double x0 : c.x0) {
     orbits.push_back(Orbit(f, x0, c.skip + c.steps));
     const TOrbit& o = orbits.back();
@@ -172,42 +235,48 @@ int RunOrbit(const TCommon& c, TTBaum& f) {
       std::fprintf(stderr, "quendra-map: x0 = %.17g: step %d: %s; the engine's value goes on\n", x0,
                    o.faultStep, FaultReason(o.message).c_str());
     }
+    if (shadowArgs.column) {
+      shadows.emplace_back();
+      FollowOrbit(MakeShadow(c, f, orbits.size() - 1, shadowArgs, false), o, &shadows.back());
+    }
+  }
+  if (c.output.header) {
+    std::printf("n");
+    for (std::size_t i = 1; i <= orbits.size(); ++i) {
+      std::printf("\tx%zu", i);
+      if (shadowArgs.column) std::printf("\tshadow%zu", i);
+    }
+    std::printf("\n");
   }
   for (std::int64_t n = c.skip; n <= std::int64_t{c.skip} + c.steps; ++n) {
+    const auto k = static_cast<std::size_t>(n);
     std::printf("%lld", static_cast<long long>(n));
-    for (const TOrbit& o : orbits) std::printf("\t%.17g", o.x[static_cast<std::size_t>(n)]);
+    for (std::size_t i = 0; i < orbits.size(); ++i) {
+      std::printf("\t%s", FormatValue(orbits[i].x[k], c.output.digits).c_str());
+      if (shadowArgs.column) {
+        std::printf("\t%s", FormatValue(shadows[i][k], c.output.digits).c_str());
+      }
+    }
     std::printf("\n");
   }
   return 0;
 }
 
-int RunLyapunov(const TCommon& c, TTBaum& f) {
-  const TLyapunov l = Lyapunov(f, c.x0[0], c.skip, c.steps);
-  switch (l.kind) {
-    case TLyapunovKind::Number:
-      std::printf("%.17g\n", l.value);
-      break;
-    case TLyapunovKind::MinusInfinity:
-      std::printf("-inf\n");
-      std::fprintf(stderr, "quendra-map: f'(x_%d) = 0: a superstable cycle\n", l.step);
-      break;
-    case TLyapunovKind::Fault:
-    case TLyapunovKind::Escape:
-      std::printf("nan\n");
-      std::fprintf(stderr, "quendra-map: step %d: %s\n", l.step, l.reason.c_str());
-      break;
+int RunShadow(const TCommon& c, TTBaum& f, const TShadowArgs& args) {
+  const TOrbit orbit = Orbit(f, c.x0[0], c.skip + c.steps);
+  const TShadowOrbit shadow = FollowOrbit(MakeShadow(c, f, 0, args, true), orbit, nullptr);
+  if (shadow.Departure()) {
+    std::printf("%d\n", *shadow.Departure());
+  } else {
+    std::printf("none\n");
   }
-  return 0;
-}
-
-int RunPeriod(const TCommon& c, TTBaum& f) {
-  std::printf("%d\n", Period(f, c.x0[0], c.skip));
   return 0;
 }
 
 int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep& sweep) {
   const std::vector<std::vector<double>> columns =
       BifurcationSample(source, sweep, c.x0[0], c.skip, c.steps);
+  PrintHeader(c.output, {"p", "x"});
   int shortColumns = 0;
   for (int column = 0; column < sweep.count; ++column) {
     const double p = SweepValue(sweep, column);
@@ -217,7 +286,10 @@ int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep&
                    "quendra-map: %c = %.17g: the orbit faults or escapes after %zu values\n",
                    sweep.letter, p, values.size());
     }
-    for (const double x : values) std::printf("%.17g\t%.17g\n", p, x);
+    const std::string pText = FormatValue(p, c.output.digits);
+    for (const double x : values) {
+      std::printf("%s\t%s\n", pText.c_str(), FormatValue(x, c.output.digits).c_str());
+    }
   }
   if (shortColumns > 1) {
     std::fprintf(stderr, "quendra-map: %d columns in all end early\n", shortColumns);
@@ -247,6 +319,30 @@ int RunNotesToFile(const TCommon& c, TTBaum& f, std::int32_t length, std::int32_
   return 0;
 }
 
+void AddSweep(CLI::App& command, TCommon& common, bool required) {
+  CLI::Option* option =
+      command.add_option("--sweep", common.sweep, "L=FROM:TO:COUNT, both ends included")
+          ->check(CheckSweep);
+  if (required) option->required();
+}
+
+std::string LyapunovDescription(const TAnalysisSettings& d) {
+  return "the Lyapunov exponent over N steps after K (defaults K " + std::to_string(d.skip) +
+         ", N " + std::to_string(d.lyapunovSteps) +
+         "): a number, -inf (superstable) or nan (the reason on standard error); with --sweep "
+         "p<TAB>lambda for each of COUNT parameter values";
+}
+
+std::string PeriodDescription(const TAnalysisSettings& d) {
+  return "the period after K steps (default K " + std::to_string(d.skip) +
+         "; N is not used): the smallest p <= " + std::to_string(d.maxPeriod) + " for which the " +
+         std::to_string(2 * d.maxPeriod) + " values after K repeat within " +
+         FormatValue(d.periodTolerance, 3) +
+         ", 0 when none, \"escapes\" or \"fails\" when the orbit does (the reason on standard "
+         "error); a cycle still approached is given with a note on standard error; with --sweep "
+         "p<TAB>period for each of COUNT parameter values";
+}
+
 int UsageError(const std::string& problem) {
   std::fprintf(stderr, "quendra-map: %s\n%s", problem.c_str(), kUsage);
   return kUsageError;
@@ -259,28 +355,52 @@ int main(int argc, char** argv) {
                "quendra-map"};
   app.require_subcommand(1, 1);
 
-  TCommon orbit, lyapunov, period, bifurcation, notes;
+  TCommon orbit, lyapunov, period, bifurcation, separation, shadow, notes;
+  TShadowArgs shadowArgs;
+  const auto addBits = [&shadowArgs](CLI::App& command) {
+    command.add_option("--bits", shadowArgs.bits, "the shadow's precision in bits")
+        ->check(CLI::Range(53L, 1L << 20))
+        ->capture_default_str();
+  };
   CLI::App* orbitCommand = app.add_subcommand(
       "orbit", "n<TAB>x for each X0, n = K .. K+N (a fault gives the engine's 0)");
   AddCommon(*orbitCommand, orbit, 0, 100, std::numeric_limits<int>::max());
-  CLI::App* lyapunovCommand =
-      app.add_subcommand("lyapunov",
-                         "the Lyapunov exponent over N steps after K: a number, "
-                         "-inf (superstable) or nan (the reason on standard error)");
-  AddCommon(*lyapunovCommand, lyapunov, 1000, 100000, 1);
-  CLI::App* periodCommand = app.add_subcommand(
-      "period", "the period after K steps, 0 when none up to 1024 (N is not used)");
-  AddCommon(*periodCommand, period, 1000, 100000, 1);
+  orbitCommand->add_flag("--shadow", shadowArgs.column,
+                         "a column after each X0's with its precision shadow");
+  addBits(*orbitCommand);
+  const TAnalysisSettings defaults;
+  CLI::App* lyapunovCommand = app.add_subcommand("lyapunov", LyapunovDescription(defaults));
+  AddCommon(*lyapunovCommand, lyapunov, defaults.skip, defaults.lyapunovSteps, 1);
+  AddSweep(*lyapunovCommand, lyapunov, false);
+  CLI::App* periodCommand = app.add_subcommand("period", PeriodDescription(defaults));
+  AddCommon(*periodCommand, period, defaults.skip, 0, 1);
+  AddSweep(*periodCommand, period, false);
   CLI::App* bifurcationCommand = app.add_subcommand(
       "bifurcation", "p<TAB>x: N values after K steps for each of COUNT parameter values");
-  AddCommon(*bifurcationCommand, bifurcation, 1000, 300, 1);
-  std::string sweepText;
-  bifurcationCommand->add_option("--sweep", sweepText, "L=FROM:TO:COUNT, both ends included")
-      ->required()
-      ->check(CheckSweep);
+  AddCommon(*bifurcationCommand, bifurcation, defaults.skip, defaults.bifurcationKeep, 1);
+  AddSweep(*bifurcationCommand, bifurcation, true);
+  CLI::App* separationCommand = app.add_subcommand(
+      "separation",
+      "n<TAB>|x(n)-y(n)| for the orbits of X0 and Y0, n = K .. K+N; with --fit the slope of "
+      "ln|x-y| over its exponential phase and the first and last step used");
+  AddCommon(*separationCommand, separation, 0, 100, 2, false);
+  bool fitSeparation = false;
+  separationCommand->add_flag(
+      "--fit", fitSeparation,
+      "only the fit: slope, first and last step (\"none\" without a phase)");
+  CLI::App* shadowCommand = app.add_subcommand(
+      "shadow",
+      "the first step n <= K+N where the double orbit lies more than T from its precision "
+      "shadow, or none; X0, the formula's numbers and --param values are read as written");
+  AddCommon(*shadowCommand, shadow, 0, 1000, 1, false);
+  shadowCommand
+      ->add_option("--tolerance", shadowArgs.tolerance, "the distance T that counts as parted")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  addBits(*shadowCommand);
   CLI::App* notesCommand = app.add_subcommand(
       "notes", "the notes the window's run plays with every orbit on, as a MIDI file");
-  AddCommon(*notesCommand, notes, 0, 500, 3);
+  AddCommon(*notesCommand, notes, 0, 500, 3, false);
   std::int32_t length = 240, range = 24;
   std::string midiPath;
   notesCommand->add_option("--length", length, "note length in ms")->capture_default_str();
@@ -301,17 +421,27 @@ int main(int argc, char** argv) {
                     : lyapunovCommand->parsed()    ? &lyapunov
                     : periodCommand->parsed()      ? &period
                     : bifurcationCommand->parsed() ? &bifurcation
+                    : separationCommand->parsed()  ? &separation
+                    : shadowCommand->parsed()      ? &shadow
                                                    : &notes;
+  for (const std::string& text : common->x0Text) {
+    common->x0.push_back(0);
+    ParseDouble(text, common->x0.back());
+  }
   if (std::int64_t{common->skip} + common->steps > std::numeric_limits<int>::max()) {
     return UsageError("--skip and --steps together exceed 2147483647");
   }
   if (lyapunovCommand->parsed() && common->steps < 1) return UsageError("--steps must be >= 1");
-  TSweep sweep{};
-  if (bifurcationCommand->parsed()) {
-    ParseSweep(sweepText, sweep);
+  if (separationCommand->parsed() && common->x0.size() != 2) {
+    return UsageError("separation wants two start values, X0 and Y0");
+  }
+  std::optional<TSweep> sweep;
+  if (!common->sweep.empty()) {
+    sweep.emplace();
+    ParseSweep(common->sweep, *sweep);
     for (const std::string& param : common->params) {
-      if (std::toupper(static_cast<unsigned char>(param[0])) == sweep.letter) {
-        return UsageError(std::string("--param and --sweep both set ") + sweep.letter);
+      if (std::toupper(static_cast<unsigned char>(param[0])) == sweep->letter) {
+        return UsageError(std::string("--param and --sweep both set ") + sweep->letter);
       }
     }
   }
@@ -326,13 +456,21 @@ int main(int argc, char** argv) {
   TTBaum f;
   if (!CompileCommandLineFormula(*common, source, f)) return kCompileError;
 
+  TAnalysisSettings settings;
+  settings.skip = common->skip;
+  settings.lyapunovSteps = common->steps;
   int status;
   try {
-    status = orbitCommand->parsed()         ? RunOrbit(*common, f)
-             : lyapunovCommand->parsed()    ? RunLyapunov(*common, f)
-             : periodCommand->parsed()      ? RunPeriod(*common, f)
-             : bifurcationCommand->parsed() ? RunBifurcation(*common, source, sweep)
-                                            : RunNotesToFile(*common, f, length, range, midiPath);
+    status =
+        orbitCommand->parsed()    ? RunOrbit(*common, f, shadowArgs)
+        : shadowCommand->parsed() ? RunShadow(*common, f, shadowArgs)
+        : lyapunovCommand->parsed()
+            ? PrintLyapunov(f, common->x0[0], settings, sweep, common->output)
+        : periodCommand->parsed() ? PrintPeriod(f, common->x0[0], settings, sweep, common->output)
+        : bifurcationCommand->parsed() ? RunBifurcation(*common, source, *sweep)
+        : separationCommand->parsed()  ? PrintSeparation(f, common->x0[0], common->x0[1],
+                                                         common->skip, common->steps, fitSeparation)
+                                       : RunNotesToFile(*common, f, length, range, midiPath);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "quendra-map: out of memory: try fewer --steps or columns\n");
     return kWriteError;
