@@ -100,7 +100,9 @@ TEST_F(FormTest, TheChartMenuOpensTheExplorer) {
   auto* explore = menu.findChild<QAction*>(QStringLiteral("ExploreAction"));
   ASSERT_NE(explore, nullptr);
   EXPECT_TRUE(explore->text().startsWith(QStringLiteral("Explorar...")));
-  EXPECT_EQ(menu.actions().back(), explore);
+  // After the built-in entries and switches; other windows' entries may follow.
+  EXPECT_GT(menu.actions().indexOf(explore),
+            menu.actions().indexOf(form->ChartMenu().ThreeVoicesAction));
   explore->trigger();
   ASSERT_NE(form->Explorer(), nullptr);
   EXPECT_TRUE(form->Explorer()->isVisible());

@@ -151,7 +151,7 @@ int TickPixels(TMathImage& chart, int n) {
   int count = 0;
   for (int y = m.PlotBottom() - TResetTicksView::kTickLength + 1; y <= m.PlotBottom(); ++y) {
     const QColor c = image.pixelColor(x, static_cast<int>(y * ratio));
-    count += c == TForm1::clNavy;
+    count += c == OrbitColour(0);
   }
   return count;
 }
