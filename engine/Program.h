@@ -27,6 +27,13 @@ struct TTricks {
   // An unchecked run, replayed step by step only when a fault flag is up; plain: a flag test
   // after every instruction, 156 | 218 | 219.
   bool replay;
+  // For a formula whose faults all show in its value (TProgram::FaultsShowInValue), a finite
+  // value with no message is taken as clean without reading the fault flags at all; plain: the
+  // flags are read after every run.
+  bool finite;
+  // A program of one or two arithmetic instructions runs as one function made for it
+  // (Shapes.h); plain: the run.
+  bool shapes;
 };
 
 // The fused instruction families, chosen when a tree is compiled (same figures as above).
@@ -45,7 +52,8 @@ enum TFusion : unsigned {
 };
 
 // The pieces the engine uses, and the fused families it compiles with.
-inline constexpr TTricks kTricks{.threaded = true, .sse = true, .replay = true};
+inline constexpr TTricks kTricks{
+    .threaded = true, .sse = true, .replay = true, .finite = true, .shapes = true};
 inline constexpr unsigned kFusion = kFuseAll;
 
 // Every instruction of the machine; the threaded dispatch's label table follows this order.
@@ -85,6 +93,18 @@ struct TInstr {
   TOp op;
 };
 
+// What a run of the program gives: its value, and the last message a node wrote (nullptr: none)
+// or kFaultNote when a fault ended it. Two words, so that a run returns it in registers.
+struct TOutcome {
+  double value;
+  const char* note;
+};
+inline constexpr char kFaultNoteText[] = "";
+inline constexpr const char* kFaultNote = kFaultNoteText;
+
+// A whole program as one function (Shapes.h): the code, x, and the slot of x among the leaves.
+using TShape = TOutcome (*)(const TInstr* code, double x, const double* xSlot);
+
 // A value and its derivative with respect to x.
 struct TDual {
   double value, slope;
@@ -101,6 +121,11 @@ class TProgram {
   // trees of any depth work.
   void Build(const TKnoten* root, unsigned fusion);
   void Clear();
+  // Whether every fault of an evaluation reaches its value as an infinity or a NaN: true when
+  // every step keeps a non-finite operand non-finite and faults only with a non-finite result
+  // (+ - *, division by a leaf, whole constant powers from 1 up, and the functions whose row
+  // says so). Then a finite value tells that no fault flag was raised.
+  bool FaultsShowInValue() const { return faultsShowInValue_; }
 
   // Evaluation of the program with the fast-path pieces `T` (defined in Run.h): sets status to
   // Ready or EvalError and errorText to the last message; `faulted` tells a fault from a message.
@@ -114,18 +139,23 @@ class TProgram {
   const double* LeafSlot(const TKnoten& leaf);
   std::size_t BuildInto(const TKnoten* root, unsigned fusion);
   template <bool Threaded, bool Checked>
-  double Run(const char*& message, bool& clean);
+  TOutcome Run(double x);
   template <TTricks T>
-  [[gnu::noinline]] double Conclude(double result, unsigned flags, const char* message, bool clean,
-                                    std::uint8_t& status, std::string& errorText, bool& faulted);
+  [[gnu::noinline]] double Conclude(double x, TOutcome run, unsigned flags, std::uint8_t& status,
+                                    std::string& errorText, bool& faulted);
   double RunDual(double& slope, const char*& message, bool& clean);
 
   const TTBaum& owner_;
-  double x_ = 0;                  // the x of the running evaluation
+  // The slot of x among the leaves: Run takes x in a register and reads it here only for the
+  // derivative, whose run sets it.
+  double x_ = 0;
   std::vector<TInstr> code_;      // the evaluation program
   std::vector<double> stack_;     // values waiting for their second operand
   std::vector<TDual> dualStack_;  // the stack of EvaluateWithDerivative
   std::vector<double> consts_;    // the numbers of the tree, read in place by the programs
+  bool faultsShowInValue_ = false;
+  TShape shape_ = nullptr;  // the program as one function, if it has one (see TTricks::shapes)
+  const char* faultMessage_ = nullptr;  // see Run
 };
 
 }  // namespace quendra
