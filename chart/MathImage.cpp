@@ -3,10 +3,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 
+#include "OrbitOverlap.h"
 #include "PixelLine.h"
 #include "PolylineWalk.h"
 
@@ -83,6 +85,29 @@ QRect TMathImage::PlotArea() const {
 
 double TMathImage::PixelToWorldX(int x) const {
   return FMapping.PixelToWorldX(x);
+}
+
+double TMathImage::PixelToWorldY(int y) const {
+  return FMapping.PixelToWorldY(y);
+}
+
+QPen TMathImage::DashedOver(const QPen& pen) {
+  QPen dashed = pen;
+  dashed.setDashPattern({2.0, 2.0});
+  dashed.setCapStyle(Qt::FlatCap);
+  return dashed;
+}
+
+QPen TMathImage::PainterPen(QPointF lineStart) const {
+  if (FPen.style() != Qt::CustomDashLine) return FPen;
+  QPen pen = FPen;
+  const double width = std::max(1.0, FPen.widthF());
+  double period = 0;
+  for (const double length : FPen.dashPattern()) period += length;
+  // The pattern starts at column 0, not at each piece, so a run's short pieces do not all begin
+  // with a dash.
+  if (period > 0) pen.setDashOffset(std::fmod(lineStart.x() / width, period));
+  return pen;
 }
 
 void TMathImage::BeginDrawBatch() {
@@ -188,7 +213,7 @@ void TMathImage::DrawWorldLine(double x1, double y1, double x2, double y2) {
       DrawPixelLine(FPixels, FImage.bytesPerLine() / 4, a.toPoint(), b.toPoint(),
                     PixelLineColour(FPen), FPen.capStyle() != Qt::FlatCap);
     } else {
-      FPainter.setPen(FPen);
+      FPainter.setPen(PainterPen(a));
       FPainter.drawLine(QLineF(a, b));
     }
     const double grow = FPen.widthF() / 2 + 2;
@@ -209,6 +234,33 @@ void TMathImage::DrawPointPolyline(const TFloatPointlist& points) {
     for (const auto& [first, last] : VisibleRanges(points, xMin, xMax))
       WalkPolyline(points, first, last, clip, FMapping, ratio, sink);
   }
+  MarkChanged(rect());
+  EndDrawBatch();
+}
+
+void TMathImage::DrawPointPolyline(const TFloatPointlist& points,
+                                   std::span<const TFloatPointlist* const> beneath) {
+  if (beneath.empty()) {
+    DrawPointPolyline(points);
+    return;
+  }
+  if (points.Count() < 2) return;
+  BeginDrawBatch();
+  const TClipRect clip = ClipRectAroundWorld();
+  const double ratio = FImage.devicePixelRatio();
+  const double tolerance = std::max(1.0, FPen.widthF()) * FMapping.WorldPerPixelY();
+  const QPen solid = FPen;
+  const QPen dashed = DashedOver(FPen);
+  const double xMin = static_cast<double>(clip.xMin), xMax = static_cast<double>(clip.xMax);
+  for (const auto& [first, last] : VisibleRanges(points, xMin, xMax)) {
+    for (const TOverlapStretch& s : SplitByOverlap(points, beneath, first, last, tolerance)) {
+      FPen = s.shared ? dashed : solid;
+      FPainter.setPen(PainterPen(SnappedPixel(FMapping, points[s.first].x, 0, ratio)));
+      TPolylineSink sink(FPainter, ratio);
+      WalkPolyline(points, s.first, s.last, clip, FMapping, ratio, sink);
+    }
+  }
+  FPen = solid;
   MarkChanged(rect());
   EndDrawBatch();
 }
@@ -279,4 +331,21 @@ void TMathImage::mousePressEvent(QMouseEvent* event) {
 void TMathImage::mouseMoveEvent(QMouseEvent* event) {
   if (OnMouseMove)
     OnMouseMove(this, ShiftOf(event), Pixel(event->position().x()), Pixel(event->position().y()));
+}
+
+void TMathImage::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (OnDoubleClick)
+    OnDoubleClick(this, ShiftOf(event), Pixel(event->position().x()), Pixel(event->position().y()));
+}
+
+void TMathImage::wheelEvent(QWheelEvent* event) {
+  if (!OnMouseWheel) {
+    event->ignore();
+    return;
+  }
+  // A wheel that turns sideways only (a touchpad's) zooms as well.
+  const QPoint delta = event->angleDelta();
+  const int angle = delta.y() != 0 ? delta.y() : delta.x();
+  OnMouseWheel(this, {event->modifiers(), event->buttons()}, Pixel(event->position().x()),
+               Pixel(event->position().y()), angle);
 }

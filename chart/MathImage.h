@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -38,6 +39,9 @@ class TMathImage : public QWidget {
   using MouseEvent = std::function<void(TMathImage* sender, Qt::MouseButton button,
                                         TShiftState shift, int x, int y)>;
   using MouseMoveEvent = std::function<void(TMathImage* sender, TShiftState shift, int x, int y)>;
+  // angleDelta: the wheel's turn in eighths of a degree, positive away from the user.
+  using MouseWheelEvent =
+      std::function<void(TMathImage* sender, TShiftState shift, int x, int y, int angleDelta)>;
 
   explicit TMathImage(QWidget* owner);
   ~TMathImage() override;
@@ -53,7 +57,16 @@ class TMathImage : public QWidget {
                      const QColor& axesColor, const QColor& zeroLinesColor, bool arrows);
   void DrawWorldLine(double x1, double y1, double x2, double y2);
   void DrawPointPolyline(const TFloatPointlist& points);
+  // The same polyline, dashed where it runs on top of one of the `beneath` lists (within the pen's
+  // width), so that those stay visible between its dashes.
+  void DrawPointPolyline(const TFloatPointlist& points,
+                         std::span<const TFloatPointlist* const> beneath);
   double PixelToWorldX(int x) const;
+  double PixelToWorldY(int y) const;
+  // The pen of a piece drawn over another orbit: dashes and gaps as long as two widths of the pen,
+  // with flat ends so the gaps stay open. DrawWorldLine lines its dashes up along the x axis, so
+  // the pieces of a run continue one pattern.
+  static QPen DashedOver(const QPen& pen);
   void BeginDrawBatch();
   void EndDrawBatch();
 
@@ -73,6 +86,8 @@ class TMathImage : public QWidget {
   NotifyEvent OnMouseEnter, OnMouseLeave, OnResize;
   MouseEvent OnMouseDown;
   MouseMoveEvent OnMouseMove;
+  MouseMoveEvent OnDoubleClick;
+  MouseWheelEvent OnMouseWheel;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -81,6 +96,8 @@ class TMathImage : public QWidget {
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void OpenPainter();
@@ -91,6 +108,7 @@ class TMathImage : public QWidget {
   void UpdatePlotArea();
   void MarkChanged(const QRectF& logicalRect);
   TClipRect ClipRectAroundWorld() const;
+  QPen PainterPen(QPointF lineStart) const;
 
   QImage FImage;
   // Open on FImage during every draw batch and kept open between batches, as long as the image

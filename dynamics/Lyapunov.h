@@ -1,6 +1,7 @@
 // The Lyapunov exponent of an orbit: the mean rate at which nearby orbits separate.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "MathEdit.h"
@@ -17,6 +18,28 @@ struct TLyapunov {
   double value = 0;    // the exponent; -infinity for MinusInfinity, NaN for Fault and Escape
   int step = -1;       // the n of the x_n where it stopped being a number, -1 for a Number
   std::string reason;  // for Fault and Escape, in words (the engine's message where it gave one)
+};
+
+// The sum of ln|f'(x_n)| step after step, for an orbit followed one step at a time (the window's
+// run, whose values may also be replaced between steps). Lyapunov() below is this sum over an orbit
+// it iterates itself.
+class TLyapunovSum {
+ public:
+  // The step from x_n = x: evaluates f and f' at x, adds ln|f'(x)| and answers f(x). Once the sum
+  // has stopped being a number (see Lyapunov) it stays stopped and only f is evaluated.
+  double Step(TTBaum& f, double x, std::int64_t n);
+  bool Stopped() const { return FStopped; }
+  std::int64_t Count() const { return FCount; }
+  // The mean so far, or what stopped it.
+  TLyapunov Mean() const;
+
+ private:
+  void Stop(TLyapunov why);
+
+  TLyapunov FStop;
+  bool FStopped = false;
+  double FSum = 0;
+  std::int64_t FCount = 0;
 };
 
 // lambda = (1/N) * sum of ln|f'(x_n)| for n = K .. K+N-1, with K = `skip` transient steps from x0

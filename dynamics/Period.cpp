@@ -5,6 +5,13 @@
 
 #include "Orbit.h"
 
+bool CycleRepeats(std::span<const double> values, std::size_t begin, int p, double tolerance) {
+  for (std::size_t n = begin; n < begin + static_cast<std::size_t>(p); ++n) {
+    if (!(std::fabs(values[n + static_cast<std::size_t>(p)] - values[n]) < tolerance)) return false;
+  }
+  return true;
+}
+
 int Period(TTBaum& f, double x0, int skip, int maxPeriod, double tolerance) {
   if (maxPeriod < 1) return 0;
   double x = x0;
@@ -21,11 +28,7 @@ int Period(TTBaum& f, double x0, int skip, int maxPeriod, double tolerance) {
     values[i] = x;
   }
   for (int p = 1; p <= maxPeriod; ++p) {
-    bool repeats = true;
-    for (int n = 0; n < p && repeats; ++n) {
-      repeats = std::fabs(values[n + p] - values[n]) < tolerance;
-    }
-    if (repeats) return p;
+    if (CycleRepeats(values, 0, p, tolerance)) return p;
   }
   return 0;
 }

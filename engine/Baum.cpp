@@ -38,6 +38,7 @@ void TTBaum::Clear() {
   FErrorPos = 0;
   FErrorText.clear();
   FSource.clear();
+  FConstantSpellings.clear();
   FStatus = Empty;
 }
 
@@ -62,11 +63,14 @@ void TTBaum::Compile(std::string_view text) {
     }
     FErrorPos = 0;
     FProgram->Build(FRoot, quendra::kFusion);
+    // Only a tree that stands keeps its spellings: a failed parse may have freed some leaves.
+    FConstantSpellings = parser.TakeSpellings();
     FStatus = Ready;
   } catch (const std::bad_alloc&) {
     delete FRoot;
     FRoot = nullptr;
     FProgram->Clear();
+    FConstantSpellings.clear();
     FErrorText = quendra::msg::kOutOfMemory;
     FErrorPos = 1;
     FStatus = SyntaxError;

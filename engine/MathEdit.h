@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class TAngleMode : std::uint8_t { Deg, Rad };
 
@@ -70,6 +71,15 @@ namespace quendra {
 class TProgram;
 }
 
+// Where a constant leaf of a tree was written: the bytes [Begin, Begin + Length) of the formula's
+// Source(), a number as typed (comma or point, blanks inside it kept) or PI. For arithmetic that
+// wants a number as written (0,3 is 3/10) rather than the double nearest it.
+struct TConstantSpelling {
+  const TKnoten* Leaf;
+  std::uint32_t Begin;
+  std::uint32_t Length;
+};
+
 // A compiled formula: source text, tree, symbol tables, parameter values, status and error.
 class TTBaum {
  public:
@@ -114,6 +124,9 @@ class TTBaum {
   const std::string& ErrorText() const { return FErrorText; }
   std::int32_t ErrorPos() const { return FErrorPos; }
   const TKnoten* Root() const { return FRoot; }
+  // Every constant leaf of the tree, in the order of the text, while the compile stands and
+  // succeeded; empty otherwise.
+  const std::vector<TConstantSpelling>& ConstantSpellings() const { return FConstantSpellings; }
   TAngleMode AngleMode() const { return FAngleMode; }
   // Takes effect at the next evaluation, without recompiling.
   void SetAngleMode(TAngleMode mode) { FAngleMode = mode; }
@@ -140,6 +153,7 @@ class TTBaum {
   std::string FSource;
   std::string FErrorText;
   std::int32_t FErrorPos = 0;
+  std::vector<TConstantSpelling> FConstantSpellings;
   // The tree compiled for evaluation (instructions, stack, constants); the engine's own.
   std::unique_ptr<quendra::TProgram> FProgram;
 };

@@ -50,7 +50,13 @@ bool Parser::IsDigit(char c) const {
 
 void Parser::Consume(std::size_t count) {
   pos_ += count;
+  consumedEnd_ = pos_;
   SkipBlanks();
+}
+
+void Parser::Spelled(const TKnoten* leaf, std::size_t begin) {
+  spellings_.push_back(
+      {leaf, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(consumedEnd_ - begin)});
 }
 
 void Parser::SkipBlanks() {
@@ -153,6 +159,7 @@ bool Parser::DigitReader(double& value, std::size_t& digits) {
 NodePtr Parser::NumberRule() {
   // number = digits [('.' | ',') digits] ['E' ['+' | '-'] digits], with the value built by the
   // same rounded double steps as typed: 3,83 is 3 + (83 / 10) / 10.
+  const std::size_t begin = pos_;
   double value = 0;
   std::size_t digits = 0;
   if (!DigitReader(value, digits)) return nullptr;
@@ -189,7 +196,9 @@ NodePtr Parser::NumberRule() {
     Fail(msg::kNumberOutOfRange);
     return nullptr;
   }
-  return MakeNode(TNodeKind::Constant, value, nullptr, nullptr);
+  NodePtr leaf = MakeNode(TNodeKind::Constant, value, nullptr, nullptr);
+  Spelled(leaf.get(), begin);
+  return leaf;
 }
 
 NodePtr Parser::GroupRule() {
@@ -250,8 +259,11 @@ NodePtr Parser::IdentifierRule() {
     return nullptr;
   }
   if (Peek() == 'P' && pos_ + 1 < work_.size() && work_[pos_ + 1] == 'I') {
+    const std::size_t begin = pos_;
     Consume(2);
-    return MakeNode(TNodeKind::Constant, kPi, nullptr, nullptr);
+    NodePtr leaf = MakeNode(TNodeKind::Constant, kPi, nullptr, nullptr);
+    Spelled(leaf.get(), begin);
+    return leaf;
   }
   Consume();
   return MakeNode(TNodeKind::Variable, static_cast<double>(k + 1), nullptr, nullptr);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "MathEdit.h"
 
@@ -28,6 +30,8 @@ class Parser {
   // Bytes of the text consumed (the consumed part is always ASCII).
   std::size_t Consumed() const { return pos_; }
   bool AtEnd() const { return pos_ >= work_.size(); }
+  // Where each constant leaf built was written; hands the list over.
+  std::vector<TConstantSpelling> TakeSpellings() { return std::move(spellings_); }
 
  private:
   NodePtr SumRule();
@@ -44,6 +48,8 @@ class Parser {
   bool IsDigit(char c) const;
   void Consume(std::size_t count = 1);
   void SkipBlanks();
+  // Notes the leaf's spelling: from `begin` to the end of the last character consumed.
+  void Spelled(const TKnoten* leaf, std::size_t begin);
   void Fail(const char* message) { error_ = message; }
   void FailIfFirst(const char* message) {
     if (error_ == nullptr) error_ = message;
@@ -52,6 +58,8 @@ class Parser {
   const TTBaum& tables_;
   std::string work_;
   std::size_t pos_ = 0;
+  std::size_t consumedEnd_ = 0;  // one past the last character consumed, blanks after it excluded
+  std::vector<TConstantSpelling> spellings_;
   const char* error_ = nullptr;
   int nesting_ = 0;
 };

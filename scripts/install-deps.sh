@@ -8,7 +8,7 @@ packages=(
   libasound2-dev libfluidsynth-dev libpulse-dev timgm6mb-soundfont
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  libsmf-dev libcli11-dev
+  libcli11-dev libmpfr-dev
   clang libclang-rt-14-dev clang-format
   xvfb openbox xdotool x11-apps x11-utils imagemagick
   pulseaudio pulseaudio-utils sox aubio-tools fluidsynth python3 python3-mido

@@ -1,6 +1,7 @@
 // quendra-map: the long-run behaviour of a map x(n) = f(x(n-1)) on the command line: its orbits,
-// Lyapunov exponent, period and bifurcation data, and the notes the window would play, as a MIDI
-// file. Numbers on the command line use the point. Exit 0 on success, 1 when the formula does not
+// Lyapunov exponent, period and bifurcation data, where rounding leads the double orbit away from
+// the true one, and the notes the window would play, as a MIDI file. Numbers on the command line
+// use the point. Exit 0 on success, 1 when the formula does not
 // compile or the MIDI file cannot be written, 2 on a bad command line.
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,7 @@
 
 #include "Bifurcation.h"
 #include "Lyapunov.h"
+#include "MapSeparation.h"
 #include "MathEdit.h"
 #include "MidiFile.h"
 #include "MidiStatus.h"
@@ -26,6 +28,7 @@
 #include "Orbit.h"
 #include "Period.h"
 #include "RunNotes.h"
+#include "Shadow.h"
 
 namespace {
 
@@ -35,10 +38,12 @@ constexpr int kUsageError = 2;
 
 const char* const kUsage =
     "usage:\n"
-    "  quendra-map orbit       [COMMON] FORMULA X0 [X0 ...]\n"
+    "  quendra-map orbit       [COMMON] [--shadow] [--bits B] FORMULA X0 [X0 ...]\n"
     "  quendra-map lyapunov    [COMMON] FORMULA X0\n"
     "  quendra-map period      [COMMON] FORMULA X0\n"
     "  quendra-map bifurcation [COMMON] --sweep L=FROM:TO:COUNT FORMULA X0\n"
+    "  quendra-map separation  [COMMON] [--fit] FORMULA X0 Y0\n"
+    "  quendra-map shadow      [COMMON] [--tolerance T] [--bits B] FORMULA X0\n"
     "  quendra-map notes       [COMMON] [--length MS] [--range SEMITONES] --midi FILE FORMULA X0 "
     "[X0 [X0]]\n"
     "COMMON: --param L=V (repeatable)  --skip K  --steps N  --deg\n"
@@ -53,7 +58,15 @@ struct TCommon {
   int steps = 0;
   bool degrees = false;
   std::string formula;
+  std::vector<std::string> x0Text;  // as written, for the shadow
   std::vector<double> x0;
+};
+
+// The precision shadow's settings on the command line.
+struct TShadowArgs {
+  bool column = false;  // orbit --shadow
+  long bits = 256;
+  double tolerance = 0.01;
 };
 
 bool ParseDouble(const std::string& text, double& value) {
@@ -120,7 +133,7 @@ void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::siz
       ->capture_default_str();
   command.add_flag("--deg", common.degrees, "SIN, COS and TAN take degrees");
   command.add_option("FORMULA", common.formula, "the map f(x)")->required();
-  command.add_option("X0", common.x0, "start value")
+  command.add_option("X0", common.x0Text, "start value")
       ->required()
       ->check(CheckFinite)
       ->expected(1, static_cast<int>(maxX0));
@@ -163,8 +176,44 @@ bool CompileCommandLineFormula(const TCommon& common, TFormulaSource& source, TT
   return true;
 }
 
-int RunOrbit(const TCommon& c, TTBaum& f) {
+// The letters given with --param, with their texts, for the shadow to read as written.
+std::vector<TTypedParam> TypedParams(const TCommon& c) {
+  std::vector<TTypedParam> typed;
+  for (const std::string& param : c.params) {
+    TTypedParam p{};
+    ParseParam(param, p.letter, p.text);
+    typed.push_back(p);
+  }
+  return typed;
+}
+
+TShadowOrbit MakeShadow(const TCommon& c, const TTBaum& f, std::size_t i, const TShadowArgs& args,
+                        bool stopAtDeparture) {
+  const TShadowOptions options{args.bits, args.tolerance, stopAtDeparture};
+  TShadowOrbit shadow(f, TypedParams(c), {c.x0[i], c.x0Text[i]}, options);
+  if (!shadow.Exact()) {
+    std::fprintf(stderr, "quendra-map: a number is not read as written but as its double\n");
+  }
+  return shadow;
+}
+
+// The shadow of an orbit along its double values, x[1] .. x[last]; the shadow's values when asked.
+TShadowOrbit FollowOrbit(TShadowOrbit shadow, const TOrbit& orbit, std::vector<double>* values) {
+  if (values != nullptr) values->push_back(shadow.Value());
+  for (std::size_t n = 1; n < orbit.x.size(); ++n) {
+    shadow.Step(orbit.x[n]);
+    if (values != nullptr) values->push_back(shadow.Value());
+  }
+  if (shadow.State() == TShadowState::Ended) {
+    std::fprintf(stderr, "quendra-map: the shadow ends at step %d: %s\n", shadow.StepNumber(),
+                 shadow.Reason().c_str());
+  }
+  return shadow;
+}
+
+int RunOrbit(const TCommon& c, TTBaum& f, const TShadowArgs& shadowArgs) {
   std::vector<TOrbit> orbits;
+  std::vector<std::vector<double>> shadows;
   for (const double x0 : c.x0) {
     orbits.push_back(Orbit(f, x0, c.skip + c.steps));
     const TOrbit& o = orbits.back();
@@ -172,11 +221,30 @@ int RunOrbit(const TCommon& c, TTBaum& f) {
       std::fprintf(stderr, "quendra-map: x0 = %.17g: step %d: %s; the engine's value goes on\n", x0,
                    o.faultStep, FaultReason(o.message).c_str());
     }
+    if (shadowArgs.column) {
+      shadows.emplace_back();
+      FollowOrbit(MakeShadow(c, f, orbits.size() - 1, shadowArgs, false), o, &shadows.back());
+    }
   }
   for (std::int64_t n = c.skip; n <= std::int64_t{c.skip} + c.steps; ++n) {
+    const auto k = static_cast<std::size_t>(n);
     std::printf("%lld", static_cast<long long>(n));
-    for (const TOrbit& o : orbits) std::printf("\t%.17g", o.x[static_cast<std::size_t>(n)]);
+    for (std::size_t i = 0; i < orbits.size(); ++i) {
+      std::printf("\t%.17g", orbits[i].x[k]);
+      if (shadowArgs.column) std::printf("\t%.17g", shadows[i][k]);
+    }
     std::printf("\n");
+  }
+  return 0;
+}
+
+int RunShadow(const TCommon& c, TTBaum& f, const TShadowArgs& args) {
+  const TOrbit orbit = Orbit(f, c.x0[0], c.skip + c.steps);
+  const TShadowOrbit shadow = FollowOrbit(MakeShadow(c, f, 0, args, true), orbit, nullptr);
+  if (shadow.Departure()) {
+    std::printf("%d\n", *shadow.Departure());
+  } else {
+    std::printf("none\n");
   }
   return 0;
 }
@@ -259,10 +327,19 @@ int main(int argc, char** argv) {
                "quendra-map"};
   app.require_subcommand(1, 1);
 
-  TCommon orbit, lyapunov, period, bifurcation, notes;
+  TCommon orbit, lyapunov, period, bifurcation, separation, shadow, notes;
+  TShadowArgs shadowArgs;
+  const auto addBits = [&shadowArgs](CLI::App& command) {
+    command.add_option("--bits", shadowArgs.bits, "the shadow's precision in bits")
+        ->check(CLI::Range(53L, 1L << 20))
+        ->capture_default_str();
+  };
   CLI::App* orbitCommand = app.add_subcommand(
       "orbit", "n<TAB>x for each X0, n = K .. K+N (a fault gives the engine's 0)");
   AddCommon(*orbitCommand, orbit, 0, 100, std::numeric_limits<int>::max());
+  orbitCommand->add_flag("--shadow", shadowArgs.column,
+                         "a column after each X0's with its precision shadow");
+  addBits(*orbitCommand);
   CLI::App* lyapunovCommand =
       app.add_subcommand("lyapunov",
                          "the Lyapunov exponent over N steps after K: a number, "
@@ -278,6 +355,25 @@ int main(int argc, char** argv) {
   bifurcationCommand->add_option("--sweep", sweepText, "L=FROM:TO:COUNT, both ends included")
       ->required()
       ->check(CheckSweep);
+  CLI::App* separationCommand = app.add_subcommand(
+      "separation",
+      "n<TAB>|x(n)-y(n)| for the orbits of X0 and Y0, n = K .. K+N; with --fit the slope of "
+      "ln|x-y| over its exponential phase and the first and last step used");
+  AddCommon(*separationCommand, separation, 0, 100, 2);
+  bool fitSeparation = false;
+  separationCommand->add_flag(
+      "--fit", fitSeparation,
+      "only the fit: slope, first and last step (\"none\" without a phase)");
+  CLI::App* shadowCommand = app.add_subcommand(
+      "shadow",
+      "the first step n <= K+N where the double orbit lies more than T from its precision "
+      "shadow, or none; X0, the formula's numbers and --param values are read as written");
+  AddCommon(*shadowCommand, shadow, 0, 1000, 1);
+  shadowCommand
+      ->add_option("--tolerance", shadowArgs.tolerance, "the distance T that counts as parted")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  addBits(*shadowCommand);
   CLI::App* notesCommand = app.add_subcommand(
       "notes", "the notes the window's run plays with every orbit on, as a MIDI file");
   AddCommon(*notesCommand, notes, 0, 500, 3);
@@ -301,11 +397,20 @@ int main(int argc, char** argv) {
                     : lyapunovCommand->parsed()    ? &lyapunov
                     : periodCommand->parsed()      ? &period
                     : bifurcationCommand->parsed() ? &bifurcation
+                    : separationCommand->parsed()  ? &separation
+                    : shadowCommand->parsed()      ? &shadow
                                                    : &notes;
+  for (const std::string& text : common->x0Text) {
+    common->x0.push_back(0);
+    ParseDouble(text, common->x0.back());
+  }
   if (std::int64_t{common->skip} + common->steps > std::numeric_limits<int>::max()) {
     return UsageError("--skip and --steps together exceed 2147483647");
   }
   if (lyapunovCommand->parsed() && common->steps < 1) return UsageError("--steps must be >= 1");
+  if (separationCommand->parsed() && common->x0.size() != 2) {
+    return UsageError("separation wants two start values, X0 and Y0");
+  }
   TSweep sweep{};
   if (bifurcationCommand->parsed()) {
     ParseSweep(sweepText, sweep);
@@ -328,11 +433,15 @@ int main(int argc, char** argv) {
 
   int status;
   try {
-    status = orbitCommand->parsed()         ? RunOrbit(*common, f)
+    status = orbitCommand->parsed()         ? RunOrbit(*common, f, shadowArgs)
+             : shadowCommand->parsed()      ? RunShadow(*common, f, shadowArgs)
              : lyapunovCommand->parsed()    ? RunLyapunov(*common, f)
              : periodCommand->parsed()      ? RunPeriod(*common, f)
              : bifurcationCommand->parsed() ? RunBifurcation(*common, source, sweep)
-                                            : RunNotesToFile(*common, f, length, range, midiPath);
+             : separationCommand->parsed()
+                 ? PrintSeparation(f, common->x0[0], common->x0[1], common->skip, common->steps,
+                                   fitSeparation)
+                 : RunNotesToFile(*common, f, length, range, midiPath);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "quendra-map: out of memory: try fewer --steps or columns\n");
     return kWriteError;

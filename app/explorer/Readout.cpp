@@ -10,7 +10,6 @@ namespace {
 // with a multiplier close to 1), short enough to follow a dragged slider at the display's rate.
 constexpr int kSkip = 4000;
 constexpr int kLyapunovSteps = 4000;
-constexpr int kMaxPeriod = 1024;
 
 QString Tr(const char* text) {
   return QCoreApplication::translate("TExplorer", text);

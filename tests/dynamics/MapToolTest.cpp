@@ -101,6 +101,53 @@ TEST_F(MapToolTest, LyapunovAndPeriodPrintOneLine) {
   EXPECT_EQ(Map("period --param R=4 'R*X*(1-X)' 0.4").out, "0\n");
 }
 
+TEST_F(MapToolTest, ShadowPrintsWhereRoundingPartsTheOrbitFromTheTrueOne) {
+  // Departure steps of the same maps in 500-digit decimal arithmetic.
+  const struct {
+    const char* args;
+    const char* out;
+  } cases[] = {
+      {"shadow '4*x*(1-x)' 0.3", "49\n"},
+      {"shadow --param R=3.9 'R*x*(1-x)' 0.4", "57\n"},
+      {"shadow '1-ABS(2*X-1)' 0.3", "50\n"},
+      {"shadow '3,2*x*(1-x)' 0.3", "none\n"},
+      // Within K+N steps only; --skip does not move the count's start.
+      {"shadow --steps 48 '4*x*(1-x)' 0.3", "none\n"},
+      {"shadow --skip 40 --steps 9 '4*x*(1-x)' 0.3", "49\n"},
+      // 53 bits round as the double orbit does.
+      {"shadow --bits 53 '4*x*(1-x)' 0.3", "none\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Map(c.args);
+    EXPECT_EQ(run.exitCode, 0) << c.args;
+    EXPECT_EQ(run.out, c.out) << c.args << run.err;
+  }
+  // A tighter tolerance parts them sooner.
+  EXPECT_LT(std::stoi(Map("shadow --tolerance 1e-6 '4*x*(1-x)' 0.3").out), 49);
+  // A fault ends the shadow with the engine's reason.
+  const ToolRun fault = Map("shadow '1/(X-0,5)' 0.5");
+  EXPECT_EQ(fault.out, "none\n");
+  EXPECT_NE(fault.err.find("step 1: División por cero !"), std::string::npos) << fault.err;
+
+  for (const char* args : {"shadow X 1 2", "shadow --bits 52 X 1", "shadow --tolerance 0 X 1",
+                           "orbit --tolerance 1 X 1"}) {
+    EXPECT_EQ(Map(args).exitCode, 2) << args;
+  }
+}
+
+TEST_F(MapToolTest, OrbitShadowAddsTheShadowAfterEachColumn) {
+  // 0.1 is read as 1/10: three times it is the double nearest 0.3, not 3 times the double 0.1.
+  EXPECT_EQ(Map("orbit --shadow --steps 1 'X*0.1' 3 30").out,
+            "0\t3\t3\t30\t30\n1\t0.30000000000000004\t0.29999999999999999\t3\t3\n");
+  // The shadow goes on past the departure: at step 50 the two are far apart.
+  const std::vector<std::string> lines =
+      Lines(Map("orbit --shadow --skip 50 --steps 0 '4*x*(1-x)' 0.3").out);
+  ASSERT_EQ(lines.size(), 1u);
+  double n, x, s;
+  ASSERT_EQ(std::sscanf(lines[0].c_str(), "%lf\t%lf\t%lf", &n, &x, &s), 3);
+  EXPECT_GT(std::fabs(x - s), 0.01);
+}
+
 TEST_F(MapToolTest, BifurcationPrintsTheValuesOfEveryColumn) {
   const ToolRun run = Map("bifurcation --sweep R=2.8:3.2:3 --steps 2 'R*X*(1-X)' 0.4");
   EXPECT_EQ(run.exitCode, 0);
@@ -114,6 +161,42 @@ TEST_F(MapToolTest, BifurcationPrintsTheValuesOfEveryColumn) {
   const ToolRun escape = Map("bifurcation --sweep R=4.5:4.5:1 'R*X*(1-X)' 0.4");
   EXPECT_EQ(escape.out, "");
   EXPECT_NE(escape.err.find("faults or escapes"), std::string::npos) << escape.err;
+}
+
+TEST_F(MapToolTest, SeparationPrintsTheDistanceOrItsFittedSlope) {
+  const ToolRun run = Map("separation --steps 2 --skip 1 --param R=3.83 'R*X*(1-X)' 0.4 0.5");
+  EXPECT_EQ(run.exitCode, 0);
+  // |f(0.4) - f(0.5)| and |f(f(0.4)) - f(f(0.5))| in double arithmetic, as %.17g.
+  const double a1 = 3.83 * 0.4 * 0.6, b1 = 3.83 * 0.5 * 0.5;
+  const double a2 = 3.83 * a1 * (1 - a1), b2 = 3.83 * b1 * (1 - b1), a3 = 3.83 * a2 * (1 - a2),
+               b3 = 3.83 * b2 * (1 - b2);
+  char expected[128];
+  std::snprintf(expected, sizeof expected, "1\t%.17g\n2\t%.17g\n3\t%.17g\n", std::fabs(a1 - b1),
+                std::fabs(a2 - b2), std::fabs(a3 - b3));
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(Lines(Map("separation X 0 1").out).size(), 101u);
+
+  // The tent map stretches every distance by exactly 2: the slope is ln 2, over the steps from
+  // 10 |d0| = 1e-8 (2^4 * 1e-9) to 0.1 (2^26 * 1e-9 = 0.067, the next doubling is beyond).
+  const ToolRun tent = Map("separation --fit '1-ABS(2*X-1)' 0.3 0.300000001");
+  EXPECT_EQ(tent.exitCode, 0);
+  const std::vector<std::string> fields = [&] {
+    std::vector<std::string> f;
+    std::istringstream in(tent.out);
+    for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
+    return f;
+  }();
+  ASSERT_EQ(fields.size(), 3u) << tent.out;
+  EXPECT_NEAR(std::stod(fields[0]), std::log(2.0), 1e-9);
+  EXPECT_EQ(fields[1], "4");
+  EXPECT_EQ(fields[2], "26\n");
+
+  // A stable cycle pulls the orbits together: no exponential phase, and why.
+  const ToolRun stable = Map("separation --fit --param R=3.2 'R*X*(1-X)' 0.3 0.3000001");
+  EXPECT_EQ(stable.exitCode, 0);
+  EXPECT_EQ(stable.out, "none\n");
+  EXPECT_NE(stable.err.find("never reached 10 times"), std::string::npos) << stable.err;
+  EXPECT_EQ(Map("separation --fit X 0.3 0.3").out, "none\n");
 }
 
 TEST_F(MapToolTest, ExitCodesTellACompileErrorFromABadCommandLine) {
@@ -144,6 +227,8 @@ TEST_F(MapToolTest, ExitCodesTellACompileErrorFromABadCommandLine) {
                            "bifurcation --sweep R=1:2:0 X 1",
                            "bifurcation --sweep R=1:2:3 --param R=1 X 1",
                            "notes X 1",
+                           "separation X 1",
+                           "separation X 1 2 3",
                            "notes --midi f.mid X 1 2 3 4",
                            "notes --midi f.mid --length x X 1",
                            "orbit --skip 2000000000 --steps 2000000000 X 1"}) {

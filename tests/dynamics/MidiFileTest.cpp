@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MidiFile.h"
+#include "MidiRecord.h"
 
 namespace {
 
@@ -96,6 +98,102 @@ TEST_F(MidiFileTest, FailuresGiveTheReasonAndLeaveTheOldFileAsItWas) {
 
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(Names(), (std::vector<std::string>{"folder.mid", "notes.mid"}));
+}
+
+// The notes of a run at note length 0: every step the three note-ons, then the three note-offs.
+TMidiRecord RunOfSteps(int steps, std::size_t maxBytes = TMidiRecord::kDefaultMaxBytes) {
+  TMidiRecord record(maxBytes);
+  for (int n = 0; n < steps; ++n) {
+    const auto time = static_cast<std::uint32_t>(n / 7);
+    for (std::uint8_t status : {std::uint8_t{0x90}, std::uint8_t{0x80}}) {
+      for (int orbit = 0; orbit < 3; ++orbit) {
+        EXPECT_EQ(
+            record.Append({time, status, static_cast<std::uint8_t>(40 + (n + orbit) % 30), 100}),
+            "");
+      }
+    }
+  }
+  return record;
+}
+
+TEST(MidiRecordTest, KeepsEachMessageInAFewBytesAndGivesThemBack) {
+  TMidiRecord record;
+  const std::vector<TTimedMidiMessage> messages = {
+      {0, 0x90, 58, 100}, {0, 0xC1, 5, 0}, {240, 0x80, 58, 100}, {20000, 0xD3, 9, 0}};
+  for (const TTimedMidiMessage& m : messages) ASSERT_EQ(record.Append(m), "");
+  const std::vector<TTimedMidiMessage> back = record.Messages();
+  ASSERT_EQ(back.size(), messages.size());
+  for (std::size_t i = 0; i < back.size(); ++i) {
+    EXPECT_EQ(
+        std::tie(back[i].timeMs, back[i].status, back[i].data1, back[i].data2),
+        std::tie(messages[i].timeMs, messages[i].status, messages[i].data1, messages[i].data2));
+  }
+  // 4 + 3 + 5 + 5 bytes: a delta of 240 takes two bytes, 19,760 three.
+  EXPECT_EQ(record.TrackBytes().size(), 17u);
+
+  const TMidiRecord run = RunOfSteps(10000);
+  EXPECT_EQ(run.Count(), 60000u);
+  EXPECT_LE(run.TrackBytes().size(), 4 * run.Count() + 10000 / 7);
+}
+
+TEST(MidiRecordTest, AtItsBoundKeepsTheRunsBeginningWholeAndCountsTheRest) {
+  const TMidiRecord full = RunOfSteps(100);
+  const TMidiRecord bounded = RunOfSteps(100, 1000);
+  EXPECT_LE(bounded.TrackBytes().size(), 1000u);
+  EXPECT_EQ(bounded.Count() + bounded.Dropped(), 600u);
+  EXPECT_GT(bounded.Dropped(), 0u);
+  const std::vector<TTimedMidiMessage> all = full.Messages(), kept = bounded.Messages();
+  ASSERT_EQ(kept.size(), bounded.Count());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(std::tie(kept[i].timeMs, kept[i].data1), std::tie(all[i].timeMs, all[i].data1));
+  }
+
+  TMidiRecord record(8);
+  ASSERT_EQ(record.Append({0, 0x90, 60, 100}), "");
+  ASSERT_EQ(record.Append({0, 0x90, 61, 100}), "");
+  ASSERT_EQ(record.Append({0, 0xC0, 1, 0}), "");  // would fit, but comes after a gap
+  EXPECT_EQ(record.Count(), 2u);
+  EXPECT_EQ(record.Dropped(), 1u);
+  record.Clear();
+  EXPECT_EQ(std::make_tuple(record.Count(), record.Dropped(), record.TrackBytes().size()),
+            std::make_tuple(std::size_t{0}, std::size_t{0}, std::size_t{0}));
+}
+
+TEST_F(MidiFileTest, ARecordIsWrittenAsTheSameFileAsItsMessages) {
+  const TMidiRecord run = RunOfSteps(300);
+  ASSERT_EQ(WriteMidiRecord(FDir + "/record.mid", run), "");
+  ASSERT_EQ(WriteMidiFile(FDir + "/list.mid", run.Messages()), "");
+  EXPECT_EQ(Bytes(FDir + "/record.mid"), Bytes(FDir + "/list.mid"));
+}
+
+TEST_F(MidiFileTest, AWriteStoppedByItsProgressLeavesNothingAndTheOldFileAsItWas) {
+  const std::string path = FDir + "/notes.mid";
+  ASSERT_EQ(WriteMidiFile(path, {{0, 0x90, 60, 100}}), "");
+  const std::vector<unsigned char> before = Bytes(path);
+
+  const TMidiRecord run = RunOfSteps(200000);  // about 4.8 MB: several progress calls
+  std::vector<std::size_t> seen;
+  const auto stopAtSecond = [&](std::size_t written, std::size_t total) {
+    EXPECT_LE(written, total);
+    seen.push_back(written);
+    return seen.size() < 2;
+  };
+  EXPECT_EQ(WriteMidiRecord(path, run, stopAtSecond), kMidiWriteCancelled);
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_EQ(Names(), std::vector<std::string>{"notes.mid"});
+
+  std::size_t last = 0, total = 0;
+  ASSERT_EQ(WriteMidiRecord(path, run,
+                            [&](std::size_t written, std::size_t all) {
+                              EXPECT_GE(written, last);
+                              last = written;
+                              total = all;
+                              return true;
+                            }),
+            "");
+  EXPECT_EQ(last, total);
+  EXPECT_EQ(Bytes(path).size(), total);
 }
 
 }  // namespace

@@ -59,3 +59,32 @@ TEST(Literal, LongestFiniteLiteralsStillCompile) {
 }
 
 }  // namespace
+
+// Each constant leaf keeps the bytes of the text that wrote it, for arithmetic that reads the
+// number as written; the leaves are those of the tree, in the order of the text.
+TEST(Literal, ConstantsKeepTheirSpelling) {
+  const std::string text = "3,8 3 * x + pi/1 E 2-(2,5)^x ";
+  TTBaum baum(text);
+  ASSERT_EQ(baum.Status(), TTBaum::Ready);
+  const auto& spellings = baum.ConstantSpellings();
+  ASSERT_EQ(spellings.size(), 4u);
+  const char* const expected[] = {"3,8 3", "pi", "1 E 2", "2,5"};
+  for (std::size_t i = 0; i < spellings.size(); ++i) {
+    EXPECT_EQ(text.substr(spellings[i].Begin, spellings[i].Length), expected[i]);
+    EXPECT_EQ(spellings[i].Leaf->Kind, TNodeKind::Constant);
+  }
+  // The leaves are the tree's own: ((3.83*x) + (pi/100)) - (2.5^x).
+  const TKnoten* root = baum.Root();
+  EXPECT_EQ(spellings[0].Leaf, root->Left->Left->Left);
+  EXPECT_EQ(spellings[1].Leaf, root->Left->Right->Left);
+  EXPECT_EQ(spellings[2].Leaf, root->Left->Right->Right);
+  EXPECT_EQ(spellings[3].Leaf, root->Right->Left);
+
+  // A failed compile, and a clear, leave none behind.
+  baum.Compile("1+2*");
+  EXPECT_TRUE(baum.ConstantSpellings().empty());
+  baum.Compile("1+2");
+  EXPECT_EQ(baum.ConstantSpellings().size(), 2u);
+  baum.Clear();
+  EXPECT_TRUE(baum.ConstantSpellings().empty());
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Lesson.h"
+
+namespace {
+
+TLesson Everything() {
+  TLesson l;
+  l.title = "Dobre período";
+  l.formula = "R*x*(1-x)+A/1000";
+  l.params = {{'R', 3.56}, {'A', -1e-7}};
+  l.starts = {0.1, 0.30000000000000004, -2.5e-300};
+  l.orbitsOn = {false, true, true};
+  l.iterations = 2000;
+  l.noteLength = 0;
+  l.noteRange = -25;
+  l.markParting = l.threeVoices = l.markResets = l.precisionShadow = l.thickLines = true;
+  l.explorer = {true, 'R', 2.8, 3.7, 3.56};
+  l.separation = {true, 'A', -1, 1, 0.25};
+  l.explanation = "Primeira liña.\n\n[non é unha sección]\n# nin un comentario";
+  return l;
+}
+
+TEST(LessonFormat, WritingAndReadingGivesEveryFieldBack) {
+  for (const TLesson& lesson : {Everything(), TLesson{}}) {
+    const auto read = ReadLesson(WriteLesson(lesson));
+    ASSERT_TRUE(std::holds_alternative<TLesson>(read))
+        << std::get<TLessonError>(read).line << " " << std::get<TLessonError>(read).kind;
+    EXPECT_EQ(std::get<TLesson>(read), lesson);
+  }
+}
+
+TEST(LessonFormat, AHandWrittenLessonNeedsOnlyItsHeader) {
+  const auto read = ReadLesson(
+      "\xEF\xBB\xBF; escrita a man\r\n"
+      "[Lesson]\r\nformat = quendra-lesson\r\nversion=1\r\ntitle = R = 4\r\n"
+      "[formula]\r\ntext = r*x*(1-x)\r\nr = 4\r\n"
+      "[orbits]\r\nstart2 = 0,41\r\non3 = Yes\r\n"
+      "[explanation]\r\n\r\nCaos.\r\n\r\n");
+  ASSERT_TRUE(std::holds_alternative<TLesson>(read));
+  const TLesson& l = std::get<TLesson>(read);
+  EXPECT_EQ(l.title, "R = 4");
+  EXPECT_EQ(l.params, (std::map<char, double>{{'R', 4.0}}));
+  EXPECT_EQ(l.starts[1], 0.41);
+  EXPECT_EQ(l.orbitsOn, (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(l.iterations, 500);  // left out: the window's default
+  EXPECT_EQ(l.explanation, "Caos.");
+}
+
+TEST(LessonFormat, BadFilesAreRefusedWithTheirLineAndReason) {
+  const std::string head = "[lesson]\nformat = quendra-lesson\nversion = 1\n";
+  using K = TLessonError::Kind;
+  struct Case {
+    std::string text;
+    int line;
+    K kind;
+    std::string detail;
+  };
+  const std::vector<Case> cases = {
+      {"", 0, K::NotALesson, ""},
+      {"n,x1,x2,x3\n0,0.4,0.4,0.4\n", 1, K::NotALesson, ""},
+      {"[formula]\ntext = x\n", 1, K::NotALesson, ""},
+      {"[lesson]\nformat = other\n", 2, K::NotALesson, ""},
+      {"[lesson]\nversion = 1\n[run]\n", 3, K::NotALesson, ""},
+      {"[lesson]\nformat = quendra-lesson\n", 2, K::BadVersion, ""},
+      // A newer file is refused for its version before anything it holds is looked at.
+      {"[lesson]\nformat = quendra-lesson\nversion = 2\n[sound]\nvoices = 9\n", 3, K::NewerVersion,
+       "2"},
+      {head + "[formula]\ntext = 3,83*x*(1-x\n", 5, K::BadFormula, "')' falta !"},
+      {head + "[formula]\ntext = 2x\n", 5, K::BadFormula, "Error de sintaxis !"},
+      {head + "[formula]\nR = tres\n", 5, K::BadNumber, "tres"},
+      {head + "[orbits]\nstart1 = 0.4.1\n", 5, K::BadNumber, "0.4.1"},
+      {head + "[orbits]\nstart1 = nan\n", 5, K::BadNumber, "nan"},
+      {head + "[orbits]\nstart1 = 1e999\n", 5, K::BadNumber, "1e999"},
+      {head + "[run]\niterations = 3000000000\n", 5, K::BadWhole, "3000000000"},
+      {head + "[run]\nnote_length = 2.5\n", 5, K::BadWhole, "2.5"},
+      {head + "[chart]\nthick_lines = moito\n", 5, K::BadSwitch, "moito"},
+      {head + "[explorer]\nletter = E\n", 5, K::BadLetter, "E"},
+      {head + "[explorer]\nfrom = 4\nto = 2.5\n", 6, K::BadRange, ""},
+      {head + "[run]\niterations 500\n", 5, K::BadLine, ""},
+      {head + "[run\n", 4, K::BadLine, ""},
+      {head + "[sound]\n", 4, K::UnknownSection, "sound"},
+      {head + "[run]\nsteps = 5\n", 5, K::UnknownKey, "steps"},
+      {head + "[orbits]\nstart4 = 0.1\n", 5, K::UnknownKey, "start4"},
+      {head + "[run]\niterations = 5\niterations = 6\n", 6, K::Repeated, "iterations"},
+  };
+  for (const Case& c : cases) {
+    const auto read = ReadLesson(c.text);
+    ASSERT_TRUE(std::holds_alternative<TLessonError>(read)) << c.text;
+    const TLessonError& error = std::get<TLessonError>(read);
+    EXPECT_EQ(error.kind, c.kind) << c.text;
+    EXPECT_EQ(error.line, c.line) << c.text;
+    EXPECT_EQ(error.detail, c.detail) << c.text;
+  }
+}
+
+}  // namespace
