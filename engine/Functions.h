@@ -3,10 +3,8 @@
 // this order, through TTBaum::FuncNames), the program builder and both evaluations take the
 // rules from here, and the checks below tie the rows to the numbering of TNodeKind.
 //
-// Adding a function: add one row at the end (its kind is the next number after the last row's;
-// add that name to TNodeKind), then its tests: a value case in tests/engine/evaluate_test.cpp, a
-// slope case in tests/engine/derivative_test.cpp and its rule in tests/engine/reference_eval.h,
-// which is written independently on purpose. Nothing else needs to change.
+// Adding a function: engine/README.md. The checks at the end of this file stop the build, naming
+// the row, when a row does not fit.
 #pragma once
 
 #include <cmath>
@@ -14,6 +12,7 @@
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "MathEdit.h"
 #include "Messages.h"
@@ -179,37 +178,67 @@ constexpr int FunctionRow(TNodeKind kind) {
   return row >= 0 && row < static_cast<int>(kFunctionCount) ? row : -1;
 }
 
+// The number of functions, FuncNames' numbers 1 to kFunctionNumbers.
+inline constexpr int kFunctionNumbers = static_cast<int>(kFunctionCount);
+
 namespace detail {
 
-constexpr bool KindsFollowTheRows() {
-  for (std::size_t i = 0; i < kFunctionCount; ++i) {
-    if (static_cast<std::size_t>(kFunctions[i].kind) != kFunctionKindBase + 1 + i) return false;
+// A row's name as a template argument, so that a failed check below names the row: GCC prints
+// "[with TRowName Name = TRowName{"TANH"}; ...]" above the message.
+struct TRowName {
+  char text[8]{};
+  constexpr TRowName(std::string_view name) {
+    for (std::size_t i = 0; i < name.size() && i + 1 < sizeof text; ++i) text[i] = name[i];
+  }
+  constexpr std::string_view View() const { return text; }
+};
+
+constexpr bool IsUpperCaseName(std::string_view name) {
+  if (name.empty() || name.size() > 6) return false;
+  for (const char c : name) {
+    if (c < 'A' || c > 'Z') return false;
   }
   return true;
 }
 
-constexpr bool NamesCanAllMatch() {
-  for (std::size_t i = 0; i < kFunctionCount; ++i) {
-    const std::string_view name = kFunctions[i].name;
-    if (name.empty() || name.size() > 6) return false;
-    for (const char c : name) {
-      if (c < 'A' || c > 'Z') return false;
-    }
-    for (std::size_t j = 0; j < i; ++j) {
-      if (name.substr(0, kFunctions[j].name.size()) == kFunctions[j].name) return false;
-    }
-  }
+template <TRowName Name, TRowName Earlier>
+constexpr bool NameCanBeReached() {
+  static_assert(!Name.View().starts_with(Earlier.View()),
+                "this function's name begins with the name of an earlier row, and the compiler "
+                "takes the first name the text begins with, so it would never reach this row. "
+                "Choose a name that does not begin with an earlier one; or, to keep this name, "
+                "put the row before the earlier one (and give the rows from there on their new "
+                "node kinds in TNodeKind: every kind after it moves up by one)");
   return true;
+}
+
+template <TRowName Name, std::size_t Row>
+constexpr bool NameAndKindFit() {
+  static_assert(IsUpperCaseName(Name.View()),
+                "a function's name is 1 to 6 upper-case letters A to Z, as the compiler matches "
+                "the upper-cased text");
+  static_assert(static_cast<std::size_t>(kFunctions[Row].kind) == kFunctionKindBase + 1 + Row,
+                "a function's node kind is 7 plus its row's number (1-based): name the next "
+                "kind after the last function's in TNodeKind and give it to the row, which goes "
+                "at the end of kFunctions");
+  return true;
+}
+
+template <std::size_t Row, std::size_t... Earlier>
+constexpr bool RowFits(std::index_sequence<Earlier...>) {
+  constexpr TRowName kName{kFunctions[Row].name};
+  return NameAndKindFit<kName, Row>() &&
+         (NameCanBeReached<kName, TRowName{kFunctions[Earlier].name}>() && ...);
+}
+
+template <std::size_t... Row>
+constexpr bool RowsFit(std::index_sequence<Row...>) {
+  return (RowFits<Row>(std::make_index_sequence<Row>{}) && ...);
 }
 
 }  // namespace detail
 
-static_assert(detail::KindsFollowTheRows(),
-              "a function's node kind is 7 plus its row's number: TNodeKind and the rows agree");
-static_assert(detail::NamesCanAllMatch(),
-              "names are upper-case letters, at most 6, none beginning with an earlier name");
-static_assert(kFunctionCount == kFunctionNumbers,
-              "one row for every function kind up to kLastFunctionKind");
+static_assert(detail::RowsFit(std::make_index_sequence<kFunctionCount>{}));
 static_assert(kFunctions[FunctionRow(TNodeKind::Negate)].name == "CS",
               "a leading minus is the node of CS");
 

@@ -117,7 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "status and message with derivative agree with Evaluate");
       Check(std::fetestexcept(kFlags) == flags, "flags with derivative agree with Evaluate");
       std::feclearexcept(FE_ALL_EXCEPT);
-      if (checkReference) {
+      // With a NaN x, whether comparing it is an invalid operation (a fault) depends on the
+      // compare instruction the compiler picks for each test; the engine's two paths above still
+      // agree, but the separately compiled reference may not.
+      if (checkReference && !std::isnan(x)) {
         const ReferenceResult r = ReferenceEvaluator(baum).Evaluate(x);
         Check(baum.Status() == r.status, "status agrees with the reference");
         Check(baum.ErrorText() == r.message, "message agrees with the reference");
