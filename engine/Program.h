@@ -1,8 +1,8 @@
 // The compiled form of a formula tree, private to the engine: a flat postfix program for an
 // accumulator machine. Every instruction reads the accumulator and leaves its result there;
-// values waiting for a second operand sit on a preallocated stack. Leaves (numbers, x,
-// parameters) are read through pointers, so with fusion an operator with a leaf operand is one
-// instruction.
+// values waiting for a second operand sit on a preallocated stack. Leaves (numbers, parameters)
+// are read through pointers and x from a register, so with fusion an operator with a leaf
+// operand is one instruction.
 #pragma once
 
 #include <cstdint>
@@ -16,23 +16,26 @@ namespace quendra {
 // The pieces of the fast path that are chosen when the engine is compiled. Each was measured in
 // bench/engine (Orbit_Tricks/<variant>) against its plain form in the same run; every piece
 // below earned its place by more than 10% on at least one of the three benchmark formulas.
-// Figures: ns per evaluation along an orbit, median CPU time of 3 repetitions, for
+// Figures: ns per evaluation along an orbit, median CPU time of 7 repetitions, pinned to one core
+// of a two-core AMD EPYC (load about 15 from other builds), for
 // 3,83*x*(1-x) | SIN(X)*COS(X)+SQRT(ABS(X))*EXP(-X*X) | ((X+1)*(X-2)/(X+3))^2+LN(X+5)-2^X/7;
-// with every piece: 4.74 | 32.7 | 30.1 (muparser in the same run: 8.26 | 46.0 | 45.9).
+// with every piece: 5.53 | 62.9 | 61.2. This file is the home of these figures; the engine's
+// figures beside native code and muparser are in bench/README.md.
 struct TTricks {
-  // Computed-goto dispatch; plain: a switch, 5.94 | 41.1 | 43.0.
+  // Computed-goto dispatch; plain: a switch, 5.50 | 83.2 | 74.9.
   bool threaded;
-  // Flags read from the SSE status register; plain: fetestexcept, 8.16 | 35.4 | 31.8.
+  // Flags read from the SSE status register; plain: fetestexcept, 7.52 | 65.1 | 68.9.
   bool sse;
   // An unchecked run, replayed step by step only when a fault flag is up; plain: a flag test
-  // after every instruction, 156 | 218 | 219.
+  // after every instruction, 233 | 457 | 434.
   bool replay;
   // For a formula whose faults all show in its value (TProgram::FaultsShowInValue), a finite
-  // value with no message is taken as clean without reading the fault flags at all; plain: the
-  // flags are read after every run.
+  // value with no message is taken as clean without reading the fault flags, whose read waits
+  // for all of the evaluation's arithmetic; plain: the flags are read after every run,
+  // 8.96 | 61.0 | 60.7 (the other two formulas have EXP, LN or a general power).
   bool finite;
   // A program of one or two arithmetic instructions runs as one function made for it
-  // (Shapes.h); plain: the run.
+  // (Shapes.h), without dispatch; plain: the run, 7.59 | 59.7 | 60.7.
   bool shapes;
 };
 
@@ -40,13 +43,13 @@ struct TTricks {
 enum TFusion : unsigned {
   kFuseNone = 0,
   // An operator reads its leaf operands itself (x+1: one instruction); without fusion at all,
-  // 10.9 | 35.6 | 51.7.
+  // 17.9 | 64.3 | 83.5.
   kFuseLeaves = 1,
   // ... also the two leaves of its right operand (a*(1-x): one instruction); without,
-  // 5.75 | 33.8 | 30.7 (and 5.47 µs against 4.92 µs for the default formula over a table of
-  // 1024 independent x).
+  // 11.4 | 62.6 | 62.3 (the default formula then takes three instructions, too many for a
+  // shape).
   kFuseJoined = 2,
-  // u^n for a small whole constant n multiplied out inline; without, 4.66 | 32.3 | 34.2.
+  // u^n for a small whole constant n multiplied out inline; without, 5.48 | 62.1 | 68.7.
   kFuseWholePower = 4,
   kFuseAll = 7,
 };
