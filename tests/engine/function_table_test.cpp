@@ -32,58 +32,62 @@ class FunctionRow : public ::testing::TestWithParam<std::size_t> {
  protected:
   const TFunction& Row() const { return kFunctions[GetParam()]; }
   std::string Formula() const { return std::string(Row().name) + "(X)"; }
+
+  // Runs `check(baum, v)` on the compiled NAME(X) at every argument in both angle modes; stops at
+  // the first fatal failure.
+  template <class Check>
+  void AtEveryArgument(Check check) {
+    TTBaum baum(Formula());
+    ASSERT_EQ(baum.Status(), TTBaum::Ready) << baum.ErrorText();
+    for (const TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {
+      baum.SetAngleMode(mode);
+      for (const double v : kArguments) {
+        SCOPED_TRACE(Formula() + " at " + std::to_string(v));
+        check(baum, v);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
 };
 
 TEST_P(FunctionRow, ValueCheckAndMessageFollowTheReference) {
-  TTBaum baum(Formula());
-  ASSERT_EQ(baum.Status(), TTBaum::Ready) << baum.ErrorText();
-  for (const TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {
-    baum.SetAngleMode(mode);
-    for (const double v : kArguments) {
-      SCOPED_TRACE(Formula() + " at " + std::to_string(v));
-      ReferenceEvaluator reference(baum);
-      const ReferenceResult expected = reference.Evaluate(v);
-      ASSERT_TRUE(reference.KnowsEveryKind())
-          << "tests/engine/reference_eval.h has no rule for " << Row().name
-          << ": write one there from the function's definition, not from its row";
-      std::feclearexcept(FE_ALL_EXCEPT);
-      const double value = baum.Evaluate(v);
-      EXPECT_EQ(std::fetestexcept(kFaults), 0);
-      if (std::isnan(expected.value)) {
-        EXPECT_TRUE(std::isnan(value)) << value;
-      } else {
-        EXPECT_EQ(value, expected.value);
-      }
-      EXPECT_EQ(baum.Status(), expected.status);
-      EXPECT_EQ(baum.ErrorText(), expected.message);
+  AtEveryArgument([this](TTBaum& baum, double v) {
+    ReferenceEvaluator reference(baum);
+    const ReferenceResult expected = reference.Evaluate(v);
+    ASSERT_TRUE(reference.KnowsEveryKind())
+        << "tests/engine/reference_eval.h has no rule for " << Row().name
+        << ": write one there from the function's definition, not from its row";
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const double value = baum.Evaluate(v);
+    EXPECT_EQ(std::fetestexcept(kFaults), 0);
+    if (std::isnan(expected.value)) {
+      EXPECT_TRUE(std::isnan(value)) << value;
+    } else {
+      EXPECT_EQ(value, expected.value);
     }
-  }
+    EXPECT_EQ(baum.Status(), expected.status);
+    EXPECT_EQ(baum.ErrorText(), expected.message);
+  });
 }
 
 TEST_P(FunctionRow, SlopeFollowsTheReference) {
-  TTBaum baum(Formula());
-  ASSERT_EQ(baum.Status(), TTBaum::Ready) << baum.ErrorText();
-  for (const TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {
-    baum.SetAngleMode(mode);
-    for (const double v : kArguments) {
-      SCOPED_TRACE(Formula() + " at " + std::to_string(v));
-      const std::optional<double> expected = ReferenceSlope(Row().kind, v, baum);
-      ASSERT_TRUE(expected.has_value())
-          << "ReferenceSlope in tests/engine/reference_eval.h has no rule for " << Row().name;
-      double slope = 0;
-      baum.EvaluateWithDerivative(v, slope);
-      if (baum.Status() != TTBaum::Ready) {
-        EXPECT_EQ(slope, 0);  // no value, no slope
-      } else if (std::isnan(*expected)) {
-        EXPECT_TRUE(std::isnan(slope)) << slope;
-      } else if (std::isinf(*expected) || *expected == 0) {
-        EXPECT_EQ(slope, *expected);
-      } else {
-        EXPECT_NEAR(slope / *expected, 1.0, 1e-14) << slope << " vs " << *expected;
-      }
-      std::feclearexcept(FE_ALL_EXCEPT);
+  AtEveryArgument([this](TTBaum& baum, double v) {
+    const std::optional<double> expected = ReferenceSlope(Row().kind, v, baum);
+    ASSERT_TRUE(expected.has_value())
+        << "ReferenceSlope in tests/engine/reference_eval.h has no rule for " << Row().name;
+    double slope = 0;
+    baum.EvaluateWithDerivative(v, slope);
+    if (baum.Status() != TTBaum::Ready) {
+      EXPECT_EQ(slope, 0);  // no value, no slope
+    } else if (std::isnan(*expected)) {
+      EXPECT_TRUE(std::isnan(slope)) << slope;
+    } else if (std::isinf(*expected) || *expected == 0) {
+      EXPECT_EQ(slope, *expected);
+    } else {
+      EXPECT_NEAR(slope / *expected, 1.0, 1e-14) << slope << " vs " << *expected;
     }
-  }
+  });
 }
 
 // A row that says a fault shows in its value is held to it: an infinite or NaN argument that
