@@ -150,11 +150,16 @@ std::array<std::optional<double>, 3> TExplorer::Starts() const {
   return starts;
 }
 
-double TExplorer::FirstStart() const {
-  for (const auto& start : Starts()) {
-    if (start) return *start;
+TWrittenNumber TExplorer::FirstStartWritten() const {
+  const auto starts = Starts();
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    if (starts[i]) return {*starts[i], FIn.starts[i]->text().trimmed().toStdString()};
   }
-  return 0.4;  // the window's own first starting value
+  return {0.4, "0,4"};  // the window's own first starting value
+}
+
+double TExplorer::FirstStart() const {
+  return FirstStartWritten().value;
 }
 
 void TExplorer::SyncLocalParams() {
@@ -360,5 +365,5 @@ void TExplorer::Refresh() {
   if (FStale) return;
   SyncLocalParams();
   FCobweb->SetCobweb(MakeCobweb(FLocal, Starts(), kCobwebSteps, kCobwebSamples));
-  FReadout->setText(ReadoutText(ComputeReadout(FLocal, FirstStart()), FIn.locale));
+  FReadout->setText(ReadoutText(ComputeReadout(FLocal, FirstStartWritten()), FIn.locale));
 }

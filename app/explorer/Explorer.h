@@ -24,6 +24,7 @@
 #include "SweepRange.h"
 #include "SweepRunner.h"
 #include "TermEdit.h"
+#include "WrittenNumber.h"
 
 // What the explorer reads of the main window.
 struct TExplorerInputs {
@@ -102,6 +103,7 @@ class TExplorer : public QWidget {
   void SliderMoved(int position);
   std::array<std::optional<double>, 3> Starts() const;
   double FirstStart() const;
+  TWrittenNumber FirstStartWritten() const;
   TFormulaSource FormulaSource() const;
   void SyncLocalParams();
   QString Number(double value) const;
