@@ -17,6 +17,7 @@
 #include "Orbits.h"
 #include "PartingMarkerView.h"
 #include "QuendraForm.h"
+#include "SaveDialog.h"
 #include "ThreeVoices.h"
 
 namespace {
@@ -33,26 +34,11 @@ QSettings UserSettings() {
 // The menu whose listener the MIDI module holds; a second window must not take the first one's.
 const TChartMenu* listening = nullptr;
 
-void OpenDesktopDialog(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                       const QString& filters,
-                       std::function<void(const QString&, const QString&)> chosen) {
-  auto* dialog = new QFileDialog(parent, caption, suggestedPath, filters);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(
-      dialog, &QFileDialog::fileSelected, dialog,
-      [dialog, chosen](const QString& path) { chosen(path, dialog->selectedNameFilter()); });
-  // Window-modal, without a loop of its own: a run goes on playing while the user chooses.
-  dialog->open();
-}
-
 }  // namespace
 
 TChartMenu::TChartMenu(TForm1& form) : QObject(&form), FForm(form) {
   setObjectName(QStringLiteral("ChartMenu"));
-  FFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (FFolder.isEmpty() || !QDir(FFolder).exists()) FFolder = QDir::homePath();
+  FFolder = DefaultSaveFolder();
   FSaveDialog = [this](const QString& caption, const QString& suggestedPath, const QString& filters,
                        auto chosen) {
     OpenDesktopDialog(&FForm, caption, suggestedPath, filters, std::move(chosen));

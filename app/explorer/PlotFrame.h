@@ -10,6 +10,9 @@
 #include "ChartAxes.h"
 #include "WorldMapping.h"
 
+// The left margin of every plot: room for the longest tick number of a y axis.
+int PlotLeftMargin();
+
 // The world x1..x2 by y1..y2 on the plot area of a widget of `size`.
 TWorldMapping PlotMapping(QSize size, double x1, double x2, double y1, double y2);
 
