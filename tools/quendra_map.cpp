@@ -286,7 +286,7 @@ int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep&
                    "quendra-map: %c = %.17g: the orbit faults or escapes after %zu values\n",
                    sweep.letter, p, values.size());
     }
-    const std::string pText = FormatValue(p, c.output.digits);
+    const std::string pText = FormatParameter(p, c.output.digits);
     for (const double x : values) {
       std::printf("%s\t%s\n", pText.c_str(), FormatValue(x, c.output.digits).c_str());
     }
