@@ -36,7 +36,7 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
   form.Points3 = std::move(points3);
   for (int i = 0; i < kOrbits; ++i) OrbitPoints(form, i).AddPoint(0, x[i]);
   form.ChartMenu().RunStarted();
-  form.SeparationFollower().RunStarted(x, form.TermEdit1->text().toStdString(),
+  form.SeparationFollower().RunStarted(form.RunDepth(), x, form.TermEdit1->text().toStdString(),
                                        form.TermEdit1->Formula());
 
   if (in.steps <= 0) return;
@@ -49,7 +49,7 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
     }
     for (double& value : x) value = form.TermEdit1->Evaluate(value);
     for (int i = 0; i < kOrbits; ++i) OrbitPoints(form, i).AddPoint(n, x[i]);
-    form.SeparationFollower().RunStep(x, reset);
+    form.SeparationFollower().RunStep(form.RunDepth(), x, reset);
 
     const std::uint32_t noteStart = form.ReadClock();
 

@@ -70,6 +70,7 @@ QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale) {
     text += QStringLiteral("\n%1  %2")
                 .arg(QString::fromUtf8(names[i]),
                      locale.toString(*readout.values[i], 'g', QLocale::FloatingPointShortest));
+    if (readout.reset[i]) text += QStringLiteral("  ") + TOrbitReadoutTip::tr("reiniciado");
   }
   return text;
 }
@@ -81,9 +82,11 @@ TOrbitReadoutTip::TOrbitReadoutTip(TForm1& form, QObject* parent) : QObject(pare
 QString TOrbitReadoutTip::TextAt(QPoint pixel) const {
   const TMathImage& chart = *FForm.Chart;
   if (!chart.PlotArea().contains(pixel)) return {};
-  const auto readout =
+  auto readout =
       ReadoutAt(chart.PixelToWorldX(pixel.x()), *FForm.Points1, *FForm.Points2, *FForm.Points3);
-  return readout ? ReadoutText(*readout, FForm.NumberLocale()) : QString();
+  if (!readout) return QString();
+  for (int i = 0; i < 3 && FResetAt; ++i) readout->reset[i] = FResetAt(i, readout->n);
+  return ReadoutText(*readout, FForm.NumberLocale());
 }
 
 void TOrbitReadoutTip::Show(QPoint pixel, QPoint global) {

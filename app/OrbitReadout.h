@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "PointList.h"
@@ -18,6 +19,7 @@ class TForm1;
 struct TOrbitReadout {
   std::int32_t n;
   std::array<std::optional<double>, 3> values;  // nothing for an orbit whose list lacks step n
+  std::array<bool, 3> reset{};  // the orbits whose value the run replaced at step n, when marked
 };
 
 // The value a list holds for step n, the last one recorded where a nested run left it twice.
@@ -29,7 +31,7 @@ std::optional<TOrbitReadout> ReadoutAt(double worldX, const TFloatPointlist& poi
                                        const TFloatPointlist& points3);
 
 // "n = 12" and a line for each orbit that has a value, in the legend's order, with the locale's
-// decimal separator and as many digits as the value needs.
+// decimal separator and as many digits as the value needs, and "reiniciado" after a reset one.
 QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale);
 
 // Shows the readout as the chart's tooltip.
@@ -42,6 +44,10 @@ class TOrbitReadoutTip : public QObject {
   // The text for a point of the chart, in its pixels; empty when there is nothing to read.
   QString TextAt(QPoint pixel) const;
 
+  // Whether orbit i's value was replaced at step n, while the resets are marked; none by default.
+  using ResetQuery = std::function<bool(int i, std::int32_t n)>;
+  void SetResetQuery(ResetQuery query) { FResetAt = std::move(query); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,4 +56,5 @@ class TOrbitReadoutTip : public QObject {
 
   TForm1& FForm;
   bool FShown = false;
+  ResetQuery FResetAt;
 };

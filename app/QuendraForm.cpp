@@ -22,6 +22,7 @@
 #include "IterationRun.h"
 #include "MilliClock.h"
 #include "Orbits.h"
+#include "ResetTicksView.h"
 #include "RunInputs.h"
 #include "SeparationWindow.h"
 
@@ -91,9 +92,11 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-  // The separation window looks at the follower, which goes with this body.
+  // The separation window and the reset ticks look at the follower, which goes with this body.
   delete FSeparationWindow;
   FSeparationWindow = nullptr;
+  delete FResetTicks;
+  FResetTicks = nullptr;
   // Before the lists go: the menu's MIDI listener and readout look at the window.
   delete FChartMenu;
   FChartMenu = nullptr;

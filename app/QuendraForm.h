@@ -23,6 +23,8 @@
 
 class TChartMenu;
 class TExplorer;
+class QAction;
+class TResetTicksView;
 class TSeparationFollower;
 class TSeparationWindow;
 
@@ -133,6 +135,9 @@ class TForm1 : public QWidget {
   TSeparationWindow* SeparationWindow() const { return FSeparationWindow; }  // nullptr until opened
   // Follows every run for the separation window, open or not.
   TSeparationFollower& SeparationFollower() { return *FSeparation; }
+  // The chart menu's switch "Marcar os reinicios" (remembered), and the ticks it shows.
+  QAction* MarkResetsAction() const { return FMarkResetsAction; }
+  TResetTicksView* ResetTicks() const { return FResetTicks; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -165,4 +170,6 @@ class TForm1 : public QWidget {
   TExplorer* FExplorer = nullptr;  // a window of its own, owned by this one
   std::unique_ptr<TSeparationFollower> FSeparation;
   TSeparationWindow* FSeparationWindow = nullptr;  // a window of its own, owned by this one
+  TResetTicksView* FResetTicks = nullptr;          // a child of the chart
+  QAction* FMarkResetsAction = nullptr;
 };
