@@ -9,11 +9,9 @@
 
 namespace {
 
-std::array<std::string, kFunctionNumbers + 1> FunctionNames() {
-  std::array<std::string, kFunctionNumbers + 1> names;
-  for (std::size_t i = 0; i < quendra::kFunctionCount; ++i) {
-    names[i + 1] = quendra::kFunctions[i].name;
-  }
+std::vector<std::string> FunctionNames() {
+  std::vector<std::string> names(1);
+  for (const quendra::TFunction& f : quendra::kFunctions) names.emplace_back(f.name);
   return names;
 }
 

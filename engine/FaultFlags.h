@@ -2,7 +2,9 @@
 // flags, never through traps. Underflow and inexact results are no faults.
 #pragma once
 
+#include <bit>
 #include <cfenv>
+#include <cstdint>
 
 #if defined(__x86_64__) || defined(_M_X64)
 #include <immintrin.h>
@@ -63,6 +65,12 @@ void RaiseFaults(unsigned faults) {
   }
 #endif
   std::feraiseexcept(static_cast<int>(faults));
+}
+
+// Finite, tested on the bits: a floating-point comparison could raise the invalid flag on a NaN.
+inline bool IsFinite(double v) {
+  constexpr std::uint64_t kExponent = 0x7ff0000000000000;
+  return (std::bit_cast<std::uint64_t>(v) & kExponent) != kExponent;
 }
 
 // The exact test used when an evaluation is checked step by step.

@@ -16,9 +16,9 @@
 enum class TAngleMode : std::uint8_t { Deg, Rad };
 
 // The kind of a node. The numbers are part of the language's definition: the kind of a function
-// node is kFunctionKindBase plus the function's number in FuncNames (1 to 15), so the functions
-// follow in the order in which the compiler tries their names. Functions.h checks at compile time
-// that its rows carry exactly these kinds.
+// node is kFunctionKindBase plus the function's number in FuncNames (1 to the number of
+// functions), so the functions follow in the order in which the compiler tries their names.
+// Functions.h checks at compile time that its rows carry exactly these kinds, one row each.
 enum class TNodeKind : std::uint8_t {
   Constant = 0,  // Value is the number
   Variable = 1,  // Value 0 is x, 1 to 13 a parameter letter
@@ -45,11 +45,8 @@ enum class TNodeKind : std::uint8_t {
   Sgn = 22,
 };
 inline constexpr int kFunctionKindBase = 7;
-inline constexpr TNodeKind kLastFunctionKind = TNodeKind::Sgn;
-inline constexpr int kFunctionNumbers = static_cast<int>(kLastFunctionKind) - kFunctionKindBase;
 static_assert(static_cast<int>(TNodeKind::Power) + 1 == kFunctionKindBase,
               "the operators end where the function kinds begin");
-static_assert(kFunctionNumbers == 15, "the language has fifteen function names");
 
 // One node of a formula tree. A node owns both children; destroying a node destroys the whole
 // subtree without deep recursion, so trees of any depth are safe.
@@ -141,8 +138,9 @@ class TTBaum {
   const double DegFactor = 0.017453292519943295;
   const std::string Digits = "0123456789";
   const std::string Brackets = "()[]{}";
-  // 1-based, in the order the compiler tries them; taken from the table of functions.
-  const std::array<std::string, kFunctionNumbers + 1> FuncNames;
+  // 1-based ([0] is empty), in the order the compiler tries them: the names of the rows of the
+  // table of functions, so FuncNames.size() - 1 is the number of functions.
+  const std::vector<std::string> FuncNames;
   const std::string ParamLetters = "ABCDPQRSTUVWE";
 
  private:

@@ -12,16 +12,21 @@ namespace quendra {
 inline constexpr std::uint64_t kExactPowerSteps = 16384;  // some 20 µs at worst
 
 // base multiplied by itself `count` times starting from 1, each step rounded to double. Between
-// runs of plain multiplications it stops as soon as the outcome is settled: an overflow (already
-// a fault), a product that no longer changes, or one that only flips its sign (a base of -1, or
-// a zero times a negative base). Stopping early gives the same value as going on.
+// runs of plain multiplications it stops as soon as the outcome is settled: an infinity (an
+// overflow, or an infinite base), a product that no longer changes, or one that only flips its sign
+// (a base of -1, or a zero times a negative base). Stopping early gives the same value as going on.
 inline double RepeatedProduct(double base, std::uint64_t count) {
   constexpr std::uint64_t kRun = 16;
   double r = 1;
   std::uint64_t done = 0;
   while (done < count) {
     const double next = r * base;
-    if (std::isinf(next) || std::isnan(next)) return next;
+    if (std::isnan(next)) return next;
+    if (std::isinf(next)) {
+      // Every further step keeps the infinity and, for a negative base, flips its sign.
+      const std::uint64_t further = count - done - 1;
+      return base < 0 && further % 2 != 0 ? -next : next;
+    }
     if (next == r && std::signbit(next) == std::signbit(r)) return r;
     if (next == -r && std::signbit(next) != std::signbit(r)) {
       return (count - done) % 2 ? next : r;

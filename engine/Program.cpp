@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Functions.h"
+#include "Shapes.h"
 
 namespace quendra {
 
@@ -55,6 +56,55 @@ TOp JoinedOp(TNodeKind op, TNodeKind op2) {
   return i >= 0 && i < 3 && j >= 0 && j < 3 ? kJoined[i][j] : kFault;
 }
 
+// The steps after which a fault still shows in the value (see TProgram::FaultsShowInValue). A
+// missing operand counts too: it ends the run with its own mark.
+bool FaultShowsAfter(const TKnoten& n, double epsilon) {
+  switch (n.Kind) {
+    case TNodeKind::Constant:
+    case TNodeKind::Variable:
+    case TNodeKind::Add:
+    case TNodeKind::Subtract:
+    case TNodeKind::Multiply:
+      return true;
+    case TNodeKind::Divide:
+      // x/inf = 0: only a divisor that no step computes.
+      return n.Right == nullptr || IsLeaf(n.Right);
+    case TNodeKind::Power: {
+      // inf^0 = 1, 1/inf = 0, and an exponent beyond 64 bits is a fault with the value 0: only
+      // whole constant exponents from 1 up.
+      const TKnoten* e = n.Right;
+      if (e == nullptr) return true;
+      const double whole = std::nearbyint(e->Value);
+      return IsConstant(e) && std::fabs(e->Value - whole) < epsilon && whole >= 1 && whole < 0x1p63;
+    }
+    default: {
+      const int row = FunctionRow(n.Kind);
+      return row >= 0 && kFunctions[row].faultShows;
+    }
+  }
+}
+
+// The position of `op` among the instructions a shape may hold; -1 if none.
+int ShapeIndex(TOp op) {
+  const auto* end = std::end(kShapeOps);
+  const auto* found = std::find(std::begin(kShapeOps), end, op);
+  return found == end ? -1 : static_cast<int>(found - std::begin(kShapeOps));
+}
+
+// The function for a program of one or two shape instructions before its end; nullptr else.
+TShape ShapeOf(const std::vector<TInstr>& code) {
+  if (code.size() == 2) {
+    const int first = ShapeIndex(code[0].op);
+    return first >= 0 ? kShapesOfOne[first] : nullptr;
+  }
+  if (code.size() == 3) {
+    const int first = ShapeIndex(code[0].op);
+    const int second = ShapeIndex(code[1].op);
+    return first >= 0 && second >= 0 ? kShapesOfTwo[first][second] : nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const double* TProgram::LeafSlot(const TKnoten& leaf) {
@@ -71,6 +121,8 @@ const double* TProgram::LeafSlot(const TKnoten& leaf) {
 }
 
 void TProgram::Clear() {
+  faultsShowInValue_ = false;
+  shape_ = nullptr;
   code_.clear();
   stack_.clear();
   dualStack_.clear();
@@ -84,12 +136,14 @@ void TProgram::Build(const TKnoten* root, unsigned fusion) {
   // The constants are read through pointers, so the pool must never move: reserve a slot for
   // every node.
   std::size_t nodes = 0;
+  bool faultsShow = true;
   {
     std::vector<const TKnoten*> pending{root};
     while (!pending.empty()) {
       const TKnoten* n = pending.back();
       pending.pop_back();
       ++nodes;
+      faultsShow = faultsShow && FaultShowsAfter(*n, owner_.Epsilon);
       if (n->Left) pending.push_back(n->Left);
       if (n->Right) pending.push_back(n->Right);
     }
@@ -99,6 +153,8 @@ void TProgram::Build(const TKnoten* root, unsigned fusion) {
   const std::size_t depth = BuildInto(root, fusion);
   stack_.assign(depth + 1, 0.0);
   dualStack_.assign(depth + 1, TDual{0, 0});
+  faultsShowInValue_ = faultsShow;
+  shape_ = ShapeOf(code_);
 }
 
 // Flattens the tree without recursion: a stack of tasks stands for the pending work of the nodes

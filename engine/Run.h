@@ -47,18 +47,20 @@ inline constexpr auto kApply = MakeApplyTable(std::make_index_sequence<kFunction
 #pragma GCC diagnostic ignored "-Wunused-label"
 #endif
 
-// Runs the program once and returns its value. `clean` turns false when a missing operand ends
-// it (when `Checked`, also at the first floating-point fault); `message` is the last message a
-// node wrote before that point. Unchecked, the run goes on through faults and the caller looks at
-// the flags afterwards.
+// Runs the program once: its value and the last message a node wrote (nullptr: none), both
+// returned in registers. A missing operand (when `Checked`, also the first floating-point fault)
+// ends the run with the value 0 and the note kFaultNote; a checked run then leaves the message
+// written before the fault in faultMessage_. Unchecked, the run goes on through faults and the
+// caller looks at the flags afterwards.
 // Every case of the switch also carries a label: with `Threaded` each instruction jumps straight
 // to the next one's label through a table of label addresses (a GNU extension of GCC and clang).
 template <bool Threaded, bool Checked>
-double TProgram::Run(const char*& message, bool& clean) {
+TOutcome TProgram::Run(double x) {
   const TInstr* const code = code_.data();
   const TInstr* ip = code;
   double* sp = stack_.data();
   double acc = 0;
+  const char* message = nullptr;
   const TTBaum& owner = owner_;
 
   [[maybe_unused]] const void* const* labels = nullptr;
@@ -70,6 +72,10 @@ double TProgram::Run(const char*& message, bool& clean) {
     labels = kLabels;
   }
 
+  // Leaves are read in place, except x, which is held in a register.
+  const double* const xSlot = &x_;
+#define A (ip->a == xSlot ? x : *ip->a)
+#define B (ip->b == xSlot ? x : *ip->b)
 #define DISPATCH            \
   if constexpr (Threaded) { \
     goto* labels[ip->op];   \
@@ -102,11 +108,10 @@ double TProgram::Run(const char*& message, bool& clean) {
 dispatch:
   switch (ip->op) {
     OP(End) {
-      clean = true;
-      return acc;
+      return {acc, message};
     }
     OP(Load) {
-      acc = *ip->a;
+      acc = A;
       NEXT;
     }
     OP(Push) {
@@ -152,43 +157,43 @@ dispatch:
     }
 
     OP(AddLL) {
-      acc = *ip->a + *ip->b;
+      acc = A + B;
       NEXT;
     }
     OP(AddAL) {
-      acc = acc + *ip->b;
+      acc = acc + B;
       NEXT;
     }
     OP(SubLL) {
-      acc = *ip->a - *ip->b;
+      acc = A - B;
       NEXT;
     }
     OP(SubAL) {
-      acc = acc - *ip->b;
+      acc = acc - B;
       NEXT;
     }
     OP(SubLA) {
-      acc = *ip->a - acc;
+      acc = A - acc;
       NEXT;
     }
     OP(MulLL) {
-      acc = *ip->a * *ip->b;
+      acc = A * B;
       NEXT;
     }
     OP(MulAL) {
-      acc = acc * *ip->b;
+      acc = acc * B;
       NEXT;
     }
     OP(PowLL) {
-      acc = PowerOf(*ip->a, *ip->b, owner.Epsilon);
+      acc = PowerOf(A, B, owner.Epsilon);
       NEXT;
     }
     OP(PowAL) {
-      acc = PowerOf(acc, *ip->b, owner.Epsilon);
+      acc = PowerOf(acc, B, owner.Epsilon);
       NEXT;
     }
     OP(PowLA) {
-      acc = PowerOf(*ip->a, acc, owner.Epsilon);
+      acc = PowerOf(A, acc, owner.Epsilon);
       NEXT;
     }
     OP(DivZero) {
@@ -196,28 +201,28 @@ dispatch:
       NEXT;
     }
     OP(DivLL) {
-      const double d = *ip->b;
+      const double d = B;
       if (std::fabs(d) < owner.Epsilon) {
         DIVISION_BY_ZERO;
       } else {
-        acc = *ip->a / d;
+        acc = A / d;
       }
       NEXT;
     }
     OP(DivAL) {
-      acc = acc / *ip->b;
+      acc = acc / B;
       NEXT;
     }
     OP(DivLA) {
       if (std::fabs(acc) < owner.Epsilon) {
         DIVISION_BY_ZERO;
       } else {
-        acc = *ip->a / acc;
+        acc = A / acc;
       }
       NEXT;
     }
     OP(DivTestL) {
-      if (std::fabs(*ip->b) < owner.Epsilon) {
+      if (std::fabs(B) < owner.Epsilon) {
         DIVISION_BY_ZERO;
         JUMP_TO_TARGET;
       }
@@ -226,7 +231,7 @@ dispatch:
 
 #define JOINED(name, op, op2)             \
   OP(name) {                              \
-    double right = *ip->a op2 * ip->b;    \
+    double right = A op2 B;               \
     if constexpr (Checked) {              \
       if (FaultRaised(right)) goto fault; \
     }                                     \
@@ -256,9 +261,11 @@ dispatch:
   }
 
 fault:
-  clean = false;
-  return 0;
+  faultMessage_ = message;
+  return {0, kFaultNote};
 #undef OP
+#undef A
+#undef B
 #undef NEXT
 #undef DISPATCH
 #undef JUMP_TO_TARGET
@@ -270,42 +277,45 @@ fault:
 #endif
 
 template <TTricks T>
-double TProgram::Evaluate(double x, std::uint8_t& status, std::string& errorText, bool& faulted) {
+[[gnu::always_inline]] inline double TProgram::Evaluate(double x, std::uint8_t& status,
+                                                        std::string& errorText, bool& faulted) {
   status = TTBaum::Ready;
   errorText.clear();
   faulted = false;
   if (code_.empty()) return 0;  // an empty tree
-  x_ = x;
 
-  const char* message = nullptr;
-  bool clean = true;
   if constexpr (T.replay) {
-    double result = Run<T.threaded, false>(message, clean);
-    Settle(result);
+    const TOutcome run =
+        T.shapes && shape_ != nullptr ? shape_(code_.data(), x, &x_) : Run<T.threaded, false>(x);
+    if constexpr (T.finite) {
+      if (faultsShowInValue_ && run.note == nullptr && IsFinite(run.value)) return run.value;
+    }
+    double value = run.value;
+    Settle(value);
     const unsigned flags = ReadFaults<T.sse>();
-    if (flags == 0 && clean && message == nullptr) return result;
-    return Conclude<T>(result, flags, message, clean, status, errorText, faulted);
+    if (flags == 0 && run.note == nullptr) return value;
+    return Conclude<T>(x, run, flags, status, errorText, faulted);
   } else {
     // One run that tests the flags after every instruction, from clear flags; the caller's
     // flags come back after a clean run.
     std::fexcept_t callerFlags;
     std::fegetexceptflag(&callerFlags, kFaultExcepts);
     std::feclearexcept(kFaultExcepts);
-    const double result = Run<T.threaded, true>(message, clean);
-    if (clean) {
+    const TOutcome run = Run<T.threaded, true>(x);
+    if (run.note != kFaultNote) {
       std::fesetexceptflag(&callerFlags, kFaultExcepts);
     } else {
       std::feclearexcept(kFaultExcepts);
     }
-    return Conclude<T>(result, 0, message, clean, status, errorText, faulted);
+    return Conclude<T>(x, run, 0, status, errorText, faulted);
   }
 }
 
 // The rest of an evaluation that met a fault flag or a message, out of line so that the clean
 // evaluation stays short.
 template <TTricks T>
-double TProgram::Conclude(double result, unsigned flags, const char* message, bool clean,
-                          std::uint8_t& status, std::string& errorText, bool& faulted) {
+double TProgram::Conclude(double x, TOutcome run, unsigned flags, std::uint8_t& status,
+                          std::string& errorText, bool& faulted) {
   if (flags != 0) {
     // Some operation faulted, or the caller had left a fault flag set. Replay from clear
     // flags, testing after every step, so that the evaluation ends at the first fault and
@@ -316,15 +326,15 @@ double TProgram::Conclude(double result, unsigned flags, const char* message, bo
     std::fexcept_t x87State;
     std::fegetexceptflag(&x87State, kFaultExcepts);
     std::feclearexcept(kFaultExcepts);
-    message = nullptr;
-    clean = true;
-    result = Run<T.threaded, true>(message, clean);
+    run = Run<T.threaded, true>(x);
     std::fesetexceptflag(&x87State, kFaultExcepts);
     ClearFaults<T.sse>(ReadFaults<T.sse>());
-    if (clean) RaiseFaults<T.sse>(flags);
+    if (run.note != kFaultNote) RaiseFaults<T.sse>(flags);
   }
-  if (!clean) {
-    result = 0;
+  const char* message = run.note;
+  if (run.note == kFaultNote) {
+    message = faultMessage_;
+    run.value = 0;
     status = TTBaum::EvalError;
     faulted = true;
   }
@@ -332,7 +342,7 @@ double TProgram::Conclude(double result, unsigned flags, const char* message, bo
     errorText = message;
     status = TTBaum::EvalError;
   }
-  return result;
+  return run.value;
 }
 
 }  // namespace quendra

@@ -1,20 +1,29 @@
 // Fuzz target: compiles any bytes as a formula and evaluates it at a few x, in both angle modes.
 // Besides crashes, hangs and sanitizer reports it stops on broken invariants: a status or
-// position that cannot be, an evaluation that disagrees with the rules read node by node, or an
-// evaluation with derivative whose value, status, message or flags differ from Evaluate's.
+// position that cannot be, an evaluation that disagrees with the rules read node by node, an
+// evaluation whose value, status, message or flags differ from those of the plain evaluation
+// (every piece of the fast path replaced by its plain form: flags tested after every step), or
+// an evaluation with derivative that differs from Evaluate in any of them.
 #include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "MathEdit.h"
+#include "Program.h"
+#include "Run.h"
 #include "reference_eval.h"
 
 namespace {
+
+bool SameValue(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
 
 void Check(bool ok, const char* what) {
   if (!ok) {
@@ -60,9 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(baum.ErrorPos() == 0, "no position without a failure");
   }
 
-  static const double kXs[] = {0, 0.5, -2, 3, 1e-300, -1e300, 7.25};
+  // Finite and non-finite x: a caller may pass on an orbit that has left the double range.
+  static const double kXs[] = {0,    0.5,   -2,       3,         1e-300,      -1e300,
+                               7.25, 1e300, HUGE_VAL, -HUGE_VAL, std::nan("")};
   constexpr int kFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   const bool checkReference = baum.Status() == TTBaum::Ready && ShallowTree(baum.Root(), 200);
+  // The same tree without any piece of the fast path.
+  quendra::TProgram plain(baum);
+  if (status == TTBaum::Ready) plain.Build(baum.Root(), quendra::kFuseNone);
   for (const TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {
     baum.SetAngleMode(mode);
     bool callerFlag = false;
@@ -79,6 +93,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       Check(baum.Status() == TTBaum::Ready || baum.Status() == TTBaum::EvalError,
             "evaluation status");
+      {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        if (callerFlag) std::feraiseexcept(FE_DIVBYZERO);
+        std::uint8_t plainStatus = TTBaum::Ready;
+        std::string plainMessage;
+        bool faulted = false;
+        const double p = plain.Evaluate<quendra::TTricks{}>(x, plainStatus, plainMessage, faulted);
+        Check(SameValue(v, p), "value agrees with the plain evaluation");
+        Check(baum.Status() == plainStatus && baum.ErrorText() == plainMessage,
+              "status and message agree with the plain evaluation");
+        Check(std::fetestexcept(kFlags) == flags, "flags agree with the plain evaluation");
+      }
       // The same evaluation, with its derivative: the same outcome, the same flags.
       const std::uint8_t plainStatus = baum.Status();
       const std::string plainMessage = baum.ErrorText();
@@ -86,14 +112,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (callerFlag) std::feraiseexcept(FE_DIVBYZERO);
       double slope = 0;
       const double paired = baum.EvaluateWithDerivative(x, slope);
-      Check((std::isnan(v) && std::isnan(paired)) ||
-                (v == paired && std::signbit(v) == std::signbit(paired)),
-            "value with derivative agrees with Evaluate");
+      Check(SameValue(v, paired), "value with derivative agrees with Evaluate");
       Check(baum.Status() == plainStatus && baum.ErrorText() == plainMessage,
             "status and message with derivative agree with Evaluate");
       Check(std::fetestexcept(kFlags) == flags, "flags with derivative agree with Evaluate");
       std::feclearexcept(FE_ALL_EXCEPT);
-      if (checkReference) {
+      // With a NaN x, whether comparing it is an invalid operation (a fault) depends on the
+      // compare instruction the compiler picks for each test; the engine's two paths above still
+      // agree, but the separately compiled reference may not.
+      if (checkReference && !std::isnan(x)) {
         const ReferenceResult r = ReferenceEvaluator(baum).Evaluate(x);
         Check(baum.Status() == r.status, "status agrees with the reference");
         Check(baum.ErrorText() == r.message, "message agrees with the reference");

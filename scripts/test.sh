@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what Quendra needs, builds it twice and runs the tests of each build:
+# Installs what Quendra needs, builds it three times and runs the tests of each build:
 #   build/       plain, every test (also the end-to-end ones on private X and sound servers)
 #   build-asan/  with AddressSanitizer and UndefinedBehaviorSanitizer, every test that can run there
+#   build-tsan/  with ThreadSanitizer, only the libraries and tests whose code runs on threads
 # and then checks the Debian package made from build/. Each build's options are set here in full, so
 # the result does not depend on what configured these folders before (scripts/run.sh has its own).
 set -euo pipefail
@@ -35,6 +36,14 @@ cmake --build build-asan -j"$jobs"
 stage "AddressSanitizer build"
 ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" -LE no-sanitizer
 stage "AddressSanitizer tests"
+
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRA_SANITIZE=thread \
+  -DQUENDRA_GUI=ON -DQUENDRA_TESTS=ON -DQUENDRA_BENCH=OFF
+cmake --build build-tsan -j"$jobs" --target thread_tests
+stage "ThreadSanitizer build"
+ctest --test-dir build-tsan --output-on-failure --no-tests=error -j"$jobs" -L threads
+stage "ThreadSanitizer tests"
 
 QUENDRA_BUILD_DIR=build scripts/package-check.sh
 stage "package check"

@@ -214,18 +214,27 @@ void RegisterTricks(const char* variant) {
   }
 }
 
+// The engine's pieces with one of them replaced by its plain form.
+constexpr quendra::TTricks Without(bool quendra::TTricks::*piece) {
+  quendra::TTricks tricks = quendra::kTricks;
+  tricks.*piece = false;
+  return tricks;
+}
+
 const bool kTricksRegistered = [] {
   using quendra::kFusion;
   using quendra::kTricks;
   using quendra::TTricks;
   RegisterTricks<kTricks, kFusion>("all");
-  RegisterTricks<TTricks{false, kTricks.sse, kTricks.replay}, kFusion>("switch");
-  RegisterTricks<TTricks{kTricks.threaded, false, kTricks.replay}, kFusion>("fetestexcept");
-  RegisterTricks<TTricks{kTricks.threaded, kTricks.sse, false}, kFusion>("no_replay");
+  RegisterTricks<Without(&TTricks::threaded), kFusion>("switch");
+  RegisterTricks<Without(&TTricks::sse), kFusion>("fetestexcept");
+  RegisterTricks<Without(&TTricks::replay), kFusion>("no_replay");
+  RegisterTricks<Without(&TTricks::finite), kFusion>("flags_always");
+  RegisterTricks<Without(&TTricks::shapes), kFusion>("no_shapes");
   RegisterTricks<kTricks, quendra::kFuseNone>("unfused");
   RegisterTricks<kTricks, kFusion & ~quendra::kFuseJoined>("no_joined");
   RegisterTricks<kTricks, kFusion & ~quendra::kFuseWholePower>("no_whole_power");
-  RegisterTricks<TTricks{false, false, false}, quendra::kFuseNone>("plain");
+  RegisterTricks<TTricks{}, quendra::kFuseNone>("plain");
   return true;
 }();
 

@@ -1,8 +1,8 @@
 // Compiling: statuses, messages, error positions and the shape of the tree.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "MathEdit.h"
 #include "tree_text.h"
@@ -167,9 +167,9 @@ namespace {
 
 TEST(Tables, TheLanguagesNamesLettersAndNumbers) {
   TTBaum baum;
-  const std::array<std::string, 16> names = {"",    "SIN",  "COS",    "TAN", "SQRT", "LN",
-                                             "EXP", "LOG",  "ARCTAN", "CS",  "ABS",  "SQR",
-                                             "INT", "FRAC", "NORMAL", "SGN"};
+  const std::vector<std::string> names = {"",    "SIN",  "COS",    "TAN", "SQRT", "LN",
+                                          "EXP", "LOG",  "ARCTAN", "CS",  "ABS",  "SQR",
+                                          "INT", "FRAC", "NORMAL", "SGN"};
   EXPECT_EQ(baum.FuncNames, names);
   EXPECT_EQ(baum.ParamLetters, "ABCDPQRSTUVWE");
   EXPECT_EQ(baum.Brackets, "()[]{}");
@@ -183,10 +183,11 @@ TEST(Tables, TheLanguagesNamesLettersAndNumbers) {
 // A function's node kind is 7 plus its number in FuncNames; CS is the negation.
 TEST(Tables, FunctionNodesFollowTheNumbering) {
   TTBaum names;
-  for (int number = 1; number <= kFunctionNumbers; ++number) {
+  for (std::size_t number = 1; number < names.FuncNames.size(); ++number) {
     TTBaum baum(names.FuncNames[number] + "(X)");
     ASSERT_EQ(baum.Status(), TTBaum::Ready) << names.FuncNames[number];
-    EXPECT_EQ(static_cast<int>(baum.Root()->Kind), 7 + number) << names.FuncNames[number];
+    EXPECT_EQ(static_cast<int>(baum.Root()->Kind), static_cast<int>(7 + number))
+        << names.FuncNames[number];
   }
   EXPECT_EQ(static_cast<int>(TNodeKind::Negate), 16);
   EXPECT_EQ(names.FuncNames[16 - 7], "CS");

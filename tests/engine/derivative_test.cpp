@@ -117,7 +117,7 @@ TEST(Derivative, AgreesWithCentralDifferences) {
 // Every function of the language, one by one, so that a new one is checked without a new line.
 TEST(Derivative, EveryFunctionAgreesWithCentralDifferences) {
   TTBaum names;
-  for (int number = 1; number <= kFunctionNumbers; ++number) {
+  for (std::size_t number = 1; number < names.FuncNames.size(); ++number) {
     TTBaum baum(names.FuncNames[number] + "(X*X-X/4)");
     ASSERT_EQ(baum.Status(), TTBaum::Ready) << names.FuncNames[number];
     for (const TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {

@@ -128,6 +128,53 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"1/0*X+-", 0, 0, TTBaum::EvalError, kDiv},
         EvalCase{"LN(-1)+EXP(X)*SQRT(-1)", 1000, 0, TTBaum::EvalError, kLn}));
 
+// Steps after which a fault's infinity or NaN no longer shows in the value: the evaluation must
+// still end at the fault. Beside them, formulas whose faults do show, where a finite value is
+// taken as clean without reading the flags: each still fails at its fault, and stays clean with
+// an infinite or NaN x, which raises no flag.
+TEST(Evaluate, FaultsAreFoundWhetherTheValueShowsThemOrNot) {
+  const double inf = HUGE_VAL;
+  struct Case {
+    const char* text;
+    double x;
+    double value;
+    int status;
+  };
+  const Case cases[] = {
+      // A fault that a finite value hides.
+      {"EXP(-EXP(X))", 1000, 0, TTBaum::EvalError},
+      {"ARCTAN(X*1E308)", 10, 0, TTBaum::EvalError},
+      {"NORMAL(X)", 1e200, 0, TTBaum::EvalError},
+      {"SGN(X*1E308)", 10, 0, TTBaum::EvalError},
+      {"1/(X*1E308)", 10, 0, TTBaum::EvalError},
+      {"(X*1E308)^0", 10, 0, TTBaum::EvalError},
+      {"(X*1E308)^-1", 10, 0, TTBaum::EvalError},
+      {"X^1E19*0", 2, 0, TTBaum::EvalError},
+      // A fault that shows.
+      {"3,83*X*(1-X)", 1e200, 0, TTBaum::EvalError},
+      {"SQR(X)/2-X", 1e200, 0, TTBaum::EvalError},
+      {"X^3+LN(X-1)", 1, 0, TTBaum::EvalError},
+      {"FRAC(X*1E308)", 10, 0, TTBaum::EvalError},
+      // Infinite x is no fault; the arithmetic of infinities raises none either.
+      {"3,83*X*(1-X)", inf, -inf, TTBaum::Ready},
+      {"X^2-1", -inf, inf, TTBaum::Ready},
+      {"1/X", inf, 0, TTBaum::Ready},
+      {"EXP(-X)", inf, 0, TTBaum::Ready},
+  };
+  for (const Case& c : cases) {
+    TTBaum baum(c.text);
+    ASSERT_EQ(baum.Status(), TTBaum::Ready) << c.text;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(baum.Evaluate(c.x), c.value) << c.text << " at " << c.x;
+    EXPECT_EQ(baum.Status(), c.status) << c.text << " at " << c.x;
+    EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << c.text;
+  }
+  // NaN goes through without a fault where no comparison meets it.
+  TTBaum map("3,83*X*(1-X)");
+  EXPECT_TRUE(std::isnan(map.Evaluate(std::nan(""))));
+  EXPECT_EQ(map.Status(), TTBaum::Ready);
+}
+
 TEST(Evaluate, NothingCompiledGivesZeroAndChangesNothing) {
   TTBaum empty;
   EXPECT_EQ(empty.Evaluate(3), 0);

@@ -72,6 +72,24 @@ TEST(Power, SignOfAnUnderflowedZeroAlternates) {
   EXPECT_TRUE(std::signbit(RunPower(-1e-200, 1e9 + 1).value));
 }
 
+// An infinity keeps its sign changes: each further multiplication by a negative base flips it.
+TEST(Power, InfinitiesGoOnMultiplying) {
+  const double inf = HUGE_VAL;
+  struct Case {
+    double base, exponent;
+    bool fault;
+  };
+  const Case cases[] = {{-inf, 2, false},  {-inf, 3, false},  {inf, 5, false},
+                        {-1e200, 4, true}, {-1e200, 3, true}, {-1e200, 1e9, true}};
+  for (const Case& c : cases) {
+    const double expected = c.exponent < 100 ? Multiplied(c.base, static_cast<int>(c.exponent))
+                                             : HUGE_VAL;  // an even count
+    const PowerResult r = RunPower(c.base, c.exponent);
+    EXPECT_EQ(r.value, expected) << c.base << "^" << c.exponent;
+    EXPECT_EQ(r.fault, c.fault) << c.base << "^" << c.exponent;
+  }
+}
+
 TEST(Power, HugeWholeExponentsStayCloseToTheTrueValue) {
   struct Case {
     double base, exponent;

@@ -38,7 +38,7 @@ inline std::string TreeText(const TTBaum& baum, const TKnoten* n) {
       const int kind = static_cast<int>(n->Kind);
       const int number = kind - kFunctionKindBase;
       const std::string name = n->Kind == TNodeKind::Negate ? "neg"
-                               : number >= 1 && number <= kFunctionNumbers
+                               : number >= 1 && number < static_cast<int>(baum.FuncNames.size())
                                    ? baum.FuncNames[number]
                                    : "?" + std::to_string(kind);
       std::string text = "(" + name + " " + TreeText(baum, n->Right);
