@@ -10,6 +10,10 @@
 #include <QStandardPaths>
 
 #include "MathImage.h"
+#include "MidiFile.h"
+#include "OrbitExport.h"
+#include "Orbits.h"
+#include "SaveDialog.h"
 
 namespace {
 
@@ -17,27 +21,13 @@ QSettings UserSettings() {
   return QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra"));
 }
 
-void OpenDesktopDialog(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                       const QString& filters,
-                       std::function<void(const QString&, const QString&)> chosen) {
-  auto* dialog = new QFileDialog(parent, caption, suggestedPath, filters);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(
-      dialog, &QFileDialog::fileSelected, dialog,
-      [dialog, chosen](const QString& path) { chosen(path, dialog->selectedNameFilter()); });
-  // Window-modal, without a loop of its own: a run goes on playing while the user chooses.
-  dialog->open();
-}
 
 }  // namespace
 
 TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& target)
     : QObject(&window), FWindow(window), FChart(chart), FTarget(target) {
   setObjectName(QStringLiteral("ChartMenu"));
-  FFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (FFolder.isEmpty() || !QDir(FFolder).exists()) FFolder = QDir::homePath();
+  FFolder = DefaultSaveFolder();
   FSaveDialog = [this](const QString& caption, const QString& suggestedPath, const QString& filters,
                        auto chosen) {
     OpenDesktopDialog(&FWindow, caption, suggestedPath, filters, std::move(chosen));

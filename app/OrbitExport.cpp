@@ -2,43 +2,17 @@
 
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "ChartAxes.h"
+#include "CsvNumber.h"
 #include "LineClip.h"
 #include "Orbits.h"
 #include "PartingMarkerView.h"
 #include "PolylineWalk.h"
-
-QString SaveAtomically(const QString& path, const std::function<QString(QIODevice&)>& write) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  const QString failure = write(file);
-  if (!failure.isEmpty()) {
-    file.cancelWriting();
-    return failure;
-  }
-  // Flushes and syncs the temporary file, then renames it over `path`; a failed write before
-  // makes this fail too, with the reason of that write.
-  if (!file.commit()) return file.errorString();
-  return {};
-}
-
-namespace {
-
-void AppendNumber(std::string& text, double value) {
-  char digits[32];
-  // %.17g, but never with the locale's decimal separator.
-  const auto end =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
-  text.append(digits, end.ptr);
-}
-
-}  // namespace
 
 QString WriteOrbitCsv(QIODevice& out, const TFloatPointlist& points1,
                       const TFloatPointlist& points2, const TFloatPointlist& points3) {
@@ -51,13 +25,13 @@ QString WriteOrbitCsv(QIODevice& out, const TFloatPointlist& points1,
     // The three lists grow together; should one be shorter, its field stays empty.
     for (const TFloatPointlist* list : lists) {
       if (i < list->Count()) {
-        AppendNumber(text, (*list)[i].x);
+        AppendCsvNumber(text, (*list)[i].x);
         break;
       }
     }
     for (const TFloatPointlist* list : lists) {
       text += ',';
-      if (i < list->Count()) AppendNumber(text, (*list)[i].y);
+      if (i < list->Count()) AppendCsvNumber(text, (*list)[i].y);
     }
     text += '\n';
     if (text.size() >= kChunk || i + 1 == rows) {
@@ -77,10 +51,7 @@ QString SaveOrbitCsv(const QString& path, const TFloatPointlist& points1,
 }
 
 QString SaveChartPng(const QString& path, const QImage& image) {
-  return SaveAtomically(path, [&](QIODevice& out) {
-    QImageWriter writer(&out, "png");
-    return writer.write(image) ? QString() : writer.errorString();
-  });
+  return SavePng(path, image);
 }
 
 std::vector<QPolygonF> VisiblePolylines(const TFloatPointlist& list, const TWorldMapping& m) {

@@ -13,11 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "AtomicSave.h"
 #include "MathImage.h"
-
-// Runs `write` on a temporary file in the folder of `path` and puts it in place when `write`
-// answered "" and everything reached the disk.
-QString SaveAtomically(const QString& path, const std::function<QString(QIODevice&)>& write);
 
 // Header n,x1,x2,x3, then one line for each point of the lists in their order: n and the three
 // values as %.17g with a point as decimal separator, whatever the locale (the CSV convention).

@@ -1,5 +1,6 @@
 #include "MapAnalysis.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -66,10 +67,10 @@ int PrintMeasured(TTBaum& f, double x0, const TAnalysisSettings& s,
     const double p = SweepValue(*sweep, column);
     f.SetParam(sweep->letter, p);
     const TMeasured m = measure(f, x0, s, output.digits);
-    std::printf("%s\t%s\n", FormatValue(p, output.digits).c_str(), m.text.c_str());
+    std::printf("%s\t%s\n", FormatParameter(p, output.digits).c_str(), m.text.c_str());
     if (!m.note.empty() && noted++ == 0) {
       std::fprintf(stderr, "quendra-map: %c = %s: %s\n", sweep->letter,
-                   FormatValue(p, output.digits).c_str(), m.note.c_str());
+                   FormatParameter(p, output.digits).c_str(), m.note.c_str());
     }
   }
   if (noted > 1) std::fprintf(stderr, "quendra-map: %d columns in all have such a note\n", noted);
@@ -84,6 +85,13 @@ std::string FormatValue(double value, int digits) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*g", digits, value);
   return text;
+}
+
+std::string FormatParameter(double value, int digits) {
+  if (digits < 17 || !std::isfinite(value)) return FormatValue(value, digits);
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, end.ptr);
 }
 
 void PrintHeader(const TMapOutput& output, std::initializer_list<const char*> names) {

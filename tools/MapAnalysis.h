@@ -18,6 +18,10 @@ struct TMapOutput {
 // `value` with `digits` significant digits, the point as decimal separator; "inf", "-inf", "nan".
 std::string FormatValue(double value, int digits);
 
+// A parameter value of a sweep: the shortest text that reads back as the same double (2.8, not
+// 2.7999999999999998), or `digits` significant digits when fewer are asked for.
+std::string FormatParameter(double value, int digits);
+
 // Prints a header line of `names` joined by tabs when output.header is set.
 void PrintHeader(const TMapOutput& output, std::initializer_list<const char*> names);
 

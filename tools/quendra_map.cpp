@@ -295,7 +295,7 @@ int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep&
                    sweep.letter, p, result.values.size());
     }
     if (settle && result.how == TSettled::Cap) ++unsettled;
-    const std::string pText = FormatValue(p, c.output.digits);
+    const std::string pText = FormatParameter(p, c.output.digits);
     for (const double x : result.values) {
       std::printf("%s\t%s\n", pText.c_str(), FormatValue(x, c.output.digits).c_str());
     }

@@ -26,6 +26,8 @@ class TBifurcationView : public QWidget {
   void SetLetter(const QString& letter);
 
   const TSweep& Sweep() const { return FSweep; }
+  // The values of each column that has arrived, indexed by column.
+  const std::vector<std::vector<double>>& Columns() const { return FColumns; }
   double Y1() const { return FY1; }
   double Y2() const { return FY2; }
   int ColumnsWithDots() const;

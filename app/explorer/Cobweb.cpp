@@ -22,24 +22,39 @@ std::optional<double> Step(TTBaum& f, double x) {
 
 }  // namespace
 
-TCobweb MakeCobweb(TTBaum& f, const std::array<std::optional<double>, kOrbits>& starts, int steps,
-                   int samples) {
+std::optional<double> Iterate(TTBaum& f, double x, int k) {
+  std::optional<double> y = x;
+  for (int i = 0; i < k && y; ++i) y = Step(f, *y);
+  return y;
+}
+
+TCobweb MakeCobweb(TTBaum& f, const std::array<std::optional<double>, kOrbits>& starts0, int steps,
+                   int samples, const TCobwebOptions& options) {
   TCobweb web;
+  const int power = std::max(options.iterate, 1);
+  web.iterate = power;
+  // Each staircase starts where its orbit is after the transient.
+  std::array<std::optional<double>, kOrbits> starts;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    if (starts0[i] && !Escaped(*starts0[i])) {
+      starts[i] = Iterate(f, *starts0[i], std::max(options.transient, 0));
+    }
+  }
   double lo = 0, hi = 1;
   for (const auto& start : starts) {
-    if (!start || Escaped(*start)) continue;
+    if (!start) continue;
     lo = std::min(lo, *start);
     hi = std::max(hi, *start);
   }
   const double farLo = lo - kFarWidths * (hi - lo), farHi = hi + kFarWidths * (hi - lo);
 
   for (std::size_t i = 0; i < starts.size(); ++i) {
-    if (!starts[i] || Escaped(*starts[i])) continue;
+    if (!starts[i]) continue;
     std::vector<TPlotPoint>& stair = web.stairs[i];
     double x = *starts[i];
     stair.push_back({x, x});
     for (int n = 1; n <= steps; ++n) {
-      const std::optional<double> next = Step(f, x);
+      const std::optional<double> next = Iterate(f, x, power);
       if (!next) break;
       stair.push_back({x, *next});
       stair.push_back({*next, *next});
@@ -61,7 +76,7 @@ TCobweb MakeCobweb(TTBaum& f, const std::array<std::optional<double>, kOrbits>& 
   web.graph.reserve(count);
   for (int k = 0; k < count; ++k) {
     const double x = web.lo + (web.hi - web.lo) * k / (count - 1);
-    const std::optional<double> y = Step(f, x);
+    const std::optional<double> y = Iterate(f, x, power);
     web.graph.push_back({x, y ? *y : std::numeric_limits<double>::quiet_NaN()});
   }
   return web;

@@ -22,7 +22,12 @@ void TCobwebView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const TCobweb& web = FCobweb;
   const TWorldMapping m = PlotMapping(size(), web.lo, web.hi, web.lo, web.hi);
-  DrawPlotFrame(painter, m, size(), QStringLiteral("x"), QStringLiteral("f(x)"), false, FTexts);
+  static const char* const kPowers[] = {"", "²", "³", "⁴"};
+  const QString graphLabel =
+      web.iterate >= 1 && web.iterate <= 4
+          ? QStringLiteral("f%1(x)").arg(QString::fromUtf8(kPowers[web.iterate - 1]))
+          : QStringLiteral("f^%1(x)").arg(web.iterate);
+  DrawPlotFrame(painter, m, size(), QStringLiteral("x"), graphLabel, false, FTexts);
   auto at = [&m](const TPlotPoint& p) { return QPointF(m.XToPixel(p.x), m.YToPixel(p.y)); };
   // Far-off points are brought near the plot before they are mapped; the clipping does the rest.
   const double span = web.hi - web.lo;

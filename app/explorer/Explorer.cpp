@@ -2,14 +2,18 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "ParamLetters.h"
+#include "PlotFrame.h"
 #include "Readout.h"
 #include "RunDefaults.h"
+#include "WindowPlacement.h"
+#include "WindowShortcut.h"
 #include "ZoomLimit.h"
 
 namespace {
@@ -33,7 +37,8 @@ TExplorer::TExplorer(const TExplorerInputs& inputs, QWidget* parent)
   setObjectName(QStringLiteral("Explorer"));
   setWindowTitle(tr("Quendra: explorador"));
   BuildControls();
-  resize(1200, 760);
+  AttachPlotActions();
+  resize(kWantedSize);
 
   connect(&FRunner, &TSweepRunner::ColumnsArrived, this,
           [this](const std::vector<TSweepColumn>& columns) {
@@ -87,6 +92,9 @@ void TExplorer::BuildControls() {
   FReadout = new QLabel(this);
   FReadout->setObjectName(QStringLiteral("Readout"));
   FReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A long message wraps inside its column instead of widening it.
+  FReadout->setWordWrap(true);
+  FReadout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   QFont bigger = FReadout->font();
   bigger.setPointSizeF(bigger.pointSizeF() * 1.3);
   FReadout->setFont(bigger);
@@ -94,7 +102,18 @@ void TExplorer::BuildControls() {
   FBifurcation = new TBifurcationView(this);
   FLyapunov = new TLyapunovView(this);
   FCobweb = new TCobwebView(FIn.colours, this);
-  FCobweb->setMinimumSize(320, 320);
+  FCobweb->setMinimumSize(240, 240);
+  FIterateBox = new QComboBox(this);
+  FIterateBox->setObjectName(QStringLiteral("IterateBox"));
+  for (const char* name : {"f", "f²", "f³", "f⁴"}) FIterateBox->addItem(QString::fromUtf8(name));
+  FIterateBox->setToolTip(tr("A iterada que mostra a teia"));
+  FStepButton = new QPushButton(tr("Paso"), this);
+  FStepButton->setObjectName(QStringLiteral("StepButton"));
+  FStepButton->setToolTip(tr("Debuxa a escaleira paso a paso (Alt+P)"));
+  FTransientBox = new QSpinBox(this);
+  FTransientBox->setObjectName(QStringLiteral("TransientBox"));
+  FTransientBox->setRange(0, 100000);
+  FTransientBox->setToolTip(tr("Pasos que se omiten antes da escaleira"));
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(new QLabel(tr("Parámetro:"), this));
@@ -108,6 +127,19 @@ void TExplorer::BuildControls() {
   controls->addWidget(FToEdit);
   controls->addWidget(FBackButton);
 
+  auto* cobwebControls = new QHBoxLayout;
+  cobwebControls->addWidget(FIterateBox);
+  cobwebControls->addWidget(FStepButton);
+  cobwebControls->addWidget(new QLabel(tr("Omitir:"), this));
+  cobwebControls->addWidget(FTransientBox);
+  cobwebControls->addStretch(1);
+  auto* side = new QVBoxLayout;
+  side->addLayout(cobwebControls);
+  side->addWidget(FReadout, 1);
+
+  // The plots take their widths from the stretches alone, so no text can change them.
+  for (QWidget* plot : std::initializer_list<QWidget*>{FBifurcation, FLyapunov, FCobweb})
+    plot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   auto* grid = new QGridLayout(this);
   grid->addLayout(controls, 0, 0, 1, 2);
   grid->addWidget(FHint, 1, 0, 1, 2);
@@ -118,11 +150,11 @@ void TExplorer::BuildControls() {
   grid->addWidget(FBifurcation, 3, 0);
   grid->addWidget(FLyapunov, 4, 0);
   grid->addWidget(FCobweb, 3, 1);
-  grid->addWidget(FReadout, 4, 1);
+  grid->addLayout(side, 4, 1);
   grid->setRowStretch(3, 3);
   grid->setRowStretch(4, 1);
-  grid->setColumnStretch(0, 3);
-  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(0, 5);
+  grid->setColumnStretch(1, 2);
 
   connect(FLetterBox, &QComboBox::currentIndexChanged, this, &TExplorer::LetterChosen);
   connect(FSlider, &QSlider::valueChanged, this, &TExplorer::SliderMoved);
@@ -130,6 +162,11 @@ void TExplorer::BuildControls() {
   connect(FFromEdit, &QLineEdit::editingFinished, this, &TExplorer::RangeTyped);
   connect(FToEdit, &QLineEdit::editingFinished, this, &TExplorer::RangeTyped);
   connect(FBackButton, &QPushButton::clicked, this, &TExplorer::Back);
+  connect(FIterateBox, &QComboBox::currentIndexChanged, this, [this] { ScheduleRefresh(); });
+  connect(FTransientBox, &QSpinBox::valueChanged, this, [this] { ScheduleRefresh(); });
+  connect(FStepButton, &QPushButton::clicked, this, &TExplorer::StepCobweb);
+  // Alt+P also from inside the explorer's edits.
+  new TWindowShortcut(QKeySequence(Qt::ALT | Qt::Key_P), this, [this] { StepCobweb(); });
   connect(FBifurcation, &TBifurcationView::ValueClicked, this, [this](double p) {
     SetValue(RoundToPixel(p, (To() - From()) / std::max(1, FBifurcation->PlotArea().width())));
   });
@@ -162,11 +199,20 @@ std::array<std::optional<double>, kOrbits> TExplorer::Starts() const {
   return starts;
 }
 
-double TExplorer::FirstStart() const {
-  for (const auto& start : Starts()) {
-    if (start) return *start;
+TWrittenNumber TExplorer::FirstStartWritten() const {
+  const auto starts = Starts();
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    if (starts[i]) return {*starts[i], FIn.starts[i]->text().trimmed().toStdString()};
   }
-  return 0.4;  // the window's own first starting value
+  return {0.4, "0,4"};  // the window's own first starting value
+}
+
+std::pair<std::string, char> TExplorer::RangeKey(char letter) const {
+  return {FLocal.Source(), letter};
+}
+
+double TExplorer::FirstStart() const {
+  return FirstStartWritten().value;
 }
 
 void TExplorer::SyncLocalParams() {
@@ -216,6 +262,11 @@ void TExplorer::FormulaChanged() {
       return;
     }
   }
+  // A formula not seen before starts from a range of its own.
+  if (Letter() != '\0' && FRanges.find(RangeKey(Letter())) == FRanges.end()) {
+    LetterChosen(FLetterBox->currentIndex());
+    return;
+  }
   FView.x.reset();  // a new formula's orbits may lie elsewhere
   StartSweep();
   ScheduleRefresh();
@@ -243,10 +294,11 @@ void TExplorer::LetterChosen(int) {
   FValue = ParamValue(FIn.formula->Formula(), letter);
   FBifurcation->SetLetter(QString(QLatin1Char(letter)));
   FLyapunov->SetLetter(QString(QLatin1Char(letter)));
-  auto known = FRanges.find(letter);
+  auto known = FRanges.find(RangeKey(letter));
   if (known == FRanges.end()) {
     SyncLocalParams();
-    known = FRanges.emplace(letter, DefaultSweepRange(FLocal, letter, FirstStart())).first;
+    known =
+        FRanges.emplace(RangeKey(letter), DefaultSweepRange(FLocal, letter, FirstStart())).first;
   }
   ShowView({known->second.from, known->second.to, std::nullopt}, false);
   ScheduleRefresh();
@@ -266,7 +318,9 @@ void TExplorer::ShowView(const TView& asked, bool remember) {
   }
   if (remember) FHistory.push_back(FView);
   FView = view;
-  if (const char letter = Letter(); letter != '\0') FRanges[letter] = {view.from, view.to};
+  if (const char letter = Letter(); letter != '\0') {
+    FRanges[RangeKey(letter)] = {view.from, view.to};
+  }
   FBackButton->setEnabled(!FHistory.empty());
   ShowRange();
   ShowValue();
@@ -286,6 +340,10 @@ void TExplorer::Back() {
 }
 
 void TExplorer::showEvent(QShowEvent* event) {
+  if (!FPlaced) {
+    FPlaced = true;
+    PlaceOnScreen();
+  }
   QWidget::showEvent(event);
   if (FSweepPending) StartSweep();
 }
@@ -385,6 +443,108 @@ void TExplorer::Refresh() {
   FRefreshPending = false;
   if (FStale) return;
   SyncLocalParams();
-  FCobweb->SetCobweb(MakeCobweb(FLocal, Starts(), kCobwebSteps, kCobwebSamples));
-  FReadout->setText(ReadoutText(ComputeReadout(FLocal, FirstStart()), FIn.locale));
+  TCobwebOptions options;
+  options.iterate = FIterateBox->currentIndex() + 1;
+  options.transient = FTransientBox->value();
+  FCobweb->SetCobweb(MakeCobweb(FLocal, Starts(), FCobwebSteps < 0 ? kCobwebSteps : FCobwebSteps,
+                                kCobwebSamples, options));
+  FReadout->setText(ReadoutText(ComputeReadout(FLocal, FirstStartWritten()), FIn.locale));
+}
+
+void TExplorer::StepCobweb() {
+  // From the whole staircase to its first step, then one more at each press, and back to the
+  // whole staircase after its last.
+  FCobwebSteps = FCobwebSteps < 0 ? 1 : FCobwebSteps + 1;
+  if (FCobwebSteps > kCobwebSteps) FCobwebSteps = -1;
+  ScheduleRefresh();
+}
+
+void TExplorer::PlaceOnScreen() {
+  const QWidget* main = parentWidget();
+  const QScreen* where = main != nullptr ? main->screen() : screen();
+  if (where == nullptr) return;
+  const QRect mainFrame = main != nullptr ? main->frameGeometry() : QRect();
+  // The frame the window manager gives the main window, as that of this one to come.
+  const QMargins frame = main != nullptr ? QMargins(main->geometry().left() - mainFrame.left(),
+                                                    main->geometry().top() - mainFrame.top(),
+                                                    mainFrame.right() - main->geometry().right(),
+                                                    mainFrame.bottom() - main->geometry().bottom())
+                                         : QMargins();
+  setGeometry(PlaceBeside(where->availableGeometry(), mainFrame, kWantedSize, frame));
+}
+
+void TExplorer::AttachPlotActions() {
+  const auto pText = [this](double p) {
+    return QStringLiteral("%1 = %2").arg(QString(QLatin1Char(Letter())),
+                                         FIn.locale.toString(p, 'g', 6));
+  };
+  FBifurcationActions = new TPlotActions(
+      *FBifurcation, {QStringLiteral("bifurcacion"), "p,x",
+                      [this] {
+                        std::vector<std::vector<double>> rows;
+                        const auto& columns = FBifurcation->Columns();
+                        for (std::size_t c = 0; c < columns.size(); ++c) {
+                          const double p = SweepValue(FBifurcation->Sweep(), static_cast<int>(c));
+                          for (const double x : columns[c]) rows.push_back({p, x});
+                        }
+                        return rows;
+                      },
+                      [this, pText](QPoint at) {
+                        if (Letter() == '\0' || !FBifurcation->PlotArea().contains(at))
+                          return QString();
+                        return tr("%1 · x = %2")
+                            .arg(pText(FBifurcation->PixelToP(at.x())),
+                                 FIn.locale.toString(FBifurcation->PixelToY(at.y()), 'g', 6));
+                      }});
+  FLyapunovActions = new TPlotActions(
+      *FLyapunov,
+      {QStringLiteral("lyapunov"), "p,lambda",
+       [this] {
+         std::vector<std::vector<double>> rows;
+         const TSweep& sweep = FLyapunov->Sweep();
+         for (int c = 0; c < sweep.count; ++c)
+           rows.push_back({SweepValue(sweep, c), FLyapunov->Lambda(c)});
+         return rows;
+       },
+       [this, pText](QPoint at) {
+         const TSweep& sweep = FLyapunov->Sweep();
+         const TWorldMapping m =
+             PlotMapping(FLyapunov->size(), sweep.from, sweep.to, FLyapunov->Y1(), FLyapunov->Y2());
+         if (Letter() == '\0' || sweep.count < 1 || !PlotRect(m).contains(at)) return QString();
+         const double t = (m.PixelToWorldX(at.x()) - sweep.from) / (sweep.to - sweep.from);
+         const int column =
+             std::clamp(static_cast<int>(std::lround(t * (sweep.count - 1))), 0, sweep.count - 1);
+         const double lambda = FLyapunov->Lambda(column);
+         return tr("%1 · λ = %2")
+             .arg(pText(SweepValue(sweep, column)),
+                  std::isnan(lambda) ? QStringLiteral("—") : FIn.locale.toString(lambda, 'f', 3));
+       }});
+  FCobwebActions = new TPlotActions(
+      *FCobweb, {QStringLiteral("teia"), "curve,x,y",
+                 [this] {
+                   // Curve 0 is the graph of the iterate, curves 1 to 3 the staircases of the three
+                   // orbits.
+                   std::vector<std::vector<double>> rows;
+                   const TCobweb& web = FCobweb->Cobweb();
+                   for (const TPlotPoint& p : web.graph) rows.push_back({0, p.x, p.y});
+                   for (std::size_t i = 0; i < web.stairs.size(); ++i) {
+                     for (const TPlotPoint& p : web.stairs[i])
+                       rows.push_back({static_cast<double>(i + 1), p.x, p.y});
+                   }
+                   return rows;
+                 },
+                 [this](QPoint at) {
+                   const TCobweb& web = FCobweb->Cobweb();
+                   const TWorldMapping m =
+                       PlotMapping(FCobweb->size(), web.lo, web.hi, web.lo, web.hi);
+                   if (FStale || !PlotRect(m).contains(at)) return QString();
+                   SyncLocalParams();
+                   const double x = m.PixelToWorldX(at.x());
+                   const int k = FIterateBox->currentIndex() + 1;
+                   const std::optional<double> y = Iterate(FLocal, x, k);
+                   return tr("x = %1 · %2 = %3")
+                       .arg(FIn.locale.toString(x, 'g', 6),
+                            FIterateBox->currentText() + QStringLiteral("(x)"),
+                            y ? FIn.locale.toString(*y, 'g', 6) : tr("non se pode calcular"));
+                 }});
 }

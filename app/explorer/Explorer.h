@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -22,9 +23,11 @@
 #include "LyapunovView.h"
 #include "MathEdit.h"
 #include "RunDefaults.h"  // kOrbits
+#include "PlotActions.h"
 #include "SweepRange.h"
 #include "SweepRunner.h"
 #include "TermEdit.h"
+#include "WrittenNumber.h"
 
 // What the explorer reads of the main window.
 struct TExplorerInputs {
@@ -73,9 +76,17 @@ class TExplorer : public QWidget {
   TBifurcationView* Bifurcation() const { return FBifurcation; }
   TLyapunovView* LyapunovPlot() const { return FLyapunov; }
   TCobwebView* Cobweb() const { return FCobweb; }
+  QComboBox* IterateBox() const { return FIterateBox; }
+  QPushButton* StepButton() const { return FStepButton; }
+  QSpinBox* TransientBox() const { return FTransientBox; }
+  TPlotActions* BifurcationActions() const { return FBifurcationActions; }
+  TPlotActions* LyapunovActions() const { return FLyapunovActions; }
+  TPlotActions* CobwebActions() const { return FCobwebActions; }
 
   // Columns of a sweep, at least this many and one per pixel of the diagram.
   static constexpr int kMinColumns = 800;
+  // The size the window asks for; a smaller screen gets what fits.
+  static constexpr QSize kWantedSize{1200, 760};
 
  signals:
   // A sweep's last column has arrived, `milliseconds` after it was started.
@@ -93,6 +104,9 @@ class TExplorer : public QWidget {
   };
 
   void BuildControls();
+  void AttachPlotActions();
+  void PlaceOnScreen();
+  void StepCobweb();
   void FormulaChanged();
   void StartsChanged();
   void LetterChosen(int index);
@@ -107,6 +121,8 @@ class TExplorer : public QWidget {
   void SliderMoved(int position);
   std::array<std::optional<double>, kOrbits> Starts() const;
   double FirstStart() const;
+  TWrittenNumber FirstStartWritten() const;
+  std::pair<std::string, char> RangeKey(char letter) const;
   TFormulaSource FormulaSource() const;
   void SyncLocalParams();
   QString Number(double value) const;
@@ -118,7 +134,8 @@ class TExplorer : public QWidget {
   bool FStale = false;
   TView FView;
   std::vector<TView> FHistory;
-  std::map<char, TValueRange> FRanges;  // the last range of each letter
+  // The last range of each letter of each formula.
+  std::map<std::pair<std::string, char>, TValueRange> FRanges;
   bool FRefreshPending = false;
   bool FSweepPending = false;  // a sweep asked for while the window was hidden
   TSweepRunner FRunner;
@@ -136,4 +153,12 @@ class TExplorer : public QWidget {
   TBifurcationView* FBifurcation;
   TLyapunovView* FLyapunov;
   TCobwebView* FCobweb;
+  QComboBox* FIterateBox;
+  QPushButton* FStepButton;
+  QSpinBox* FTransientBox;
+  int FCobwebSteps = -1;  // steps of the staircases shown; -1: all of them
+  bool FPlaced = false;
+  TPlotActions* FBifurcationActions;
+  TPlotActions* FLyapunovActions;
+  TPlotActions* FCobwebActions;
 };

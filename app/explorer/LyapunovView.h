@@ -23,6 +23,7 @@ class TLyapunovView : public QWidget {
   // λ of a column: NaN where none arrived or the orbit faulted or escaped, -infinity for a
   // superstable orbit.
   double Lambda(int column) const { return FLambda.at(column); }
+  const TSweep& Sweep() const { return FSweep; }
   double Y1() const { return FY1; }
   double Y2() const { return FY2; }
 

@@ -1,19 +1,31 @@
 #include "PlotFrame.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace {
 
-// Room for tick numbers such as "-0,25" on the left, the x label on the right, the y label above
-// and the tick numbers below.
-constexpr TChartMargins kMargins{56, 16, 30, 22};
+// Room for the x label on the right, the y label above and the tick numbers below; the left
+// margin is PlotLeftMargin().
+constexpr TChartMargins kMargins{0, 16, 30, 22};
 
 }  // namespace
+
+int PlotLeftMargin() {
+  // The longest tick number of a y axis: ten decimals for a range as narrow as 1e-9 around a
+  // value near 1, or a power of ten such as -1e+300. The same in every plot, so that stacked
+  // plots keep their columns aligned.
+  const QFontMetrics metrics(QApplication::font());
+  return metrics.horizontalAdvance(QStringLiteral("-0,00000000000")) + 8;
+}
 
 TWorldMapping PlotMapping(QSize size, double x1, double x2, double y1, double y2) {
   TWorldMapping mapping;
   mapping.SetWorld(x1, y1, x2, y2);
-  const QRect plot = PlotAreaOf(size, kMargins);
+  TChartMargins margins = kMargins;
+  margins.left = PlotLeftMargin();
+  const QRect plot = PlotAreaOf(size, margins);
   mapping.SetPlotArea(plot.left(), plot.top(), std::max(plot.right(), plot.left() + 1),
                       std::max(plot.bottom(), plot.top() + 1));
   return mapping;

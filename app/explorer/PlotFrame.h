@@ -12,6 +12,8 @@
 
 // The line at the parameter's current value in the diagrams.
 inline const QColor kMarkerColour{200, 0, 0};
+// The left margin of every plot: room for the longest tick number of a y axis.
+int PlotLeftMargin();
 
 // The world x1..x2 by y1..y2 on the plot area of a widget of `size`.
 TWorldMapping PlotMapping(QSize size, double x1, double x2, double y1, double y2);

@@ -2,7 +2,14 @@
 
 #include <QCoreApplication>
 
+#include "CycleCause.h"
+#include "Orbit.h"
+
 namespace {
+
+// Steps the double orbit and its shadow are followed to tell a cycle of rounding: a map that
+// doubles like the tent map loses a bit a step and collapses within some sixty.
+constexpr int kRoundOffSteps = 1000;
 
 QString Tr(const char* text) {
   return QCoreApplication::translate("TExplorer", text);
@@ -33,11 +40,19 @@ QString PeriodText(const TPeriod& p, const TLyapunov& l) {
 
 }  // namespace
 
-TOrbitAnalysis ComputeReadout(TTBaum& f, double x0) {
-  return Analyse(f, x0);
+TReadout ComputeReadout(TTBaum& f, const TWrittenNumber& x0) {
+  TReadout r;
+  r.analysis = Analyse(f, x0.value);
+  if (r.analysis.period.kind != TPeriodKind::Cycle) return r;
+  const TCycleCause cause = CycleCause(f, {}, x0, kRoundOffSteps);
+  if (cause.verdict != TCycleVerdict::RoundOff) return r;
+  const TOrbit orbit = Orbit(f, x0.value, cause.settled);
+  r.roundOff = TReadout::TRoundOff{cause.settled, cause.period, orbit.x.back()};
+  return r;
 }
 
-QString ReadoutText(const TOrbitAnalysis& r, const QLocale& locale) {
+QString ReadoutText(const TReadout& readout, const QLocale& locale) {
+  const TOrbitAnalysis& r = readout.analysis;
   switch (r.lyapunov.kind) {
     case TLyapunovKind::Fault:
       return Tr("A órbita falla: %1").arg(QString::fromStdString(r.lyapunov.reason));
@@ -47,5 +62,17 @@ QString ReadoutText(const TOrbitAnalysis& r, const QLocale& locale) {
     case TLyapunovKind::MinusInfinity:
       break;
   }
-  return Tr("%1 · %2").arg(LyapunovText(r.lyapunov, locale), PeriodText(r.period, r.lyapunov));
+  QString what;
+  if (const auto& roundOff = readout.roundOff) {
+    what = roundOff->period == 1
+               ? Tr("o redondeo levou a órbita a %1 en n = %2")
+                     .arg(locale.toString(roundOff->value, 'g', 6))
+                     .arg(roundOff->settled)
+               : Tr("o redondeo levou a órbita a un ciclo de período %1 en n = %2")
+                     .arg(roundOff->period)
+                     .arg(roundOff->settled);
+  } else {
+    what = PeriodText(r.period, r.lyapunov);
+  }
+  return Tr("%1 · %2").arg(LyapunovText(r.lyapunov, locale), what);
 }

@@ -1,9 +1,11 @@
 #include "SeparationPlot.h"
 
+#include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "PlotFrame.h"
 
@@ -75,43 +77,39 @@ void TSeparationPlot::paintEvent(QPaintEvent*) {
   const double steps = std::max<double>(kMinSteps, static_cast<double>(FRun.Steps()));
   const TWorldMapping m = PlotMapping(size(), 0, steps, FY1, FY2);
   DrawPlotFrame(painter, m, size(), QStringLiteral("n"), QStringLiteral("log₁₀|Δ|"), false, FTexts);
-  painter.setRenderHint(QPainter::Antialiasing);
-
   for (int k = 0; k < static_cast<int>(kOrbitPairs.size()); ++k) {
     if (!PairShown(k)) continue;
     const auto [i, j] = kOrbitPairs[k];
     const std::vector<double>& a = FRun.Values(i);
     const std::vector<double>& b = FRun.Values(j);
     const std::array<QColor, 2> colours = PairColours(k);
-    QPainterPath curve;
-    QPainterPath rings;
-    bool open = false;
+    // Pieces from step to step, drawn with one-pixel pens: a long run's curve crosses itself many
+    // times, which a wide or smoothed pen would have to fill as one shape.
+    std::vector<QLineF> pieces;
+    std::vector<QPointF> rings;
+    std::optional<QPointF> previous;
     for (std::size_t n = 0; n < a.size(); ++n) {
       const double y = LogDistance(a[n], b[n]);
       const bool reset = FRun.ResetAt(i, static_cast<std::int64_t>(n)) ||
                          FRun.ResetAt(j, static_cast<std::int64_t>(n));
       if (std::isnan(y)) {
-        open = false;
+        previous.reset();
         continue;
       }
       const QPointF p(m.XToPixel(static_cast<double>(n)), m.YToPixel(std::max(y, FY1)));
-      if (reset) rings.addEllipse(p, 3, 3);
-      if (open && !reset) {
-        curve.lineTo(p);
-      } else {
-        curve.moveTo(p);
-        open = true;
-      }
+      if (reset) rings.push_back(p);
+      if (previous && !reset) pieces.emplace_back(*previous, p);
+      previous = p;
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colours[0], 1.5));
-    painter.drawPath(curve);
-    QPen dashes(colours[1], 1.5, Qt::CustomDashLine);
-    dashes.setDashPattern({4, 4});
+    painter.setPen(QPen(colours[0], 1));
+    painter.drawLines(pieces.data(), static_cast<int>(pieces.size()));
+    QPen dashes(colours[1], 1, Qt::CustomDashLine);
+    dashes.setDashPattern({3, 3});
     painter.setPen(dashes);
-    painter.drawPath(curve);
+    painter.drawLines(pieces.data(), static_cast<int>(pieces.size()));
     painter.setPen(QPen(colours[1], 1));
-    painter.drawPath(rings);
+    for (const QPointF& ring : rings) painter.drawEllipse(ring, 3, 3);
 
     const TSeparationFit fit = FRun.Fit(k);
     if (fit.Fitted()) {

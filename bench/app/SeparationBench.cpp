@@ -50,9 +50,6 @@ void RunThroughTheWindow(benchmark::State& state, bool separationOpen) {
     QCoreApplication::processEvents();
   }
   if (form.Points1->Count() != kSteps + 1u) state.SkipWithError("the run did not finish");
-  state.counters["us_per_step"] = benchmark::Counter(
-      static_cast<double>(kSteps) * 1e-6,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_RunSeparationClosed(benchmark::State& state) {

@@ -155,9 +155,10 @@ TEST_F(MapToolTest, BifurcationPrintsTheValuesOfEveryColumn) {
   EXPECT_EQ(run.exitCode, 0);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0].substr(0, lines[0].find('\t')), "2.7999999999999998");
+  // The parameter as the shortest text of its double: the sweep's ends as typed.
+  EXPECT_EQ(lines[0].substr(0, lines[0].find('\t')), "2.8");
   EXPECT_EQ(lines[2].substr(0, lines[2].find('\t')), "3");
-  EXPECT_EQ(lines[5].substr(0, lines[5].find('\t')), "3.2000000000000002");
+  EXPECT_EQ(lines[5].substr(0, lines[5].find('\t')), "3.2");
   // Defaults: 300 values per column; a column that escapes has fewer and says so.
   EXPECT_EQ(Lines(Map("bifurcation --sweep R=3.5:3.6:2 'R*X*(1-X)' 0.4").out).size(), 600u);
   const ToolRun escape = Map("bifurcation --sweep R=4.5:4.5:1 'R*X*(1-X)' 0.4");
@@ -315,3 +316,44 @@ TEST_F(MapToolTest, TheFirstNoteOfTheDefaultsSoundsAtFourHundredSixtySixHertz) {
 }
 
 }  // namespace
+
+TEST_F(MapToolTest, LyapunovAndPeriodSweepWithHeaderAndDigits) {
+  // λ of the logistic map: ln|2 - R| on the fixed point (R = 2.8, 3), ln 2 at R = 4.
+  const ToolRun lyapunov = Map("lyapunov --header --digits 5 --sweep R=2.8:4:3 'R*X*(1-X)' 0.4");
+  EXPECT_EQ(lyapunov.exitCode, 0);
+  const std::vector<std::string> lines = Lines(lyapunov.out);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "p\tlambda");
+  EXPECT_EQ(lines[1], "2.8\t-0.22314");  // ln 0.8 = -0.223144
+  EXPECT_EQ(lines[3], "4\t0.69315");     // ln 2 = 0.693147
+  EXPECT_EQ(lines[2].substr(0, 4), "3.4\t");
+  // Periods through the doublings at 3 and 1 + sqrt(6) and the window of period 3 at 3.83.
+  EXPECT_EQ(Map("period --sweep R=2.8:3.5:3 'R*X*(1-X)' 0.4").out, "2.8\t1\n3.15\t2\n3.5\t4\n");
+  EXPECT_EQ(Map("period --header --param R=3.83 'R*X*(1-X)' 0.4").out, "period\n3\n");
+  // The default digits give every double back; fewer round it.
+  EXPECT_EQ(Map("orbit --steps 1 --digits 3 --header 'X/3' 1").out, "n\tx1\n0\t1\n1\t0.333\n");
+  EXPECT_EQ(Map("orbit --steps 1 'X/3' 1").out, "0\t1\n1\t0.33333333333333331\n");
+  EXPECT_EQ(
+      Map("bifurcation --header --digits 2 --steps 1 --sweep R=2.8:2.8:1 'R*X*(1-X)' 0.4").out,
+      "p\tx\n2.8\t0.64\n");  // the fixed point 1 - 1/R = 0.642857
+  EXPECT_EQ(Map("period --sweep R=3.8:3.9:2 --param R=3 'R*X*(1-X)' 0.4").exitCode, 2);
+}
+
+TEST_F(MapToolTest, PeriodTellsAnEscapeAndAFaultFromNoPeriod) {
+  // Beyond R = 4 the orbit leaves [0, 1] and runs to -infinity (it overflows on the way).
+  const ToolRun escape = Map("period --param R=4.5 'R*X*(1-X)' 0.4");
+  EXPECT_EQ(escape.exitCode, 0);
+  EXPECT_EQ(escape.out, "escapes\n");
+  EXPECT_NE(escape.err.find("escaped"), std::string::npos) << escape.err;
+  EXPECT_EQ(Map("period '1/X' 0").out, "fails\n");
+  EXPECT_EQ(Map("period --param R=4 'R*X*(1-X)' 0.4").out, "0\n");  // chaos: no period
+  // Just below the doubling at 1 + sqrt(6) = 3.449490 the 2-cycle is still approached.
+  const ToolRun slow = Map("period --param R=3.449 'R*X*(1-X)' 0.4");
+  EXPECT_EQ(slow.out, "2\n");
+  EXPECT_NE(slow.err.find("approaches a cycle of period 2"), std::string::npos) << slow.err;
+  // --help states the defaults.
+  const std::string help = Map("period --help").out;
+  EXPECT_NE(help.find("default K 5000"), std::string::npos) << help;
+  EXPECT_NE(help.find("1024"), std::string::npos);
+  EXPECT_NE(Map("lyapunov --help").out.find("N 20000"), std::string::npos);
+}

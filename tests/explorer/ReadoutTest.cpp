@@ -34,7 +34,7 @@ const QLocale kGalician(QLocale::Galician, QLocale::Spain);
 TEST(ReadoutTest, AgreesWithQuendraMapThroughALesson) {
   for (const double r : {2.8, 3.2, 3.449, 3.5, 3.5699, 3.8284, 3.83, 4.0}) {
     SCOPED_TRACE(r);
-    const TOrbitAnalysis shown = ComputeReadout(*LogisticMap(r), 0.4);
+    const TOrbitAnalysis shown = ComputeReadout(*LogisticMap(r), {0.4, "0,4"}).analysis;
     ASSERT_EQ(shown.lyapunov.kind, TLyapunovKind::Number);
     EXPECT_NEAR(std::stod(MapOutput("lyapunov", r)), shown.lyapunov.value, 1e-9);
     const std::string period = MapOutput("period", r);
@@ -57,11 +57,18 @@ TEST(ReadoutTest, SaysWhereItIsUnsure) {
       {4.5, "escapa"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ReadoutText(ComputeReadout(*LogisticMap(c.r), 0.4), kGalician).toStdString(), c.text)
+    EXPECT_EQ(ReadoutText(ComputeReadout(*LogisticMap(c.r), {0.4, "0,4"}), kGalician).toStdString(),
+              c.text)
         << "R = " << c.r;
   }
+  // The tent map of slope 2 loses a bit of x a step: its double orbit ends on 0, where the true
+  // orbit of 4/10 cycles through 0,8 and 0,4 for ever.
+  TTBaum tent("U/2*(1-ABS(1-2*X))");
+  tent.SetParam('U', 2);
+  EXPECT_EQ(ReadoutText(ComputeReadout(tent, {0.4, "0,4"}), kGalician).toStdString(),
+            "λ = 0,693 · o redondeo levou a órbita a 0 en n = 54");
   TTBaum reciprocal("1/X");
-  EXPECT_EQ(ReadoutText(ComputeReadout(reciprocal, 0), kGalician).toStdString(),
+  EXPECT_EQ(ReadoutText(ComputeReadout(reciprocal, {0, "0"}), kGalician).toStdString(),
             "A órbita falla: División por cero !");
 }
 
@@ -70,5 +77,5 @@ TEST_F(ExplorerTest, TheReadoutIsTheOneComputedForItsValue) {
   explorer->SetValue(3.449);
   Settle();
   EXPECT_EQ(explorer->Readout()->text(),
-            ReadoutText(ComputeReadout(*LogisticMap(3.449), 0.4), kGalician));
+            ReadoutText(ComputeReadout(*LogisticMap(3.449), {0.4, "0,4"}), kGalician));
 }

@@ -1,0 +1,58 @@
+// What a right click and the pointer offer on one of the explorer's plots: "Copiar imaxe",
+// "Gardar imaxe..." (PNG as shown, or SVG drawn anew), "Gardar valores..." (CSV of the plot's
+// numbers), and a tooltip that reads the plot under the pointer.
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SaveDialog.h"
+
+struct TPlotContents {
+  QString fileName;       // the name the save dialogs suggest, without extension
+  std::string csvHeader;  // "p,x"
+  std::function<std::vector<std::vector<double>>()> rows;  // the plot's numbers, one row per line
+  // The tooltip at a point of the widget; empty where there is nothing to read.
+  std::function<QString(QPoint)> tipAt;
+};
+
+class TPlotActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // Takes the right clicks and tooltip events of `plot`.
+  TPlotActions(QWidget& plot, TPlotContents contents);
+
+  void FillMenu(QMenu& menu);
+  void SetSaveDialog(TSaveDialog dialog) { FSaveDialog = std::move(dialog); }
+
+  // The plot as shown, at the screen's pixel ratio.
+  QImage Image() const;
+  // What the entries do once a path is chosen: "" or the system's reason.
+  QString SaveImageTo(const QString& path, const QString& selectedFilter = QString()) const;
+  QString SaveValuesTo(const QString& path) const;
+
+  QAction* CopyImageAction;
+  QAction* SaveImageAction;
+  QAction* SaveValuesAction;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void AskPath(const QString& caption, const QString& fileName, const QString& filters,
+               std::function<QString(const QString&, const QString&)> save);
+
+  QWidget& FPlot;
+  TPlotContents FContents;
+  TSaveDialog FSaveDialog;
+  QString FFolder;
+};

@@ -1,0 +1,14 @@
+// Numbers in CSV files: 17 significant digits (enough to give every double back exactly) and the
+// point as decimal separator whatever the locale, as CSV readers expect.
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <string>
+#include <vector>
+
+void AppendCsvNumber(std::string& text, double value);
+
+// A header line, then one line per row of numbers, written to `out` in chunks.
+QString WriteCsvRows(QIODevice& out, const std::string& header,
+                     const std::vector<std::vector<double>>& rows);
