@@ -98,9 +98,10 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
   EXPECT_EQ(TextsOf(*menu),
             (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
                          "Gardar notas como MIDI...", "Marcar onde se separan as notas",
-                         "Tres voces", "Explorar...\tCtrl+E"}));
+                         "Tres voces", "Sombra de precisión", "Explorar...\tCtrl+E"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
+  EXPECT_FALSE(Menu().PrecisionShadowAction->isChecked());
   // Dragging with the right button held does not move the chart.
   QMouseEvent move(QEvent::MouseMove, QPointF(260, 100), chart.mapToGlobal(QPointF(260, 100)),
                    Qt::NoButton, Qt::RightButton, Qt::NoModifier);
@@ -115,7 +116,7 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
   Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Outra")); });
   QMenu menu;
   Menu().FillMenu(menu);
-  EXPECT_EQ(TextsOf(menu).size(), 8);  // six of its own, the window's "Explorar...", this one
+  EXPECT_EQ(TextsOf(menu).size(), 9);  // seven of its own, the window's "Explorar...", this one
   EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 
