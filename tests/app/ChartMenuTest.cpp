@@ -94,11 +94,13 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
                     chart.mapTo(form.get(), QPoint(200, 100)));
   QMenu* menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
-  // The menu's own entries, then the window's way into the explorer.
+  // The menu's own entries, then the window's ways into the explorer and the separation window,
+  // and the switch that marks the run's resets.
   EXPECT_EQ(TextsOf(*menu),
             (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
                          "Gardar notas como MIDI...", "Marcar onde se separan as notas",
-                         "Tres voces", "Sombra de precisión", "Explorar...\tCtrl+E"}));
+                         "Tres voces", "Sombra de precisión", "Explorar...\tCtrl+E",
+                         "Separación...\tCtrl+D", "Marcar os reinicios"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
   EXPECT_FALSE(Menu().PrecisionShadowAction->isChecked());
@@ -116,7 +118,9 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
   Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Outra")); });
   QMenu menu;
   Menu().FillMenu(menu);
-  EXPECT_EQ(TextsOf(menu).size(), 9);  // seven of its own, the window's "Explorar...", this one
+  // Seven of its own, the window's "Explorar...", "Separación..." and "Marcar os reinicios", this
+  // one.
+  EXPECT_EQ(TextsOf(menu).size(), 11);
   EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 
