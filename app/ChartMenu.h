@@ -63,6 +63,7 @@ class TChartMenu : public QObject {
   QAction* SaveNotesAction;
   QAction* PartingAction = nullptr;  // the window's switches, once added
   QAction* ThreeVoicesAction = nullptr;
+  QAction* PrecisionShadowAction = nullptr;
 
   // The desktop's save dialog: shown without holding up a run, it calls `chosen` with the path and
   // the chosen filter when the user accepts, and not at all otherwise. Tests put in their own.

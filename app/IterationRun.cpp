@@ -36,9 +36,10 @@ TRunEndReason StepsOf(TRunWindow& w, const TRunInputs& in, std::int32_t& n) {
 
   if (in.steps <= 0) return TRunEndReason::Finished;
   for (n = 1;; ++n) {
-    TRunStepReport step{depth, n, {}, {}, {}, {}};
+    TRunStepReport step{depth, n, {}, {}, {}, {}, {}};
     IterateStep(
-        x, w.ResetRandom(), [&w](double value) { return w.Evaluate(value); }, step.reset);
+        x, w.ResetRandom(), [&w](double value) { return w.Evaluate(value); }, step.reset,
+        step.drawn);
     step.x = x;
     for (int i = 0; i < kOrbits; ++i) w.OrbitPoints(i).AddPoint(n, x[i]);
 

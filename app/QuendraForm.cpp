@@ -22,6 +22,7 @@
 #include "OrbitReadout.h"
 #include "Orbits.h"
 #include "PartingMarkerView.h"
+#include "PrecisionShadowView.h"
 #include "ResetTicksView.h"
 #include "RunDefaults.h"
 #include "RunInputs.h"
@@ -108,11 +109,39 @@ void TForm1::CreateRunFollowers() {
   FMarkerView->SetShown(FChartMenu->PartingAction->isChecked());
   FVoices = TVoices(FChartMenu->ThreeVoicesAction->isChecked());
 
+  FShadowView = new TPrecisionShadowView(*Chart, ShadowInputs());
+  FChartMenu->PrecisionShadowAction =
+      FChartMenu->AddSwitch(tr("Sombra de precisión"), QStringLiteral("chart/precisionShadow"),
+                            [this](bool on) { FShadowView->SetOn(on); });
+  FShadowView->SetOn(FChartMenu->PrecisionShadowAction->isChecked());
+
   // The recorder first: it begins the note log before the voices send their set-up, and finds the
   // parting step before the marker shows it.
   FObservers.Add(FRecorder);
   FObservers.Add(FVoices);
   FObservers.Add(*FMarkerView);
+  FObservers.Add(*FShadowView);
+}
+
+TShadowInputs TForm1::ShadowInputs() {
+  TShadowInputs in;
+  in.formula = [this]() -> const TTBaum& { return TermEdit1->Formula(); };
+  in.startText = [this](int orbit) {
+    const std::array<QLineEdit*, kOrbits> edits = {Edit1, Edit2, Edit3};
+    return edits[static_cast<std::size_t>(orbit)]->text();
+  };
+  // The explorer's value as typed; a slider's value shows in the same edit rounded, and a text
+  // that does not spell the letter's double is not used (the double is).
+  in.typedParams = [this] {
+    std::vector<TTypedParam> typed;
+    if (FExplorer != nullptr && FExplorer->Letter() != '\0') {
+      typed.push_back(
+          {FExplorer->Letter(), FExplorer->ValueEdit()->text().trimmed().toStdString()});
+    }
+    return typed;
+  };
+  in.orbitOn = [this](int orbit) { return OrbitOn(orbit); };
+  return in;
 }
 
 TForm1::~TForm1() {
@@ -129,6 +158,7 @@ TForm1::~TForm1() {
   FChartMenu = nullptr;
   // The marker view dies with the chart; it must no longer be told of runs.
   if (FMarkerView != nullptr) FObservers.Remove(*FMarkerView);
+  if (FShadowView != nullptr) FObservers.Remove(*FShadowView);
   // The chart dies with the window after this body; it must no longer call back into it.
   if (Chart != nullptr) {
     Chart->OnMouseEnter = nullptr;

@@ -36,6 +36,8 @@ class QAction;
 class TResetTicksView;
 class TSeparationFollower;
 class TSeparationWindow;
+class TPrecisionShadowView;
+struct TShadowInputs;
 
 class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   Q_OBJECT
@@ -127,6 +129,9 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   const TRunRecorder& Recorder() const { return FRecorder; }
   const TVoices& Voices() const override { return FVoices; }
   TPartingMarkerView& MarkerView() { return *FMarkerView; }
+  // "Sombra de precisión": the run's orbits in high precision, |double - shadow| per step and the
+  // step where rounding parts each orbit from its true one.
+  TPrecisionShadowView& PrecisionShadow() { return *FShadowView; }
 
   // The chart's context menu and the readout under the pointer.
   TChartMenu& ChartMenu() { return *FChartMenu; }
@@ -166,6 +171,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   void LayoutTopAligned();
   void WireChartEvents();
   void CreateRunFollowers();
+  TShadowInputs ShadowInputs();
   void InstallExplorerShortcut();
   void InstallSeparationShortcut();
 
@@ -200,9 +206,10 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   TRunObservers FObservers;
   TRunRecorder FRecorder;
   TVoices FVoices;
-  TPartingMarkerView* FMarkerView = nullptr;  // a child of the chart
-  TChartMenu* FChartMenu = nullptr;           // a child of the window
-  TOrbitReadoutTip* FReadout = nullptr;       // a child of the window
+  TPartingMarkerView* FMarkerView = nullptr;    // a child of the chart
+  TPrecisionShadowView* FShadowView = nullptr;  // a child of the chart
+  TChartMenu* FChartMenu = nullptr;             // a child of the window
+  TOrbitReadoutTip* FReadout = nullptr;         // a child of the window
   bool FQuitRequested = false;
   bool FHandCursor = false;
   // The window manager's frame that the client size was last fitted to, and that client size.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Orbits.h"
@@ -28,10 +29,11 @@ struct TRunSetup {
 struct TRunStepReport {
   int depth = 1;
   std::int32_t n = 0;
-  TPerOrbit<double> x{};            // x_n of each orbit
-  TPerOrbit<bool> reset{};          // the orbits whose x_(n-1) was above 1 and replaced
-  TPerOrbit<bool> sounding{};       // the orbits whose note-on was sent in this step
-  TPerOrbit<std::uint8_t> notes{};  // their notes (0 for the silent ones)
+  TPerOrbit<double> x{};                  // x_n of each orbit
+  TPerOrbit<bool> reset{};                // the orbits whose x_(n-1) was above 1 and replaced
+  TPerOrbit<std::optional<int>> drawn{};  // for those, the hundredth k that replaced it (k / 100)
+  TPerOrbit<bool> sounding{};             // the orbits whose note-on was sent in this step
+  TPerOrbit<std::uint8_t> notes{};        // their notes (0 for the silent ones)
 };
 
 enum class TRunEndReason {

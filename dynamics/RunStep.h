@@ -5,20 +5,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "NoteNumber.h"
 #include "ResetRandom.h"
 
 // Replaces each value above 1 by the next random hundredth (recording in `reset`, when given, which
-// were replaced), then applies `evaluate` to each value, all in the orbits' order. `reset` is empty
-// or as long as `x`.
+// were replaced, and in `drawn` the hundredth k each was replaced by, x becoming k / 100), then
+// applies `evaluate` to each value, all in the orbits' order. `reset` and `drawn` are empty or as
+// long as `x`.
 template <typename Evaluate>
 void IterateStep(std::span<double> x, TResetRandom& random, Evaluate&& evaluate,
-                 std::span<bool> reset = {}) {
+                 std::span<bool> reset = {}, std::span<std::optional<int>> drawn = {}) {
   for (std::size_t i = 0; i < x.size(); ++i) {
-    if (!reset.empty()) reset[i] = NeedsReset(x[i]);
-    x[i] = ResetAboveOne(x[i], random);
+    const std::optional<int> k = ResetAboveOneDrawn(x[i], random);
+    if (!reset.empty()) reset[i] = k.has_value();
+    if (!drawn.empty()) drawn[i] = k;
   }
   for (double& value : x) value = evaluate(value);
 }

@@ -1,6 +1,7 @@
 // What a run costs: 100,000 steps at note length 0 with two orbits through the window, next to the
-// same steps without it (formula, lists and notes alone); how closely the notes follow a length of
-// 50 ms; and how soon the window is on screen after start, the MIDI output's start-up included.
+// same steps without it (formula, lists and notes alone); what the precision shadow adds to a step;
+// how closely the notes follow a length of 50 ms; and how soon the window is on screen after start,
+// the MIDI output's start-up included.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -55,6 +56,26 @@ void BM_RunThroughTheWindow(benchmark::State& state) {
   state.counters["notes"] = static_cast<double>(fakeLog->events.size());
 }
 BENCHMARK(BM_RunThroughTheWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The precision shadow's share of a run at note length 0: a stable map, whose orbits the shadows
+// follow to the end, with the switch off (0) and on (1); the difference over the steps is its cost
+// per step for the three orbits.
+void BM_StableRunShadow(benchmark::State& state) {
+  constexpr int kStableSteps = 20000;
+  auto form = ShownForm();
+  form->TermEdit1->setText(QStringLiteral("3,2*x*(1-x)"));
+  form->Edit5->setText(QString::number(kStableSteps));
+  form->Edit6->setText(QStringLiteral("0"));
+  form->ChartMenu().PrecisionShadowAction->setChecked(state.range(0) != 0);
+  for (auto _ : state) {
+    form->Button1Click();
+    QCoreApplication::processEvents();
+  }
+  if (form->Points1->Count() != kStableSteps + 1u) state.SkipWithError("the run did not finish");
+  state.SetItemsProcessed(state.iterations() * kStableSteps);
+  form->ChartMenu().PrecisionShadowAction->setChecked(false);
+}
+BENCHMARK(BM_StableRunShadow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The two parts of a step that involve the window, alone: the two line pieces of a step drawn in a
 // batch, and the processing of the window's messages.

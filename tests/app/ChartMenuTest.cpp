@@ -96,13 +96,14 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
   ASSERT_NE(menu, nullptr);
   // The menu's own entries, then the window's ways into the explorer and the separation window,
   // and the switch that marks the run's resets.
-  EXPECT_EQ(
-      TextsOf(*menu),
-      (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
-                   "Gardar notas como MIDI...", "Marcar onde se separan as notas", "Tres voces",
-                   "Explorar...\tCtrl+E", "Separación...\tCtrl+D", "Marcar os reinicios"}));
+  EXPECT_EQ(TextsOf(*menu),
+            (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
+                         "Gardar notas como MIDI...", "Marcar onde se separan as notas",
+                         "Tres voces", "Sombra de precisión", "Explorar...\tCtrl+E",
+                         "Separación...\tCtrl+D", "Marcar os reinicios"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
+  EXPECT_FALSE(Menu().PrecisionShadowAction->isChecked());
   // Dragging with the right button held does not move the chart.
   QMouseEvent move(QEvent::MouseMove, QPointF(260, 100), chart.mapToGlobal(QPointF(260, 100)),
                    Qt::NoButton, Qt::RightButton, Qt::NoModifier);
@@ -117,9 +118,9 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
   Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Outra")); });
   QMenu menu;
   Menu().FillMenu(menu);
-  // Six of its own, the window's "Explorar...", "Separación..." and "Marcar os reinicios", this
+  // Seven of its own, the window's "Explorar...", "Separación..." and "Marcar os reinicios", this
   // one.
-  EXPECT_EQ(TextsOf(menu).size(), 10);
+  EXPECT_EQ(TextsOf(menu).size(), 11);
   EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 

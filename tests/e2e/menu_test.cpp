@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "QuendraUnderTest.h"
@@ -21,8 +23,11 @@ class Menu : public ::testing::Test {
  protected:
   void SetUp() override {
     x_ = std::make_unique<XServer>();
-    // No sound server: the program is silent but keeps what it played. Its settings and file
-    // dialog live in a home of the test's own.
+    StartProgram();
+  }
+  // No sound server: the program is silent but keeps what it played. Its settings and file
+  // dialog live in a home of the test's own.
+  void StartProgram() {
     app_ = std::make_unique<QuendraUnderTest>(
         *x_, std::vector<std::string>{"PULSE_SERVER=unix:" + scratch_.Path() + "/no-server",
                                       "HOME=" + scratch_.Path(),
@@ -166,3 +171,42 @@ TEST_F(Menu, TheReadoutAppearsOverADrawnOrbit) {
 }
 
 }  // namespace
+
+TEST_F(Menu, ThePrecisionShadowMarksWhereRoundingPartsTheOrbit) {
+  // 4*x*(1-x) from 0.3, once as the program starts and once with "Sombra de precisión" left on in
+  // the settings: the navy the second picture adds is the dashed line at n = 49 and its label.
+  const auto runAndShoot = [this] {
+    app_->SetText(layout::kFormula, "4*x*(1-x)");
+    app_->SetText(layout::kStart1, "0.3");
+    app_->SetText(layout::kSteps, "60");
+    app_->SetText(layout::kNoteLength, std::to_string(kNoteLength));
+    app_->Click(layout::kAdiante);
+    std::this_thread::sleep_for(60 * std::chrono::milliseconds(kNoteLength) + 1500ms);
+    return x_->Shot(app_->Window());
+  };
+  const Picture plain = runAndShoot();
+  app_.reset();
+  std::filesystem::create_directories(scratch_.Path() + "/config/Quendra");
+  std::ofstream(scratch_.Path() + "/config/Quendra/Quendra.conf")
+      << "[chart]\nprecisionShadow=true\n";
+  StartProgram();
+  const Picture shadowed = runAndShoot();
+
+  const Box chart = layout::kChart;
+  int column = -1, added = 0;
+  for (int x = chart.left; x < chart.left + chart.width; ++x) {
+    int count = 0;
+    for (int y = chart.top; y < chart.top + chart.height; ++y) {
+      count += shadowed.At(x, y) == kNavy && !(plain.At(x, y) == kNavy);
+    }
+    if (count > added) {
+      column = x;
+      added = count;
+    }
+  }
+  // A dashed line across most of the plot's height, where n = 49 lies: the world's n runs from
+  // -1 to 100 across the plot area, so a little right of the middle.
+  EXPECT_GT(added, 60) << app_->ErrorOutput();
+  EXPECT_GT(column, chart.width * 45 / 100);
+  EXPECT_LT(column, chart.width * 60 / 100);
+}

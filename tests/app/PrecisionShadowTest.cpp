@@ -1,0 +1,92 @@
+// "Sombra de precisión": the marker of the step where rounding parts a run's orbit from its true
+// orbit, in the orbit's colour, as soon as it happens; off by default; the distances per step.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <cmath>
+
+#include "FormFixture.h"
+#include "MathImage.h"
+#include "PrecisionShadowView.h"
+
+namespace {
+
+class PrecisionShadowTest : public FormTest {
+ protected:
+  TPrecisionShadowView& Shadow() { return form->PrecisionShadow(); }
+  QAction& Switch() { return *form->ChartMenu().PrecisionShadowAction; }
+
+  // The orbits of 4*x*(1-x) from 0,3 (orbits 1 and 3) and 0,4 (orbit 2).
+  void LogisticAtFour() {
+    form->TermEdit1->setText(QStringLiteral("4*x*(1-x)"));
+    form->Edit1->setText(QStringLiteral("0,3"));
+    form->Edit2->setText(QStringLiteral("0,4"));
+    form->Edit3->setText(QStringLiteral("0,3"));
+    form->CheckBox1->setChecked(true);
+    form->CheckBox2->setChecked(true);
+    form->CheckBox3->setChecked(false);
+  }
+
+  // Pixels of the orbit's colour in one column of the chart as shown.
+  int ColourPixels(int step, const QColor& colour) {
+    const QImage image = form->Chart->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const int column = static_cast<int>(std::lround(form->Chart->Mapping().XToPixel(step) * ratio));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) count += image.pixelColor(column, y) == colour;
+    return count;
+  }
+};
+
+TEST_F(PrecisionShadowTest, TheRoundingStepIsMarkedInTheOrbitsColourAsSoonAsItHappens) {
+  LogisticAtFour();
+  Switch().setChecked(true);
+  std::optional<std::int32_t> seenDuringRun;
+  int pixelsDuringRun = 0;
+  DuringStep(*form, 49, [&] {
+    seenDuringRun = Shadow().Departure(0);
+    pixelsDuringRun = ColourPixels(49, OrbitColour(0));
+  });
+  // With a note length the run shows every step at once rather than at the screen's rate.
+  Run(80, 1);
+  // 4*x*(1-x) from 0,3 parts from its true orbit at n = 49 (the map in 500-digit arithmetic), and
+  // the line is there within that step.
+  EXPECT_EQ(seenDuringRun, 49);
+  EXPECT_GT(pixelsDuringRun, 20);
+  EXPECT_EQ(Shadow().Departure(0), 49);
+  EXPECT_EQ(Shadow().Departure(2), 49);  // switched off: known, but not drawn
+  ASSERT_TRUE(Shadow().Departure(1).has_value());
+  EXPECT_TRUE(Shadow().isVisible());
+  EXPECT_EQ(TPrecisionShadowView::Label(49), QStringLiteral("n = 49: redondeo"));
+  // The run rescales at n = 100 only: steps 0 to 80 are on the chart.
+  EXPECT_GT(ColourPixels(49, OrbitColour(0)), 20);
+  // |double - shadow| per step, up to the departure, for the separation window.
+  ASSERT_EQ(Shadow().Shadows().Distances(0).size(), 49u);
+  EXPECT_LT(Shadow().Shadows().Distances(0).front(), 1e-15);
+  EXPECT_GT(Shadow().Shadows().Distances(0).back(), 0.01);
+
+  // Switched off, the lines go (the orbit's own pieces stay) and nothing is shadowed.
+  Switch().setChecked(false);
+  EXPECT_FALSE(Shadow().isVisible());
+  EXPECT_LT(ColourPixels(49, OrbitColour(0)), 20);
+  EXPECT_FALSE(Shadow().Shadows().Active());
+}
+
+TEST_F(PrecisionShadowTest, OffByDefaultNothingIsShadowed) {
+  EXPECT_FALSE(Switch().isChecked());
+  LogisticAtFour();
+  Run(80);
+  EXPECT_FALSE(Shadow().Departure(0).has_value());
+  EXPECT_FALSE(Shadow().Shadows().Active());
+  EXPECT_FALSE(Shadow().isVisible());
+}
+
+TEST_F(PrecisionShadowTest, AStableMapIsNeverMarked) {
+  form->TermEdit1->setText(QStringLiteral("3,2*x*(1-x)"));
+  Switch().setChecked(true);
+  Run(300);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Shadow().Departure(i).has_value()) << i;
+  EXPECT_EQ(Shadow().Shadows().Distances(0).size(), 300u);
+}
+
+}  // namespace
