@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "Classroom.h"
 #include "MidiFile.h"
 #include "MidiSound.h"
 #include "MilliClock.h"
@@ -68,7 +69,7 @@ TChartMenu::TChartMenu(TForm1& form) : QObject(&form), FForm(form) {
   ThreeVoicesAction->setCheckable(true);
 
   connect(CopyImageAction, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setImage(ChartAsShown()); });
+          [this] { QGuiApplication::clipboard()->setImage(PictureWithLegend()); });
   connect(SaveImageAction, &QAction::triggered, this, [this] {
     AskPath(tr("Gardar imaxe"), QStringLiteral("quendra.png"),
             tr("Imaxe PNG (*.png);;Imaxe SVG (*.svg)"),
@@ -161,6 +162,10 @@ void TChartMenu::Report(const QString& path, const QString& failure) {
   FForm.ShowErrorBox(tr("Non se puido gardar %1: %2").arg(QDir::toNativeSeparators(path), failure));
 }
 
+QImage TChartMenu::PictureWithLegend() {
+  return WithLegend(ChartAsShown(), FForm.Classroom().LegendOfChart());
+}
+
 QImage TChartMenu::ChartAsShown() {
   // A quick run holds the chart's repaints back to the screen's rate; the picture shows them all.
   FForm.ReleaseChartUpdates();
@@ -174,16 +179,19 @@ void TChartMenu::SaveImageTo(const QString& path, const QString& selectedFilter)
                    (suffix != QLatin1String("png") &&
                     selectedFilter.contains(QLatin1String("*.svg"), Qt::CaseInsensitive));
   if (!svg) {
-    Report(path, SaveChartPng(path, ChartAsShown()));
+    Report(path, SaveChartPng(path, PictureWithLegend()));
     return;
   }
   // The orbits the chart shows: those switched on, as a redraw draws them.
+  const TClassroom& classroom = FForm.Classroom();
   std::vector<TChartOrbit> orbits;
   for (int i = 0; i < kOrbits; ++i) {
     if (OrbitSwitch(FForm, i).isChecked())
-      orbits.push_back({&OrbitPoints(FForm, i), OrbitColour(i)});
+      orbits.push_back({&OrbitPoints(FForm, i), OrbitColour(i), classroom.OrbitPen(i).widthF(),
+                        classroom.DashOverEarlier()});
   }
-  Report(path, SaveChartSvg(path, *FForm.Chart, orbits, FMarkerView->Step()));
+  const TChartLegend legend = classroom.LegendOfChart();
+  Report(path, SaveChartSvg(path, *FForm.Chart, orbits, FMarkerView->Step(), &legend));
 }
 
 void TChartMenu::SaveValuesTo(const QString& path) {

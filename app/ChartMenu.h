@@ -69,6 +69,8 @@ class TChartMenu : public QObject {
  private:
   void PopUp(QPoint global);
   QImage ChartAsShown();
+  // The chart as shown with the legend of its formula and orbits below it.
+  QImage PictureWithLegend();
   void AskPath(const QString& caption, const QString& fileName, const QString& filters,
                std::function<void(const QString&, const QString&)> save);
   void Report(const QString& path, const QString& failure);

@@ -4,9 +4,11 @@
 #include <array>
 
 #include "ChartMenu.h"
+#include "Classroom.h"
 #include "MidiSound.h"
 #include "MilliClock.h"
 #include "NoteNumber.h"
+#include "OrbitOverlap.h"
 #include "Orbits.h"
 #include "QuendraForm.h"
 #include "ResetRandom.h"
@@ -68,9 +70,21 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
     form.PaceChartUpdates(in.length <= 0);
     {
       TDrawBatch batch(*form.Chart);
+      const TClassroom& classroom = form.Classroom();
+      const bool dashOver = classroom.DashOverEarlier();
+      const double tolerance =
+          classroom.OrbitPen(0).widthF() * form.Chart->Mapping().WorldPerPixelY();
       for (int i = 0; i < kOrbits; ++i) {
         if (!OrbitSwitch(form, i).isChecked()) continue;
-        form.Chart->Pen().setColor(OrbitColour(i));
+        form.Chart->Pen() = classroom.OrbitPen(i);
+        // With thick lines, a piece over one of an orbit drawn before it is dashed.
+        for (int k = 0; dashOver && k < i; ++k) {
+          if (OrbitSwitch(form, k).isChecked() &&
+              PiecesCoincide(previous[i], x[i], previous[k], x[k], tolerance)) {
+            form.Chart->Pen() = TMathImage::DashedOver(form.Chart->Pen());
+            break;
+          }
+        }
         form.Chart->DrawWorldLine(n - 1, previous[i], n, x[i]);
       }
     }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "ChartLegend.h"
 #include "MathImage.h"
 
 // Runs `write` on a temporary file in the folder of `path` and puts it in place when `write`
@@ -32,6 +33,8 @@ QString SaveChartPng(const QString& path, const QImage& image);
 struct TChartOrbit {
   const TFloatPointlist* points;
   QColor colour;
+  double width = 1;                // of the line, in pixels
+  bool dashedOverEarlier = false;  // dashed where it runs on top of an orbit before it in the list
 };
 
 // The pieces of a list that show in the chart's world rectangle, in pixels of its mapping: a
@@ -39,8 +42,8 @@ struct TChartOrbit {
 std::vector<QPolygonF> VisiblePolylines(const TFloatPointlist& list, const TWorldMapping& mapping);
 
 // The chart drawn again as vectors: its size, world rectangle and axes, the given orbits in their
-// colours and the parting marker when there is one.
+// colours and the parting marker when there is one; with a legend, the legend below it.
 QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                      std::optional<std::int32_t> markerStep);
+                      std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr);
 QString SaveChartSvg(const QString& path, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                     std::optional<std::int32_t> markerStep);
+                     std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr);

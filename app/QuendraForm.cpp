@@ -17,6 +17,7 @@
 #include <new>
 
 #include "ChartMenu.h"
+#include "Classroom.h"
 #include "Explorer.h"
 #include "HelpText.h"
 #include "IterationRun.h"
@@ -86,10 +87,13 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   FormCreate();
   FChartMenu = new TChartMenu(*this);
   InstallExplorerShortcut();
+  FClassroom = new TClassroom(*this);
 }
 
 TForm1::~TForm1() {
   // Before the lists go: the menu's MIDI listener and readout look at the window.
+  delete FClassroom;
+  FClassroom = nullptr;
   delete FChartMenu;
   FChartMenu = nullptr;
   // The chart dies with the window after this body; it must no longer call back into it.
@@ -99,6 +103,8 @@ TForm1::~TForm1() {
     Chart->OnMouseDown = nullptr;
     Chart->OnMouseMove = nullptr;
     Chart->OnResize = nullptr;
+    Chart->OnMouseWheel = nullptr;
+    Chart->OnDoubleClick = nullptr;
   }
   if (FHandCursor) QGuiApplication::restoreOverrideCursor();
   FormDestroy();

@@ -22,6 +22,7 @@
 #include "TermEdit.h"
 
 class TChartMenu;
+class TClassroom;
 class TExplorer;
 
 class TForm1 : public QWidget {
@@ -105,6 +106,8 @@ class TForm1 : public QWidget {
 
   // The chart's context menu, the parting marker, the readout and the notes of the last run.
   TChartMenu& ChartMenu() { return *FChartMenu; }
+  // The extras for a class: the whole series, the wheel's zoom, thick lines, legends, lessons.
+  TClassroom& Classroom() { return *FClassroom; }
 
   // How many runs are in progress (nested runs count each).
   int RunDepth() const { return FRunDepth; }
@@ -142,6 +145,7 @@ class TForm1 : public QWidget {
   TResetRandom FResetRandom;
   int FRunDepth = 0;
   TChartMenu* FChartMenu = nullptr;  // a child of the window
+  TClassroom* FClassroom = nullptr;  // a child of the window
   bool FQuitRequested = false;
   bool FHandCursor = false;
   // The window manager's frame that the client size was last fitted to, and that client size.

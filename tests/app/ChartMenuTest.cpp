@@ -93,11 +93,12 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
                     chart.mapTo(form.get(), QPoint(200, 100)));
   QMenu* menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
-  // The menu's own entries, then the window's way into the explorer.
-  EXPECT_EQ(TextsOf(*menu),
-            (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
-                         "Gardar notas como MIDI...", "Marcar onde se separan as notas",
-                         "Tres voces", "Explorar...\tCtrl+E"}));
+  // The menu's own entries, then the window's way into the explorer and its extras for a class.
+  EXPECT_EQ(
+      TextsOf(*menu),
+      (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
+                   "Gardar notas como MIDI...", "Marcar onde se separan as notas", "Tres voces",
+                   "Explorar...\tCtrl+E", "Ver toda a serie", "Liñas grosas", "Leccións"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
   // Dragging with the right button held does not move the chart.
@@ -114,7 +115,8 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
   Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Outra")); });
   QMenu menu;
   Menu().FillMenu(menu);
-  EXPECT_EQ(TextsOf(menu).size(), 8);  // six of its own, the window's "Explorar...", this one
+  // Six of its own, the window's "Explorar...", its three for a class, this one.
+  EXPECT_EQ(TextsOf(menu).size(), 11);
   EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 
@@ -160,22 +162,25 @@ TEST_F(ChartMenuTest, SavedValuesAfterANestedRunAreTheListsAsTheyAre) {
   }
 }
 
+// Above their legend.
 TEST_F(ChartMenuTest, PngAndClipboardHoldTheChartAsShown) {
   Run(30);
   const QImage shown = form->Chart->grab().toImage();
+  const QRect chart(QPoint(0, 0), shown.size());
   Answer(PathOf("chart.png"));
   Menu().SaveImageAction->trigger();
   EXPECT_TRUE(boxes.empty());
   const QImage saved(PathOf("chart.png"));
   ASSERT_FALSE(saved.isNull());
-  EXPECT_EQ(saved.size(), form->Chart->size() * form->Chart->devicePixelRatioF());
-  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+  EXPECT_EQ(saved.width(), form->Chart->width() * form->Chart->devicePixelRatioF());
+  EXPECT_GT(saved.height(), shown.height());
+  EXPECT_EQ(saved.copy(chart).convertToFormat(QImage::Format_RGB32),
             shown.convertToFormat(QImage::Format_RGB32));
   EXPECT_GT(CountHue(saved, Hue::Navy), 0);
 
   Menu().CopyImageAction->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-            shown.convertToFormat(QImage::Format_RGB32));
+            saved.convertToFormat(QImage::Format_RGB32));
 }
 
 namespace {
