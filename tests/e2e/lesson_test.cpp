@@ -17,7 +17,7 @@ using namespace colours;
 // The chart's menu, as a person goes through it with the keyboard: the number of Down presses
 // that select an entry.
 constexpr int kSaveValuesDowns = 3;
-constexpr int kWholeSeriesDowns = 7;
+constexpr int kWholeSeriesDowns = 8;
 
 constexpr const char* kLesson = R"(# written by the end-to-end test
 [lesson]
@@ -50,13 +50,17 @@ class Lesson : public ::testing::Test {
   void SetUp() override {
     lesson_ = scratch_.Path() + "/proba.quendra";
     std::ofstream(lesson_) << kLesson;
+  }
+
+  // Starts the program with the lesson file `lesson` on its command line.
+  void Start(const std::string& lesson) {
     x_ = std::make_unique<XServer>();
     app_ = std::make_unique<QuendraUnderTest>(
         *x_,
         std::vector<std::string>{"PULSE_SERVER=unix:" + scratch_.Path() + "/no-server",
                                  "HOME=" + scratch_.Path(),
                                  "XDG_CONFIG_HOME=" + scratch_.Path() + "/config"},
-        std::vector<std::string>{lesson_});
+        std::vector<std::string>{lesson});
   }
   void TearDown() override {
     app_.reset();
@@ -79,10 +83,10 @@ class Lesson : public ::testing::Test {
     return windows;
   }
 
-  void FindExplanation() {
+  void FindExplanation(const std::string& title = "Unha lección de proba") {
     for (int i = 0; i < 100 && explanation_.empty(); ++i) {
       for (const std::string& w : x_->VisibleWindows(app_->Process().Pid()))
-        if (x_->WindowName(w) == "Unha lección de proba") explanation_ = w;
+        if (x_->WindowName(w) == title) explanation_ = w;
       if (explanation_.empty()) std::this_thread::sleep_for(50ms);
     }
   }
@@ -108,6 +112,7 @@ double Logistic(double r, double x) {
 }
 
 TEST_F(Lesson, StartsWithTheLessonsFormulaAndStartingValues) {
+  Start(lesson_);
   FindExplanation();
   ASSERT_FALSE(explanation_.empty()) << "no explanation window";
   // Beside the main window, not over it.
@@ -146,6 +151,7 @@ TEST_F(Lesson, StartsWithTheLessonsFormulaAndStartingValues) {
 }
 
 TEST_F(Lesson, AfterARunOf500StepsTheWholeSeriesFillsTheChart) {
+  Start(lesson_);
   FindExplanation();
   app_->SetText(layout::kSteps, "500");
   app_->SetText(layout::kNoteLength, "0");
@@ -169,17 +175,20 @@ TEST_F(Lesson, AfterARunOf500StepsTheWholeSeriesFillsTheChart) {
   }
 }
 
-// The picture of a lesson with its explanation for the README, made on the test's screen.
+// The picture of the first built-in lesson with its explanation for the README, made on the
+// test's screen after a run of its 60 steps (with short notes).
 TEST_F(Lesson, PictureOfALessonWithItsExplanation) {
-  FindExplanation();
+  Start(QUENDRA_SAMPLE_LESSON);
+  FindExplanation("Sensibilidade ás condicións iniciais (R = 4)");
   ASSERT_FALSE(explanation_.empty());
+  app_->SetText(layout::kNoteLength, "20");
   app_->Click(layout::kAdiante);
-  std::this_thread::sleep_for(20 * 10ms + 1500ms);
+  std::this_thread::sleep_for(60 * 20ms + 1500ms);
   const char* output = std::getenv("QUENDRA_E2E_OUTPUT");
   if (output == nullptr) GTEST_SKIP() << "QUENDRA_E2E_OUTPUT not set";
   const Box main = x_->Geometry(app_->Window());
   const Box side = x_->Geometry(explanation_);
-  const int left = std::min(main.left, side.left) - 4, top = std::min(main.top, side.top) - 30;
+  const int left = std::min(main.left, side.left) - 4, top = std::min(main.top, side.top);
   const int right = std::max(main.left + main.width, side.left + side.width) + 4;
   const int bottom = std::max(main.top + main.height, side.top + side.height) + 4;
   const std::string xwd = scratch_.Path() + "/screen.xwd";
