@@ -32,8 +32,8 @@ void TForm1::RedrawChart() {
   // With thick lines, an orbit is dashed where it covers one drawn before it.
   std::vector<const TFloatPointlist*> drawn;
   for (int i = 0; i < kOrbits; ++i) {
-    if (!OrbitSwitch(*this, i).isChecked()) continue;
-    const TFloatPointlist& points = OrbitPoints(*this, i);
+    if (!OrbitOn(i)) continue;
+    const TFloatPointlist& points = OrbitPoints(i);
     Chart->Pen() = FClassroom != nullptr ? FClassroom->OrbitPen(i) : QPen(OrbitColour(i), 1);
     if (FClassroom != nullptr && FClassroom->DashOverEarlier())
       Chart->DrawPointPolyline(points, drawn);
@@ -60,7 +60,7 @@ void TForm1::ChartMouseLeave(TMathImage*) {
 }
 
 void TForm1::ChartMouseDown(TMathImage*, Qt::MouseButton, TShiftState, int x, int) {
-  DragStartX = Chart->PixelToWorldX(x);
+  FDragStartX = Chart->PixelToWorldX(x);
 }
 
 void TForm1::ChartMouseMove(TMathImage*, TShiftState shift, int x, int) {
@@ -69,14 +69,14 @@ void TForm1::ChartMouseMove(TMathImage*, TShiftState shift, int x, int) {
       !(shift.keys & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
   if (!leftAlone) return;
   Guarded(*this, [&] {
-    DragCurrentX = Chart->PixelToWorldX(x);
+    FDragCurrentX = Chart->PixelToWorldX(x);
     // The world x grabbed at the press stays under the pointer.
     const double x1 = Chart->d2WorldX1();
     const double xw = Chart->d2WorldXW();
     const double y1 = Chart->d2WorldY1();
     const double yw = Chart->d2WorldYW();
-    Chart->SetWorldRect((x1 - DragCurrentX) + DragStartX, y1,
-                        ((x1 + xw) - DragCurrentX) + DragStartX, y1 + yw);
+    Chart->SetWorldRect((x1 - FDragCurrentX) + FDragStartX, y1,
+                        ((x1 + xw) - FDragCurrentX) + FDragStartX, y1 + yw);
     RedrawChart();
   });
 }

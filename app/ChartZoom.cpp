@@ -26,8 +26,8 @@ TChartZoom::TChartZoom(TForm1& form) : FForm(form) {
 void TChartZoom::ShowWholeSeries() {
   std::vector<const TFloatPointlist*> shown, all;
   for (int i = 0; i < kOrbits; ++i) {
-    all.push_back(&OrbitPoints(FForm, i));
-    if (OrbitSwitch(FForm, i).isChecked()) shown.push_back(all.back());
+    all.push_back(&FForm.OrbitPoints(i));
+    if (FForm.OrbitSwitch(i).isChecked()) shown.push_back(all.back());
   }
   const auto rect = SeriesRect(shown.empty() ? all : shown);
   if (!rect) return;

@@ -1,7 +1,6 @@
 #include "Classroom.h"
 
 #include <QCheckBox>
-#include <QSettings>
 
 #include "ChartMenu.h"
 #include "LessonSetup.h"
@@ -12,24 +11,18 @@
 
 namespace {
 
-constexpr char kThickLinesKey[] = "chart/thickLines";
+const QString kThickLinesKey = QStringLiteral("chart/thickLines");
 constexpr double kThickWidth = 3;
-
-QSettings UserSettings() {
-  return QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra"));
-}
 
 }  // namespace
 
 TClassroom::TClassroom(TForm1& form) : QObject(&form), FForm(form), FZoom(form) {
   setObjectName(QStringLiteral("Classroom"));
   WholeSeriesAction = new QAction(tr("Ver toda a serie"), this);
-  ThickLinesAction = new QAction(tr("Liñas grosas"), this);
-  ThickLinesAction->setCheckable(true);
-  ThickLinesAction->setChecked(UserSettings().value(kThickLinesKey, false).toBool());
+  ThickLinesAction = form.ChartMenu().AddSwitch(tr("Liñas grosas"), kThickLinesKey,
+                                                [this](bool) { SetThickLines(); });
   connect(WholeSeriesAction, &QAction::triggered, this, [this] { FZoom.ShowWholeSeries(); });
   MakePens();
-  connect(ThickLinesAction, &QAction::toggled, this, &TClassroom::SetThickLines);
   FLessons = new TLessons(form);
   FLessons->setParent(this);
   FForm.ChartMenu().AddMenuEntries([this](QMenu& menu) { AddEntries(menu); });
@@ -40,12 +33,10 @@ TClassroom::~TClassroom() = default;
 void TClassroom::AddEntries(QMenu& menu) {
   menu.addSeparator();
   menu.addAction(WholeSeriesAction);
-  menu.addAction(ThickLinesAction);
   FLessons->AddMenu(menu);
 }
 
-void TClassroom::SetThickLines(bool on) {
-  UserSettings().setValue(kThickLinesKey, on);
+void TClassroom::SetThickLines() {
   MakePens();
   FForm.RedrawChart();
 }
@@ -74,8 +65,8 @@ TChartLegend TClassroom::LegendOfChart() const {
   }
   const QLabel* const labels[kOrbits] = {FForm.Label1, FForm.Label2, FForm.Label3};
   for (int i = 0; i < kOrbits; ++i) {
-    const TFloatPointlist& points = OrbitPoints(FForm, i);
-    if (!OrbitSwitch(FForm, i).isChecked() || points.IsEmpty()) continue;
+    const TFloatPointlist& points = FForm.OrbitPoints(i);
+    if (!FForm.OrbitSwitch(i).isChecked() || points.IsEmpty()) continue;
     legend.entries.push_back(
         {labels[i]->text().trimmed() + " = " + StartValueText(FForm.NumberLocale(), points[0].y),
          OrbitColour(i), true});

@@ -25,7 +25,7 @@ class TClassroom : public QObject {
   ~TClassroom() override;
 
   QAction* WholeSeriesAction;  // "Ver toda a serie"
-  QAction* ThickLinesAction;   // "Liñas grosas", checkable, remembered
+  QAction* ThickLinesAction;   // "Liñas grosas", a remembered switch of the chart's menu
 
   TChartZoom& Zoom() { return FZoom; }
   TLessons& Lessons() { return *FLessons; }
@@ -42,7 +42,7 @@ class TClassroom : public QObject {
 
  private:
   void AddEntries(QMenu& menu);
-  void SetThickLines(bool on);
+  void SetThickLines();
   void MakePens();
 
   TForm1& FForm;

@@ -9,15 +9,17 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "PointList.h"
+#include "RunObserver.h"
 
-class TForm1;
+class TMathImage;
 
 struct TOrbitReadout {
   std::int32_t n;
-  std::array<std::optional<double>, 3> values;  // nothing for an orbit whose list lacks step n
+  TPerOrbit<std::optional<double>> values;  // nothing for an orbit whose list lacks step n
 };
 
 // The value a list holds for step n, the last one recorded where a nested run left it twice.
@@ -37,7 +39,9 @@ class TOrbitReadoutTip : public QObject {
   Q_OBJECT
 
  public:
-  TOrbitReadoutTip(TForm1& form, QObject* parent);
+  // The lists are asked for at each reading: a run replaces them.
+  using Lists = std::function<TPerOrbit<const TFloatPointlist*>()>;
+  TOrbitReadoutTip(TMathImage& chart, Lists lists, const QLocale& locale, QObject* parent);
 
   // The text for a point of the chart, in its pixels; empty when there is nothing to read.
   QString TextAt(QPoint pixel) const;
@@ -48,6 +52,8 @@ class TOrbitReadoutTip : public QObject {
  private:
   void Show(QPoint pixel, QPoint global);
 
-  TForm1& FForm;
+  TMathImage& FChart;
+  Lists FLists;
+  QLocale FLocale;
   bool FShown = false;
 };

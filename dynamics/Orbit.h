@@ -44,3 +44,14 @@ inline bool Escaped(double x) {
 inline bool EvaluationFailed(const TTBaum& f) {
   return !f.IsReady();
 }
+
+// The words for an orbit that has run away (see Escaped and FailedByRunningAway).
+inline constexpr char kEscapeReason[] = "the orbit escaped to infinity";
+
+// Whether the failed evaluation of f at x is the orbit running away rather than a fault of the
+// formula: a bare floating-point fault (no message, so an overflow or LN(0)) at an x already
+// beyond 1e10. An orbit growing like x^2 overflows straight from a large value without ever
+// passing 1e300, and from that far out LN(0) is not what went wrong.
+inline bool FailedByRunningAway(const TTBaum& f, double x) {
+  return f.ErrorText().empty() && !(x >= -1e10 && x <= 1e10);
+}

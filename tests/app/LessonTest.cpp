@@ -129,10 +129,10 @@ TEST_F(LessonTest, TheBuiltInLessonsShowWhatTheirExplanationsSay) {
   };
   openAndRun("1-sensibilidade.quendra");
   EXPECT_EQ(firstParting(0, 1), 18);
-  EXPECT_EQ(form->ChartMenu().Marker().Step(), 18);
+  EXPECT_EQ(form->Recorder().Marker().Step(), 18);
 
   openAndRun("2-periodo-tres.quendra");
-  EXPECT_EQ(form->ChartMenu().Marker().Step(), 21);
+  EXPECT_EQ(form->Recorder().Marker().Step(), 21);
   // At the end the three orbits play the three notes of the 3-cycle at once.
   const std::size_t last = form->Points1->Count() - 1;
   std::set<int> chord;
