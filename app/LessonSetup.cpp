@@ -44,7 +44,7 @@ TLessonOfWindow LessonOfWindow(TForm1& form, const TLesson& unshown) {
   const TTBaum& formula = form.TermEdit1->Formula();
   for (const char letter : UsedParamLetters(formula))
     lesson.params[letter] = ParamValue(formula, letter);
-  lesson.starts = {in.x1, in.x2, in.x3};
+  lesson.starts = in.starts;
   lesson.orbitsOn = {form.CheckBox1->isChecked(), form.CheckBox2->isChecked(),
                      form.CheckBox3->isChecked()};
   lesson.iterations = in.steps;
