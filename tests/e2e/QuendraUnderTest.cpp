@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 std::string ProgramUnderTest() {
   const char* program = std::getenv("QUENDRA_PROGRAM");
@@ -56,4 +57,23 @@ void QuendraUnderTest::SetText(layout::Point at, const std::string& text) {
   Click(at);
   x_.Keys(window_, {"ctrl+a"});
   x_.Type(window_, text);
+}
+
+std::vector<std::string> QuendraUnderTest::OtherWindows(
+    const std::vector<std::string>& besides) const {
+  std::vector<std::string> windows = x_.VisibleWindows(process_->Pid());
+  std::erase(windows, window_);
+  for (const std::string& window : besides) std::erase(windows, window);
+  return windows;
+}
+
+std::vector<std::string> QuendraUnderTest::WaitForOtherWindows(
+    std::size_t count, std::chrono::milliseconds timeout,
+    const std::vector<std::string>& besides) const {
+  std::vector<std::string> windows = OtherWindows(besides);
+  for (auto waited = 0ms; windows.size() != count && waited < timeout; waited += 50ms) {
+    std::this_thread::sleep_for(50ms);
+    windows = OtherWindows(besides);
+  }
+  return windows;
 }

@@ -61,6 +61,12 @@ class QuendraUnderTest {
   void SetText(layout::Point at, const std::string& text);
   void Click(layout::Point at) { x_.Click(window_, at.x, at.y); }
 
+  // The program's visible windows besides the main one and those in `besides` (a menu, a dialog).
+  std::vector<std::string> OtherWindows(const std::vector<std::string>& besides = {}) const;
+  // Waits up to `timeout` until there are `count` of them (none when 0), and answers them.
+  std::vector<std::string> WaitForOtherWindows(std::size_t count, std::chrono::milliseconds timeout,
+                                               const std::vector<std::string>& besides = {}) const;
+
  private:
   XServer& x_;
   ScratchDir scratch_;

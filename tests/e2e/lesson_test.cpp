@@ -67,20 +67,9 @@ class Lesson : public ::testing::Test {
     x_.reset();
   }
 
-  std::vector<std::string> OtherWindows() const {
-    std::vector<std::string> windows = x_->VisibleWindows(app_->Process().Pid());
-    std::erase(windows, app_->Window());
-    std::erase_if(windows, [this](const std::string& w) { return w == explanation_; });
-    return windows;
-  }
-
+  // Waits for windows besides the main one and the explanation (a menu, a dialog).
   std::vector<std::string> WaitForOthers(std::size_t count, std::chrono::milliseconds timeout) {
-    std::vector<std::string> windows = OtherWindows();
-    for (auto waited = 0ms; windows.size() != count && waited < timeout; waited += 50ms) {
-      std::this_thread::sleep_for(50ms);
-      windows = OtherWindows();
-    }
-    return windows;
+    return app_->WaitForOtherWindows(count, timeout, {explanation_});
   }
 
   void FindExplanation(const std::string& title = "Unha lección de proba") {
