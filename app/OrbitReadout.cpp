@@ -70,6 +70,7 @@ QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale) {
     text += QStringLiteral("\n%1  %2")
                 .arg(QString::fromUtf8(names[i]),
                      locale.toString(*readout.values[i], 'g', QLocale::FloatingPointShortest));
+    if (readout.reset[i]) text += QStringLiteral("  ") + TOrbitReadoutTip::tr("reiniciado");
   }
   return text;
 }
@@ -83,8 +84,10 @@ TOrbitReadoutTip::TOrbitReadoutTip(TMathImage& chart, Lists lists, const QLocale
 QString TOrbitReadoutTip::TextAt(QPoint pixel) const {
   if (!FChart.PlotArea().contains(pixel)) return {};
   const TPerOrbit<const TFloatPointlist*> lists = FLists();
-  const auto readout = ReadoutAt(FChart.PixelToWorldX(pixel.x()), *lists[0], *lists[1], *lists[2]);
-  return readout ? ReadoutText(*readout, FLocale) : QString();
+  auto readout = ReadoutAt(FChart.PixelToWorldX(pixel.x()), *lists[0], *lists[1], *lists[2]);
+  if (!readout) return QString();
+  for (int i = 0; i < kOrbits && FResetAt; ++i) readout->reset[i] = FResetAt(i, readout->n);
+  return ReadoutText(*readout, FLocale);
 }
 
 void TOrbitReadoutTip::Show(QPoint pixel, QPoint global) {

@@ -20,6 +20,7 @@ class TMathImage;
 struct TOrbitReadout {
   std::int32_t n;
   TPerOrbit<std::optional<double>> values;  // nothing for an orbit whose list lacks step n
+  TPerOrbit<bool> reset{};  // the orbits whose value the run replaced at step n, when marked
 };
 
 // The value a list holds for step n, the last one recorded where a nested run left it twice.
@@ -31,7 +32,7 @@ std::optional<TOrbitReadout> ReadoutAt(double worldX, const TFloatPointlist& poi
                                        const TFloatPointlist& points3);
 
 // "n = 12" and a line for each orbit that has a value, in the legend's order, with the locale's
-// decimal separator and as many digits as the value needs.
+// decimal separator and as many digits as the value needs, and "reiniciado" after a reset one.
 QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale);
 
 // Shows the readout as the chart's tooltip.
@@ -46,6 +47,10 @@ class TOrbitReadoutTip : public QObject {
   // The text for a point of the chart, in its pixels; empty when there is nothing to read.
   QString TextAt(QPoint pixel) const;
 
+  // Whether orbit i's value was replaced at step n, while the resets are marked; none by default.
+  using ResetQuery = std::function<bool(int i, std::int32_t n)>;
+  void SetResetQuery(ResetQuery query) { FResetAt = std::move(query); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,4 +61,5 @@ class TOrbitReadoutTip : public QObject {
   Lists FLists;
   QLocale FLocale;
   bool FShown = false;
+  ResetQuery FResetAt;
 };

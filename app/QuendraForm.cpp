@@ -23,8 +23,10 @@
 #include "OrbitReadout.h"
 #include "Orbits.h"
 #include "PartingMarkerView.h"
+#include "ResetTicksView.h"
 #include "RunDefaults.h"
 #include "RunInputs.h"
+#include "SeparationWindow.h"
 
 namespace {
 
@@ -88,6 +90,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   FormCreate();
   CreateRunFollowers();
   InstallExplorerShortcut();
+  InstallSeparationShortcut();
   FClassroom = new TClassroom(*this);
 }
 
@@ -115,6 +118,12 @@ void TForm1::CreateRunFollowers() {
 }
 
 TForm1::~TForm1() {
+  // The separation window and the reset ticks look at the follower, which goes with this body.
+  delete FSeparationWindow;
+  FSeparationWindow = nullptr;
+  delete FResetTicks;
+  FResetTicks = nullptr;
+  if (FSeparationObserver) FObservers.Remove(*FSeparationObserver);
   // Before the lists go: the readout, the classroom's extras and the menu look at the window.
   delete FReadout;
   FReadout = nullptr;

@@ -33,6 +33,10 @@ class TClassroom;
 class TExplorer;
 class TOrbitReadoutTip;
 class TPartingMarkerView;
+class QAction;
+class TResetTicksView;
+class TSeparationFollower;
+class TSeparationWindow;
 
 class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   Q_OBJECT
@@ -139,6 +143,19 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
  public:
   TExplorer* Explorer() const { return FExplorer; }  // nullptr until first opened
 
+ public slots:
+  // Opens the separation window (how the run's orbits part, step by step), or brings it to the
+  // front. Ctrl+D anywhere in the window does the same.
+  void OpenSeparation();
+
+ public:
+  TSeparationWindow* SeparationWindow() const { return FSeparationWindow; }  // nullptr until opened
+  // Follows every run for the separation window, open or not.
+  TSeparationFollower& SeparationFollower() { return *FSeparation; }
+  // The chart menu's switch "Marcar os reinicios" (remembered), and the ticks it shows.
+  QAction* MarkResetsAction() const { return FMarkResetsAction; }
+  TResetTicksView* ResetTicks() const { return FResetTicks; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -153,6 +170,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   void WireChartEvents();
   void CreateRunFollowers();
   void InstallExplorerShortcut();
+  void InstallSeparationShortcut();
 
   // What a run needs of the window (IterationRun.h).
   QString FormulaText() const override;
@@ -200,4 +218,9 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   bool FChartHeld = false;
   std::chrono::steady_clock::time_point FChartShownAt{};
   TExplorer* FExplorer = nullptr;  // a window of its own, owned by this one
+  std::unique_ptr<TSeparationFollower> FSeparation;
+  std::unique_ptr<TRunObserver> FSeparationObserver;  // tells the follower of each run
+  TSeparationWindow* FSeparationWindow = nullptr;     // a window of its own, owned by this one
+  TResetTicksView* FResetTicks = nullptr;             // a child of the chart
+  QAction* FMarkResetsAction = nullptr;
 };

@@ -31,6 +31,10 @@ struct TFormulaSource {
   std::vector<std::pair<char, double>> params;  // letters set with SetParam, in this order
 };
 
+// What compiles a copy of `f` as it stands: its text, angle mode and every parameter letter's
+// value.
+TFormulaSource FormulaSourceOf(const TTBaum& f);
+
 // Sets f's angle mode and parameters from `source`, then compiles its text.
 void CompileFormula(const TFormulaSource& source, TTBaum& f);
 

@@ -94,13 +94,14 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
                     chart.mapTo(form.get(), QPoint(200, 100)));
   QMenu* menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
-  // The menu's own entries, its switches, then the window's way into the explorer and its extras
-  // for a class.
+  // The menu's own entries, its switches, then the window's ways into the explorer and the
+  // separation window, the switch that marks the run's resets, and its extras for a class.
   EXPECT_EQ(
       TextsOf(*menu),
       (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
                    "Gardar notas como MIDI...", "Marcar onde se separan as notas", "Tres voces",
-                   "Liñas grosas", "Explorar...\tCtrl+E", "Ver toda a serie", "Leccións"}));
+                   "Liñas grosas", "Explorar...\tCtrl+E", "Separación...\tCtrl+D",
+                   "Marcar os reinicios", "Ver toda a serie", "Leccións"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
   // Dragging with the right button held does not move the chart.
@@ -117,9 +118,9 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
   Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Outra")); });
   QMenu menu;
   Menu().FillMenu(menu);
-  // Four of its own, the window's three switches, "Explorar...", "Ver toda a serie", "Leccións",
-  // this one.
-  EXPECT_EQ(TextsOf(menu).size(), 11);
+  // Four of its own, the window's three switches, "Explorar...", "Separación...", "Marcar os
+  // reinicios", "Ver toda a serie", "Leccións", this one.
+  EXPECT_EQ(TextsOf(menu).size(), 13);
   EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 

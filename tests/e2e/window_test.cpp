@@ -351,7 +351,9 @@ TEST(WindowWithManager, ARunWithAFormulaThatDoesNotCompileShowsOneDialogAndEnds)
   EXPECT_EQ(x.Shot(app.Window()).Count(layout::kChart, colours::kNavy, 30), 0)
       << "the run drew a line piece";
 
-  app.Click(layout::kSair);
+  // OK put the caret in the formula, which still does not compile: a click elsewhere would bring
+  // the edit's dialog again as the focus left it. Alt+S clicks "&Saír" without moving the focus.
+  x.Keys(app.Window(), {"alt+s"});
   ExitStatus end = app.WaitForEnd();
   EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app.ErrorOutput();
 }
