@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "ChartLegend.h"
 #include "MathImage.h"
 #include "MidiFile.h"
 #include "OrbitExport.h"
@@ -39,7 +40,7 @@ TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& tar
   SaveNotesAction = new QAction(tr("Gardar notas como MIDI..."), this);
 
   connect(CopyImageAction, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setImage(FTarget.ChartPicture()); });
+          [this] { QGuiApplication::clipboard()->setImage(PictureWithLegend()); });
   connect(SaveImageAction, &QAction::triggered, this, [this] {
     AskPath(tr("Gardar imaxe"), QStringLiteral("quendra.png"),
             tr("Imaxe PNG (*.png);;Imaxe SVG (*.svg)"),
@@ -119,6 +120,10 @@ void TChartMenu::Report(const QString& path, const QString& failure) {
       tr("Non se puido gardar %1: %2").arg(QDir::toNativeSeparators(path), failure));
 }
 
+QImage TChartMenu::PictureWithLegend() {
+  return WithLegend(FTarget.ChartPicture(), FTarget.PictureLegend());
+}
+
 void TChartMenu::SaveImageTo(const QString& path, const QString& selectedFilter) {
   // The file name's extension decides; a name without one follows the chosen filter.
   const QString suffix = QFileInfo(path).suffix().toLower();
@@ -126,10 +131,11 @@ void TChartMenu::SaveImageTo(const QString& path, const QString& selectedFilter)
                    (suffix != QLatin1String("png") &&
                     selectedFilter.contains(QLatin1String("*.svg"), Qt::CaseInsensitive));
   if (!svg) {
-    Report(path, SaveChartPng(path, FTarget.ChartPicture()));
+    Report(path, SaveChartPng(path, PictureWithLegend()));
     return;
   }
-  Report(path, SaveChartSvg(path, FChart, FTarget.ShownOrbits(), FTarget.MarkedStep()));
+  const TChartLegend legend = FTarget.PictureLegend();
+  Report(path, SaveChartSvg(path, FChart, FTarget.ShownOrbits(), FTarget.MarkedStep(), &legend));
 }
 
 void TChartMenu::SaveValuesTo(const QString& path) {

@@ -27,6 +27,8 @@ class TChartMenuTarget {
   virtual ~TChartMenuTarget() = default;
   // The chart as shown, with the repaints a quick run holds back.
   virtual QImage ChartPicture() = 0;
+  // The legend a picture of the chart carries below it: none by default.
+  virtual TChartLegend PictureLegend() { return {}; }
   // The orbits the chart shows (those switched on), as a redraw draws them.
   virtual std::vector<TChartOrbit> ShownOrbits() = 0;
   virtual TPerOrbit<const TFloatPointlist*> OrbitLists() const = 0;
@@ -79,6 +81,8 @@ class TChartMenu : public QObject {
 
  private:
   void PopUp(QPoint global);
+  // The chart as shown with the legend of its formula and orbits below it.
+  QImage PictureWithLegend();
   void AskPath(const QString& caption, const QString& fileName, const QString& filters,
                std::function<void(const QString&, const QString&)> save);
   void Report(const QString& path, const QString& failure);

@@ -2,7 +2,9 @@
 // dragging with the left button, and the hand pointer over the chart.
 #include <QGuiApplication>
 #include <exception>
+#include <vector>
 
+#include "Classroom.h"
 #include "Orbits.h"
 #include "QuendraForm.h"
 
@@ -27,10 +29,17 @@ void TForm1::RedrawChart() {
   TDrawBatch batch(*Chart);
   Chart->ClearChart();
   DrawOrbitAxes(*Chart);
+  // With thick lines, an orbit is dashed where it covers one drawn before it.
+  std::vector<const TFloatPointlist*> drawn;
   for (int i = 0; i < kOrbits; ++i) {
     if (!OrbitOn(i)) continue;
-    Chart->Pen().setColor(OrbitColour(i));
-    Chart->DrawPointPolyline(OrbitPoints(i));
+    const TFloatPointlist& points = OrbitPoints(i);
+    Chart->Pen() = FClassroom != nullptr ? FClassroom->OrbitPen(i) : QPen(OrbitColour(i), 1);
+    if (FClassroom != nullptr && FClassroom->DashOverEarlier())
+      Chart->DrawPointPolyline(points, drawn);
+    else
+      Chart->DrawPointPolyline(points);
+    drawn.push_back(&points);
   }
 }
 

@@ -48,7 +48,10 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       continue;
     }
     if (argument.size() < 2 || argument[0] != '-') {
-      wrong("unexpected argument '" + std::string(argument) + "'");
+      if (line.lesson.empty() && !argument.empty())
+        line.lesson = argument;
+      else
+        wrong("unexpected argument '" + std::string(argument) + "'");
       continue;
     }
     std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
@@ -66,9 +69,12 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
 }
 
 std::string Usage() {
-  return "Usage: quendra [OPTION] [QT-OPTION]...\n"
+  return "Usage: quendra [OPTION] [QT-OPTION]... [LESSON.quendra]\n"
          "Hear and see chaos: iterates a formula for three nearby starting values, draws the\n"
          "three orbits and plays every value as a MIDI note.\n"
+         "\n"
+         "A lesson file given on the command line is opened at start: its set-up goes into the\n"
+         "window and its explanation is shown beside it.\n"
          "\n"
          "  --list-sound  list the sound devices in the order Quendra tries them, whether each\n"
          "                opens and why not, then end without a window\n"

@@ -6,6 +6,7 @@
 #include "MathImage.h"
 #include "MidiSound.h"
 #include "MilliClock.h"
+#include "OrbitOverlap.h"
 #include "Orbits.h"
 #include "ResetRandom.h"
 #include "RunObserver.h"
@@ -67,9 +68,18 @@ TRunEndReason StepsOf(TRunWindow& w, const TRunInputs& in, std::int32_t& n) {
     w.PaceChartUpdates(in.length <= 0);
     {
       TDrawBatch batch(chart);
+      const bool dashOver = w.DashOverEarlier();
+      const double tolerance = w.OrbitPen(0).widthF() * chart.Mapping().WorldPerPixelY();
       for (int i = 0; i < kOrbits; ++i) {
         if (!w.OrbitOn(i)) continue;
-        chart.Pen().setColor(OrbitColour(i));
+        chart.Pen() = w.OrbitPen(i);
+        // With thick lines, a piece over one of an orbit drawn before it is dashed.
+        for (int k = 0; dashOver && k < i; ++k) {
+          if (w.OrbitOn(k) && PiecesCoincide(previous[i], x[i], previous[k], x[k], tolerance)) {
+            chart.Pen() = TMathImage::DashedOver(chart.Pen());
+            break;
+          }
+        }
         chart.DrawWorldLine(n - 1, previous[i], n, x[i]);
       }
     }

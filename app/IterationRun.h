@@ -3,6 +3,7 @@
 // run's observers.
 #pragma once
 
+#include <QPen>
 #include <QString>
 #include <cstdint>
 
@@ -32,6 +33,10 @@ class TRunWindow {
   virtual void NewOrbitLists() = 0;
   virtual TFloatPointlist& OrbitPoints(int orbit) = 0;
   virtual TMathImage& ChartImage() = 0;
+  // The pen of orbit i's line pieces, and whether a piece over one of an orbit drawn before it is
+  // drawn dashed (thick lines).
+  virtual const QPen& OrbitPen(int orbit) const = 0;
+  virtual bool DashOverEarlier() const = 0;
   // Lets the chart's repaints through at the screen's rate when the steps come faster than that.
   virtual void PaceChartUpdates(bool fastSteps) = 0;
   virtual bool StopRequested() const = 0;

@@ -10,6 +10,7 @@
 #include "ChartAxes.h"
 #include "CsvNumber.h"
 #include "LineClip.h"
+#include "OrbitOverlap.h"
 #include "Orbits.h"
 #include "PartingMarkerView.h"
 #include "PolylineWalk.h"
@@ -87,14 +88,42 @@ std::vector<QPolygonF> VisiblePolylines(const TFloatPointlist& list, const TWorl
   return lines;
 }
 
+namespace {
+
+// The orbit's line as polylines, each with whether it is drawn dashed over an earlier orbit.
+std::vector<std::pair<QPolygonF, bool>> OrbitLines(const std::vector<TChartOrbit>& orbits,
+                                                   std::size_t j, const TWorldMapping& m) {
+  const TChartOrbit& orbit = orbits[j];
+  std::vector<std::pair<QPolygonF, bool>> lines;
+  std::vector<const TFloatPointlist*> beneath;
+  if (orbit.dashedOverEarlier)
+    for (std::size_t i = 0; i < j; ++i) beneath.push_back(orbits[i].points);
+  if (beneath.empty()) {
+    for (QPolygonF& line : VisiblePolylines(*orbit.points, m)) lines.emplace_back(line, false);
+    return lines;
+  }
+  const double tolerance = std::max(1.0, orbit.width) * m.WorldPerPixelY();
+  const TFloatPointlist& all = *orbit.points;
+  for (const TOverlapStretch& s : SplitByOverlap(all, beneath, 0, all.Count(), tolerance)) {
+    TFloatPointlist stretch;
+    for (std::size_t k = s.first; k < s.last; ++k) stretch.AddPoint(all[k].x, all[k].y);
+    for (QPolygonF& line : VisiblePolylines(stretch, m)) lines.emplace_back(line, s.shared);
+  }
+  return lines;
+}
+
+}  // namespace
+
 QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                      std::optional<std::int32_t> markerStep) {
+                      std::optional<std::int32_t> markerStep, const TChartLegend* legend) {
   const QSize size = chart.size();
+  const int legendHeight = legend != nullptr ? LegendHeight(*legend, size.width()) : 0;
+  const QSize whole(size.width(), size.height() + legendHeight);
   const TWorldMapping& m = chart.Mapping();
   QSvgGenerator svg;
   svg.setOutputDevice(&out);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setSize(whole);
+  svg.setViewBox(QRect(QPoint(0, 0), whole));
   // Text in points comes out as large as on the screen.
   svg.setResolution(chart.logicalDpiY());
   svg.setTitle(QStringLiteral("Quendra"));
@@ -105,9 +134,16 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
   DrawAxes(painter, OrbitAxesLook(chart), m, size, texts);
   painter.setClipRect(chart.PlotArea());
   painter.setBrush(Qt::NoBrush);
-  for (const TChartOrbit& orbit : orbits) {
-    painter.setPen(QPen(orbit.colour, 1));
-    for (const QPolygonF& line : VisiblePolylines(*orbit.points, m)) painter.drawPolyline(line);
+  for (std::size_t j = 0; j < orbits.size(); ++j) {
+    QPen pen(orbits[j].colour, orbits[j].width);
+    if (orbits[j].width > 1) {
+      pen.setCapStyle(Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+    }
+    for (const auto& [line, dashed] : OrbitLines(orbits, j, m)) {
+      painter.setPen(dashed ? TMathImage::DashedOver(pen) : pen);
+      painter.drawPolyline(line);
+    }
   }
   if (markerStep) {
     const double x = m.XToPixel(*markerStep);
@@ -119,12 +155,16 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
                        TPartingMarkerView::Label(*markerStep));
     }
   }
+  if (legend != nullptr) {
+    painter.setClipping(false);
+    PaintLegend(painter, QRect(0, size.height(), size.width(), legendHeight), *legend);
+  }
   painter.end();
   return {};
 }
 
 QString SaveChartSvg(const QString& path, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                     std::optional<std::int32_t> markerStep) {
+                     std::optional<std::int32_t> markerStep, const TChartLegend* legend) {
   return SaveAtomically(
-      path, [&](QIODevice& out) { return WriteChartSvg(out, chart, orbits, markerStep); });
+      path, [&](QIODevice& out) { return WriteChartSvg(out, chart, orbits, markerStep, legend); });
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AtomicSave.h"
+#include "ChartLegend.h"
 #include "MathImage.h"
 
 // Header n,x1,x2,x3, then one line for each point of the lists in their order: n and the three
@@ -29,6 +30,8 @@ QString SaveChartPng(const QString& path, const QImage& image);
 struct TChartOrbit {
   const TFloatPointlist* points;
   QColor colour;
+  double width = 1;                // of the line, in pixels
+  bool dashedOverEarlier = false;  // dashed where it runs on top of an orbit before it in the list
 };
 
 // The pieces of a list that show in the chart's world rectangle, in pixels of its mapping: a
@@ -36,8 +39,8 @@ struct TChartOrbit {
 std::vector<QPolygonF> VisiblePolylines(const TFloatPointlist& list, const TWorldMapping& mapping);
 
 // The chart drawn again as vectors: its size, world rectangle and axes, the given orbits in their
-// colours and the parting marker when there is one.
+// colours and the parting marker when there is one; with a legend, the legend below it.
 QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                      std::optional<std::int32_t> markerStep);
+                      std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr);
 QString SaveChartSvg(const QString& path, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                     std::optional<std::int32_t> markerStep);
+                     std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr);

@@ -1,15 +1,19 @@
 #include "Quendra.h"
 
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <optional>
 
+#include "Classroom.h"
 #include "CommandLine.h"
+#include "Lessons.h"
 #include "MidiSound.h"
 #include "QuendraForm.h"
 #include "SoundReport.h"
 
-int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform) {
+int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
+                const std::string& lesson) {
   std::optional<MidiSoundLifetime> midi;
   midi.emplace(std::move(platform));
   for (const std::string& line : midi->Report())
@@ -23,6 +27,7 @@ int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform) {
   {
     auto form = std::make_unique<TForm1>();
     form->show();
+    if (!lesson.empty()) form->Classroom().Lessons().Open(QFile::decodeName(lesson.c_str()));
     result = QApplication::exec();
     midi.reset();
   }
@@ -51,5 +56,5 @@ int QuendraCommand(int argc, char** argv) {
     case CommandLine::Run:
       break;
   }
-  return QuendraMain(argc, argv, SystemMidiPlatform());
+  return QuendraMain(argc, argv, SystemMidiPlatform(), line.lesson);
 }

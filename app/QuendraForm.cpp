@@ -16,6 +16,7 @@
 #include <exception>
 #include <new>
 
+#include "Classroom.h"
 #include "Explorer.h"
 #include "HelpText.h"
 #include "MilliClock.h"
@@ -91,6 +92,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   CreateRunFollowers();
   InstallExplorerShortcut();
   InstallSeparationShortcut();
+  FClassroom = new TClassroom(*this);
 }
 
 void TForm1::CreateRunFollowers() {
@@ -151,9 +153,11 @@ TForm1::~TForm1() {
   delete FResetTicks;
   FResetTicks = nullptr;
   if (FSeparationObserver) FObservers.Remove(*FSeparationObserver);
-  // Before the lists go: the readout and the menu look at the window.
+  // Before the lists go: the readout, the classroom's extras and the menu look at the window.
   delete FReadout;
   FReadout = nullptr;
+  delete FClassroom;
+  FClassroom = nullptr;
   delete FChartMenu;
   FChartMenu = nullptr;
   // The marker view dies with the chart; it must no longer be told of runs.
@@ -166,6 +170,8 @@ TForm1::~TForm1() {
     Chart->OnMouseDown = nullptr;
     Chart->OnMouseMove = nullptr;
     Chart->OnResize = nullptr;
+    Chart->OnMouseWheel = nullptr;
+    Chart->OnDoubleClick = nullptr;
   }
   if (FHandCursor) QGuiApplication::restoreOverrideCursor();
   FormDestroy();
@@ -523,9 +529,22 @@ QImage TForm1::ChartPicture() {
 std::vector<TChartOrbit> TForm1::ShownOrbits() {
   std::vector<TChartOrbit> orbits;
   for (int i = 0; i < kOrbits; ++i) {
-    if (OrbitOn(i)) orbits.push_back({&OrbitPoints(i), OrbitColour(i)});
+    if (OrbitOn(i))
+      orbits.push_back({&OrbitPoints(i), OrbitColour(i), OrbitPen(i).widthF(), DashOverEarlier()});
   }
   return orbits;
+}
+
+TChartLegend TForm1::PictureLegend() {
+  return FClassroom->LegendOfChart();
+}
+
+const QPen& TForm1::OrbitPen(int orbit) const {
+  return FClassroom->OrbitPen(orbit);
+}
+
+bool TForm1::DashOverEarlier() const {
+  return FClassroom->DashOverEarlier();
 }
 
 std::optional<std::int32_t> TForm1::MarkedStep() const {

@@ -29,6 +29,7 @@
 #include "TermEdit.h"
 #include "ThreeVoices.h"
 
+class TClassroom;
 class TExplorer;
 class TOrbitReadoutTip;
 class TPartingMarkerView;
@@ -136,6 +137,8 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   // The chart's context menu and the readout under the pointer.
   TChartMenu& ChartMenu() { return *FChartMenu; }
   TOrbitReadoutTip& Readout() { return *FReadout; }
+  // The extras for a class: the whole series, the wheel's zoom, thick lines, legends, lessons.
+  TClassroom& Classroom() { return *FClassroom; }
 
  public slots:
   // Opens the explorer window (bifurcation diagram, λ and cobweb of the formula's parameter), or
@@ -181,6 +184,8 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   bool OrbitOn(int orbit) const override;
   void NewOrbitLists() override;
   TMathImage& ChartImage() override { return *Chart; }
+  const QPen& OrbitPen(int orbit) const override;
+  bool DashOverEarlier() const override;
   // With no note wait the steps come faster than a screen refreshes: the chart's repaints are then
   // let through at the screen's rate, and all at once when a run ends.
   void PaceChartUpdates(bool fastSteps) override;
@@ -188,6 +193,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
 
   // What the chart's menu acts on (ChartMenu.h).
   QImage ChartPicture() override;
+  TChartLegend PictureLegend() override;
   std::vector<TChartOrbit> ShownOrbits() override;
   TPerOrbit<const TFloatPointlist*> OrbitLists() const override;
   std::optional<std::int32_t> MarkedStep() const override;
@@ -210,6 +216,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   TPrecisionShadowView* FShadowView = nullptr;  // a child of the chart
   TChartMenu* FChartMenu = nullptr;             // a child of the window
   TOrbitReadoutTip* FReadout = nullptr;         // a child of the window
+  TClassroom* FClassroom = nullptr;             // a child of the window
   bool FQuitRequested = false;
   bool FHandCursor = false;
   // The window manager's frame that the client size was last fitted to, and that client size.

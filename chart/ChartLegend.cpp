@@ -57,11 +57,12 @@ void PaintLegend(QPainter& painter, const QRect& area, const TChartLegend& legen
   for (const auto& [entry, box] : Place(legend, area)) {
     int textLeft = box.left();
     if (entry->lineSample) {
-      QPen pen(entry->colour, legend.lineWidth);
-      pen.setCapStyle(Qt::FlatCap);
-      painter.setPen(pen);
-      const double y = box.center().y() + 0.5;
-      painter.drawLine(QPointF(box.left(), y), QPointF(box.left() + kSampleWidth, y));
+      // A bar as thick as the orbit's line (a rectangle, so that vector pictures hold the
+      // orbits' lines only as lines).
+      const double thickness = std::max(1.0, legend.lineWidth);
+      painter.fillRect(
+          QRectF(box.left(), box.center().y() + 0.5 - thickness / 2, kSampleWidth, thickness),
+          entry->colour);
       textLeft += kSampleWidth + 4;
     }
     painter.setPen(entry->colour);

@@ -94,13 +94,14 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
                     chart.mapTo(form.get(), QPoint(200, 100)));
   QMenu* menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
-  // The menu's own entries, then the window's ways into the explorer and the separation window,
-  // and the switch that marks the run's resets.
+  // The menu's own entries, its switches, then the window's ways into the explorer and the
+  // separation window, the switch that marks the run's resets, and its extras for a class.
   EXPECT_EQ(TextsOf(*menu),
             (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
                          "Gardar notas como MIDI...", "Marcar onde se separan as notas",
-                         "Tres voces", "Sombra de precisión", "Explorar...\tCtrl+E",
-                         "Separación...\tCtrl+D", "Marcar os reinicios"}));
+                         "Tres voces", "Sombra de precisión", "Liñas grosas",
+                         "Explorar...\tCtrl+E", "Separación...\tCtrl+D", "Marcar os reinicios",
+                         "Ver toda a serie", "Leccións"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
   EXPECT_FALSE(Menu().PrecisionShadowAction->isChecked());
@@ -118,9 +119,9 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
   Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Outra")); });
   QMenu menu;
   Menu().FillMenu(menu);
-  // Seven of its own, the window's "Explorar...", "Separación..." and "Marcar os reinicios", this
-  // one.
-  EXPECT_EQ(TextsOf(menu).size(), 11);
+  // Four of its own, the window's four switches, "Explorar...", "Separación...", "Marcar os
+  // reinicios", "Ver toda a serie", "Leccións", this one.
+  EXPECT_EQ(TextsOf(menu).size(), 14);
   EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 
@@ -166,22 +167,25 @@ TEST_F(ChartMenuTest, SavedValuesAfterANestedRunAreTheListsAsTheyAre) {
   }
 }
 
+// Above their legend.
 TEST_F(ChartMenuTest, PngAndClipboardHoldTheChartAsShown) {
   Run(30);
   const QImage shown = form->Chart->grab().toImage();
+  const QRect chart(QPoint(0, 0), shown.size());
   Answer(PathOf("chart.png"));
   Menu().SaveImageAction->trigger();
   EXPECT_TRUE(boxes.empty());
   const QImage saved(PathOf("chart.png"));
   ASSERT_FALSE(saved.isNull());
-  EXPECT_EQ(saved.size(), form->Chart->size() * form->Chart->devicePixelRatioF());
-  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+  EXPECT_EQ(saved.width(), form->Chart->width() * form->Chart->devicePixelRatioF());
+  EXPECT_GT(saved.height(), shown.height());
+  EXPECT_EQ(saved.copy(chart).convertToFormat(QImage::Format_RGB32),
             shown.convertToFormat(QImage::Format_RGB32));
   EXPECT_GT(CountHue(saved, Hue::Navy), 0);
 
   Menu().CopyImageAction->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-            shown.convertToFormat(QImage::Format_RGB32));
+            saved.convertToFormat(QImage::Format_RGB32));
 }
 
 namespace {

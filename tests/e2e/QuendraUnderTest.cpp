@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 std::string ProgramUnderTest() {
   const char* program = std::getenv("QUENDRA_PROGRAM");
@@ -11,7 +12,9 @@ std::string ProgramUnderTest() {
   return program;
 }
 
-QuendraUnderTest::QuendraUnderTest(XServer& x, const std::vector<std::string>& extraEnv) : x_(x) {
+QuendraUnderTest::QuendraUnderTest(XServer& x, const std::vector<std::string>& extraEnv,
+                                   const std::vector<std::string>& args)
+    : x_(x) {
   std::filesystem::create_directories(scratch_.Path() + "/home/.config");
   // A home of the test's own: settings a person saved ("Tres voces", the marker) would change the
   // window the tests expect, and the tests must not write into the real home either.
@@ -29,10 +32,15 @@ QuendraUnderTest::QuendraUnderTest(XServer& x, const std::vector<std::string>& e
     std::erase_if(env, [&name](const std::string& entry) { return entry.starts_with(name); });
   }
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-  process_ = std::make_unique<ChildProcess>(ChildOptions{
-      {ProgramUnderTest()}, env, scratch_.Path() + "/stdout.log", scratch_.Path() + "/stderr.log"});
+  std::vector<std::string> argv{ProgramUnderTest()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  process_ = std::make_unique<ChildProcess>(
+      ChildOptions{argv, env, scratch_.Path() + "/stdout.log", scratch_.Path() + "/stderr.log"});
   try {
     window_ = x.WaitForWindow(*process_);
+    // A lesson opened at start shows its explanation in a window of its own.
+    for (const std::string& window : x.VisibleWindows(process_->Pid()))
+      if (x.WindowName(window) == layout::kCaption) window_ = window;
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string(e.what()) + "; its error output:\n" + ErrorOutput());
   }
@@ -49,4 +57,23 @@ void QuendraUnderTest::SetText(layout::Point at, const std::string& text) {
   Click(at);
   x_.Keys(window_, {"ctrl+a"});
   x_.Type(window_, text);
+}
+
+std::vector<std::string> QuendraUnderTest::OtherWindows(
+    const std::vector<std::string>& besides) const {
+  std::vector<std::string> windows = x_.VisibleWindows(process_->Pid());
+  std::erase(windows, window_);
+  for (const std::string& window : besides) std::erase(windows, window);
+  return windows;
+}
+
+std::vector<std::string> QuendraUnderTest::WaitForOtherWindows(
+    std::size_t count, std::chrono::milliseconds timeout,
+    const std::vector<std::string>& besides) const {
+  std::vector<std::string> windows = OtherWindows(besides);
+  for (auto waited = 0ms; windows.size() != count && waited < timeout; waited += 50ms) {
+    std::this_thread::sleep_for(50ms);
+    windows = OtherWindows(besides);
+  }
+  return windows;
 }

@@ -28,6 +28,9 @@ constexpr Box kHelpText{0, 200, 630, 121};
 constexpr Box kLabel1{56, 329, 45, 16};
 constexpr Box kLabel2{56, 353, 45, 16};
 constexpr Box kLabel3{56, 377, 45, 16};
+
+// The main window's caption, which tells it from the program's other windows.
+constexpr const char* kCaption = "Tirnavel. (versión de Quendra para calquera función, Orsevin)";
 }  // namespace layout
 
 namespace colours {
@@ -42,9 +45,11 @@ constexpr Rgb kTeal{0, 128, 128};
 
 class QuendraUnderTest {
  public:
-  // Starts the program named by QUENDRA_PROGRAM on `x` and waits for its window. The program's
-  // locale is C (a point as decimal separator); `extraEnv` adds to its environment.
-  QuendraUnderTest(XServer& x, const std::vector<std::string>& extraEnv = {});
+  // Starts the program named by QUENDRA_PROGRAM on `x` and waits for its main window. The
+  // program's locale is C (a point as decimal separator); `extraEnv` adds to its environment and
+  // `args` are its command line.
+  QuendraUnderTest(XServer& x, const std::vector<std::string>& extraEnv = {},
+                   const std::vector<std::string>& args = {});
 
   ChildProcess& Process() { return *process_; }
   const std::string& Window() const { return window_; }
@@ -55,6 +60,12 @@ class QuendraUnderTest {
   // Replaces the text of the edit at `at` with `text`, as a person does: click, select all, type.
   void SetText(layout::Point at, const std::string& text);
   void Click(layout::Point at) { x_.Click(window_, at.x, at.y); }
+
+  // The program's visible windows besides the main one and those in `besides` (a menu, a dialog).
+  std::vector<std::string> OtherWindows(const std::vector<std::string>& besides = {}) const;
+  // Waits up to `timeout` until there are `count` of them (none when 0), and answers them.
+  std::vector<std::string> WaitForOtherWindows(std::size_t count, std::chrono::milliseconds timeout,
+                                               const std::vector<std::string>& besides = {}) const;
 
  private:
   XServer& x_;

@@ -38,7 +38,7 @@ TEST(CommandLine, AWrongLineGivesTheUsageAndStatus2) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"-platform", "offscreen", "-x"}, "unknown option '-x'"},
-      {{"file.txt"}, "unexpected argument 'file.txt'"},
+      {{"a.quendra", "b.quendra"}, "unexpected argument 'b.quendra'"},
       {{"-platform"}, "option '-platform' needs a value"},
       {{"--list-sound", "--bogus"}, "unknown option '--bogus'"},
   };

@@ -38,20 +38,11 @@ class Menu : public ::testing::Test {
     x_.reset();
   }
 
-  std::vector<std::string> OtherWindows() const {
-    std::vector<std::string> windows = x_->VisibleWindows(app_->Process().Pid());
-    std::erase(windows, app_->Window());
-    return windows;
-  }
+  std::vector<std::string> OtherWindows() const { return app_->OtherWindows(); }
 
   // Waits for a window of the program besides the main one, or for none when `count` is 0.
   std::vector<std::string> WaitForOthers(std::size_t count, std::chrono::milliseconds timeout) {
-    std::vector<std::string> windows = OtherWindows();
-    for (auto waited = 0ms; windows.size() != count && waited < timeout; waited += 50ms) {
-      std::this_thread::sleep_for(50ms);
-      windows = OtherWindows();
-    }
-    return windows;
+    return app_->WaitForOtherWindows(count, timeout);
   }
 
   // Runs the default orbits for kSteps steps and waits for the run to end.

@@ -1,0 +1,145 @@
+// The chart for a class: the whole series, the wheel zoom, thick lines and the legend of a saved
+// picture.
+#include <QApplication>
+#include <QClipboard>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "ChartMenu.h"
+#include "Classroom.h"
+#include "FormFixture.h"
+
+namespace {
+
+void TurnWheel(TMathImage& chart, QPoint at, int angle, Qt::KeyboardModifiers keys) {
+  const QPointF position(at.x() + 0.5, at.y() + 0.5);
+  QWheelEvent wheel(position, chart.mapToGlobal(position), QPoint(), QPoint(0, angle), Qt::NoButton,
+                    keys, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&chart, &wheel);
+}
+
+double RightEdge(const TMathImage& chart) {
+  return chart.d2WorldX1() + chart.d2WorldXW();
+}
+
+TEST_F(FormTest, WholeSeriesAfter500StepsSpansEveryStepAndDrawsAcrossTheChart) {
+  Run(500);
+  // The run ends on its move at step 500: the chart shows 500 to 601, empty.
+  EXPECT_EQ(form->Chart->d2WorldX1(), 500.0);
+  form->Classroom().WholeSeriesAction->trigger();
+  EXPECT_EQ(form->Chart->d2WorldX1(), 0.0);
+  EXPECT_EQ(RightEdge(*form->Chart), 500.0);
+  // The default orbits stay within 0..1: the values' range with its margin, not -1..1.2.
+  EXPECT_GT(form->Chart->d2WorldY1(), -0.1);
+  EXPECT_LT(form->Chart->d2WorldY1() + form->Chart->d2WorldYW(), 1.1);
+  const QRect plot = form->Chart->PlotArea();
+  const QImage image = form->Chart->Image();
+  const double ratio = image.devicePixelRatio();
+  const int tenth = plot.width() / 10;
+  for (int k = 0; k < 10; ++k) {
+    const int from = static_cast<int>((plot.left() + k * tenth) * ratio);
+    EXPECT_GT(CountHue(image, Hue::Navy, from, from + static_cast<int>(tenth * ratio)) +
+                  CountHue(image, Hue::Maroon, from, from + static_cast<int>(tenth * ratio)),
+              20)
+        << "tenth " << k;
+  }
+  // Panning goes on from there.
+  QTest::mousePress(form->Chart, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+  QTest::mouseMove(form->Chart, QPoint(350, 100));
+  EXPECT_LT(form->Chart->d2WorldX1(), 0.0);
+  QTest::mouseRelease(form->Chart, Qt::LeftButton, Qt::NoModifier, QPoint(350, 100));
+}
+
+TEST_F(FormTest, TheWheelZoomsAboutThePointerAndADoubleClickShowsTheWholeSeriesAgain) {
+  Run(300);
+  form->Classroom().WholeSeriesAction->trigger();
+  TMathImage& chart = *form->Chart;
+  const QPoint at(chart.PlotArea().left() + 123, chart.PlotArea().top() + 40);
+  const double n = chart.PixelToWorldX(at.x());
+  const double x = chart.PixelToWorldY(at.y());
+  const double width = chart.d2WorldXW(), height = chart.d2WorldYW();
+
+  TurnWheel(chart, at, 240, Qt::NoModifier);  // two notches in, along n
+  EXPECT_NEAR(chart.PixelToWorldX(at.x()), n, 1e-9);
+  EXPECT_NEAR(chart.d2WorldXW(), width * 0.64, 1e-9);
+  EXPECT_EQ(chart.d2WorldYW(), height);
+
+  TurnWheel(chart, at, 120, Qt::ControlModifier);  // with Ctrl, along the values
+  EXPECT_NEAR(chart.PixelToWorldY(at.y()), x, 1e-12);
+  EXPECT_NEAR(chart.d2WorldYW(), height * 0.8, 1e-12);
+  EXPECT_NEAR(chart.d2WorldXW(), width * 0.64, 1e-9);
+
+  TurnWheel(chart, at, -120, Qt::NoModifier);  // and out again
+  EXPECT_NEAR(chart.d2WorldXW(), width * 0.8, 1e-9);
+  EXPECT_NEAR(chart.PixelToWorldX(at.x()), n, 1e-9);
+
+  QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(chart.d2WorldX1(), 0.0);
+  EXPECT_EQ(RightEdge(chart), 300.0);
+  EXPECT_EQ(chart.d2WorldYW(), height);
+}
+
+// The default orbits lie within 1e-7 of each other for their first steps: with thin lines the
+// maroon one hides the navy one; thick, it is dashed there and the navy shows in its gaps. Both
+// in the run's own drawing and in a redraw.
+TEST_F(FormTest, ThickLinesLetTheEarlierOrbitShowWhereTwoCoincide) {
+  auto navyAndMaroon = [&] {
+    const QImage image = form->Chart->Image();
+    return std::pair(CountHue(image, Hue::Navy), CountHue(image, Hue::Maroon));
+  };
+  Run(8);
+  const auto [thinNavy, thinMaroon] = navyAndMaroon();
+  EXPECT_EQ(thinNavy, 0);
+  ASSERT_GT(thinMaroon, 0);
+
+  form->Classroom().ThickLinesAction->setChecked(true);
+  Run(8);
+  const auto [runNavy, runMaroon] = navyAndMaroon();
+  EXPECT_GT(runNavy, thinMaroon / 2);
+  EXPECT_GT(runMaroon, thinMaroon);
+  form->RedrawChart();
+  const auto [redrawNavy, redrawMaroon] = navyAndMaroon();
+  EXPECT_GT(redrawNavy, thinMaroon / 2);
+  EXPECT_GT(redrawMaroon, thinMaroon);
+
+  // Remembered for the next window.
+  MakeForm(QLocale(form->NumberLocale()));
+  EXPECT_TRUE(form->Classroom().ThickLinesAction->isChecked());
+}
+
+TEST_F(FormTest, SavedAndCopiedPicturesCarryALegendAndTheChartStaysAsItWas) {
+  QTemporaryDir folder;
+  form->TermEdit1->setText("R*x*(1-x)");
+  form->TermEdit1->CheckTerm();
+  form->TermEdit1->Formula().SetParam('R', 3.83);
+  form->CheckBox3->setChecked(true);
+  Run(20);
+  const QImage shown = form->Chart->Image().copy();
+  const QString path = folder.filePath("picture.png");
+  form->ChartMenu().SaveImageTo(path);
+  ASSERT_TRUE(boxes.empty());
+  const QImage saved = QImageReader(path).read();
+  EXPECT_EQ(form->Chart->Image(), shown);
+  ASSERT_EQ(saved.width(), shown.width());
+  ASSERT_GT(saved.height(), shown.height());
+  const QRect legend(0, shown.height(), saved.width(), saved.height() - shown.height());
+  for (const Hue hue : {Hue::Navy, Hue::Maroon, Hue::Teal}) {
+    int count = 0;
+    const QImage strip = saved.copy(legend);
+    count = CountHue(strip, hue);
+    EXPECT_GT(count, 20);
+  }
+  EXPECT_EQ(form->Classroom().LegendOfChart().entries.size(), 5u);  // formula, R, three orbits
+  const auto& entries = form->Classroom().LegendOfChart().entries;
+  EXPECT_EQ(entries[0].text, "f(x) = R*x*(1-x)");
+  EXPECT_EQ(entries[1].text, "R = 3,83");
+  EXPECT_EQ(entries[3].text, QString::fromUtf8("2º x_0 = 0,4000001"));
+
+  form->ChartMenu().CopyImageAction->trigger();
+  const QImage copied = QApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), saved.size());
+}
+
+}  // namespace
