@@ -10,6 +10,7 @@
 #include "Orbits.h"
 #include "QuendraForm.h"
 #include "ResetRandom.h"
+#include "SeparationWindow.h"
 
 namespace {
 
@@ -35,12 +36,20 @@ void RunIterations(TForm1& form, const TRunInputs& in) {
   form.Points3 = std::move(points3);
   for (int i = 0; i < kOrbits; ++i) OrbitPoints(form, i).AddPoint(0, x[i]);
   form.ChartMenu().RunStarted();
+  form.SeparationFollower().RunStarted(x, form.TermEdit1->text().toStdString(),
+                                       form.TermEdit1->Formula());
 
   if (in.steps <= 0) return;
   for (std::int32_t n = 1;; ++n) {
-    for (double& value : x) value = ResetAboveOne(value, form.ResetRandom());
+    TOrbitMask reset{};
+    for (int i = 0; i < kOrbits; ++i) {
+      const double before = x[i];
+      x[i] = ResetAboveOne(before, form.ResetRandom());
+      reset[i] = before > 1.0;
+    }
     for (double& value : x) value = form.TermEdit1->Evaluate(value);
     for (int i = 0; i < kOrbits; ++i) OrbitPoints(form, i).AddPoint(n, x[i]);
+    form.SeparationFollower().RunStep(x, reset);
 
     const std::uint32_t noteStart = form.ReadClock();
 

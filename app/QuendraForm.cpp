@@ -23,6 +23,7 @@
 #include "MilliClock.h"
 #include "Orbits.h"
 #include "RunInputs.h"
+#include "SeparationWindow.h"
 
 namespace {
 
@@ -86,9 +87,13 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   FormCreate();
   FChartMenu = new TChartMenu(*this);
   InstallExplorerShortcut();
+  InstallSeparationShortcut();
 }
 
 TForm1::~TForm1() {
+  // The separation window looks at the follower, which goes with this body.
+  delete FSeparationWindow;
+  FSeparationWindow = nullptr;
   // Before the lists go: the menu's MIDI listener and readout look at the window.
   delete FChartMenu;
   FChartMenu = nullptr;

@@ -23,6 +23,8 @@
 
 class TChartMenu;
 class TExplorer;
+class TSeparationFollower;
+class TSeparationWindow;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -122,6 +124,16 @@ class TForm1 : public QWidget {
  public:
   TExplorer* Explorer() const { return FExplorer; }  // nullptr until first opened
 
+ public slots:
+  // Opens the separation window (how the run's orbits part, step by step), or brings it to the
+  // front. Ctrl+D anywhere in the window does the same.
+  void OpenSeparation();
+
+ public:
+  TSeparationWindow* SeparationWindow() const { return FSeparationWindow; }  // nullptr until opened
+  // Follows every run for the separation window, open or not.
+  TSeparationFollower& SeparationFollower() { return *FSeparation; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -135,6 +147,7 @@ class TForm1 : public QWidget {
   void LayoutTopAligned();
   void WireChartEvents();
   void InstallExplorerShortcut();
+  void InstallSeparationShortcut();
 
   QLocale FNumberLocale;
   ErrorBox FErrorBox;
@@ -150,4 +163,6 @@ class TForm1 : public QWidget {
   bool FChartHeld = false;
   std::chrono::steady_clock::time_point FChartShownAt{};
   TExplorer* FExplorer = nullptr;  // a window of its own, owned by this one
+  std::unique_ptr<TSeparationFollower> FSeparation;
+  TSeparationWindow* FSeparationWindow = nullptr;  // a window of its own, owned by this one
 };

@@ -1,5 +1,6 @@
 #include "Lyapunov.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -18,12 +19,42 @@ TLyapunov StoppedAt(TLyapunovKind kind, std::int64_t step, std::string reason) {
   return result;
 }
 
-TLyapunov EvaluationFault(const TTBaum& f, std::int64_t step) {
+TLyapunov EscapeAt(std::int64_t step) {
+  return StoppedAt(TLyapunovKind::Escape, step, kEscapeReason);
+}
+
+// The failed evaluation of f at x, at `step`.
+TLyapunov EvaluationFault(const TTBaum& f, double x, std::int64_t step) {
+  if (FailedByRunningAway(f, x)) return EscapeAt(step);
   return StoppedAt(TLyapunovKind::Fault, step, FaultReason(f.ErrorText()));
 }
 
-TLyapunov EscapeAt(std::int64_t step) {
-  return StoppedAt(TLyapunovKind::Escape, step, "the orbit escaped (|x| beyond 1e300)");
+constexpr int kBatches = 10;
+
+// The first step (counted from the transient's end) of batch `b` of `steps`.
+std::int64_t BatchStart(int steps, int b) {
+  return std::int64_t{steps} * b / kBatches;
+}
+
+// `runningSums[b]` is the sum of ln|f'| up to the end of batch b.
+double EstimateError(const std::array<double, kBatches>& runningSums, int steps) {
+  std::array<double, kBatches> means{};
+  double previous = 0;
+  for (int b = 0; b < kBatches; ++b) {
+    const double length = static_cast<double>(BatchStart(steps, b + 1) - BatchStart(steps, b));
+    means[b] = (runningSums[b] - previous) / length;
+    previous = runningSums[b];
+  }
+  const int half = kBatches / 2;
+  const double firstHalf = runningSums[half - 1] / static_cast<double>(BatchStart(steps, half));
+  const double secondHalf = (runningSums[kBatches - 1] - runningSums[half - 1]) /
+                            static_cast<double>(steps - BatchStart(steps, half));
+  double mean = 0;
+  for (const double m : means) mean += m / kBatches;
+  double squares = 0;
+  for (const double m : means) squares += (m - mean) * (m - mean);
+  const double standardError = std::sqrt(squares / (kBatches - 1) / kBatches);
+  return std::fabs(firstHalf - secondHalf) + 2 * standardError;
 }
 
 }  // namespace
@@ -38,7 +69,7 @@ double TLyapunovSum::Step(TTBaum& f, double x, std::int64_t n) {
   double derivative = 0;
   const double next = f.EvaluateWithDerivative(x, derivative);
   if (EvaluationFailed(f)) {
-    Stop(EvaluationFault(f, n + 1));
+    Stop(EvaluationFault(f, x, n + 1));
   } else if (!std::isfinite(derivative)) {
     Stop(StoppedAt(TLyapunovKind::Fault, n, "f'(x) is not a finite number"));
   } else if (derivative == 0) {
@@ -64,12 +95,27 @@ TLyapunov Lyapunov(TTBaum& f, double x0, int skip, int steps) {
   double x = x0;
   if (Escaped(x)) return EscapeAt(0);
   for (std::int64_t n = 1; n <= skip; ++n) {
+    const double from = x;
     x = f.Evaluate(x);
-    if (EvaluationFailed(f)) return EvaluationFault(f, n);
+    if (EvaluationFailed(f)) return EvaluationFault(f, from, n);
     if (Escaped(x)) return EscapeAt(n);
   }
   TLyapunovSum sum;
   const std::int64_t end = std::int64_t{skip} + steps;
-  for (std::int64_t n = skip; n < end && !sum.Stopped(); ++n) x = sum.Step(f, x, n);
-  return sum.Mean();
+  // The running sum at the end of each batch; batch b holds steps skip + b*N/B .. skip +
+  // (b+1)*N/B - 1.
+  std::array<double, kBatches> runningSums{};
+  int batch = 0;
+  for (std::int64_t n = skip; n < end && !sum.Stopped(); ++n) {
+    while (batch < kBatches - 1 && n - skip == BatchStart(steps, batch + 1)) {
+      runningSums[static_cast<std::size_t>(batch++)] = sum.Sum();
+    }
+    x = sum.Step(f, x, n);
+  }
+  TLyapunov result = sum.Mean();
+  if (result.kind == TLyapunovKind::Number && steps >= 2 * kBatches) {
+    runningSums[kBatches - 1] = sum.Sum();
+    result.error = EstimateError(runningSums, steps);
+  }
+  return result;
 }

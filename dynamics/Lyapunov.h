@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "MathEdit.h"
@@ -15,7 +16,12 @@ enum class TLyapunovKind {
 
 struct TLyapunov {
   TLyapunovKind kind = TLyapunovKind::Number;
-  double value = 0;    // the exponent; -infinity for MinusInfinity, NaN for Fault and Escape
+  double value = 0;  // the exponent; -infinity for MinusInfinity, NaN for Fault and Escape
+  // For a Number, how far the exponent may be from the limit of longer averages: the difference
+  // between the means of the two halves of the steps (an orbit still settling) plus twice the
+  // standard error of the means of ten equal batches (the scatter of a chaotic orbit). NaN with
+  // fewer than 20 steps, and for the other kinds.
+  double error = std::numeric_limits<double>::quiet_NaN();
   int step = -1;       // the n of the x_n where it stopped being a number, -1 for a Number
   std::string reason;  // for Fault and Escape, in words (the engine's message where it gave one)
 };
@@ -30,6 +36,7 @@ class TLyapunovSum {
   double Step(TTBaum& f, double x, std::int64_t n);
   bool Stopped() const { return FStopped; }
   std::int64_t Count() const { return FCount; }
+  double Sum() const { return FSum; }
   // The mean so far, or what stopped it.
   TLyapunov Mean() const;
 

@@ -20,6 +20,17 @@ std::string FaultReason(const std::string& message) {
   return message.empty() ? "floating-point fault (invalid, division by zero or overflow)" : message;
 }
 
+TFormulaSource FormulaSourceOf(const TTBaum& f) {
+  TFormulaSource source;
+  source.text = f.Source();
+  source.angleMode = f.AngleMode();
+  // ParamValues() counts from 1 in the order of ParamLetters.
+  for (std::size_t i = 0; i < f.ParamLetters.size(); ++i) {
+    source.params.emplace_back(f.ParamLetters[i], f.ParamValues()[i + 1]);
+  }
+  return source;
+}
+
 void CompileFormula(const TFormulaSource& source, TTBaum& f) {
   f.SetAngleMode(source.angleMode);
   for (const auto& [letter, value] : source.params) f.SetParam(letter, value);

@@ -31,6 +31,10 @@ struct TFormulaSource {
   std::vector<std::pair<char, double>> params;  // letters set with SetParam, in this order
 };
 
+// What compiles a copy of `f` as it stands: its text, angle mode and every parameter letter's
+// value.
+TFormulaSource FormulaSourceOf(const TTBaum& f);
+
 // Sets f's angle mode and parameters from `source`, then compiles its text.
 void CompileFormula(const TFormulaSource& source, TTBaum& f);
 
@@ -43,4 +47,15 @@ inline bool Escaped(double x) {
 // Whether the last evaluation of f failed (its status is no longer Ready).
 inline bool EvaluationFailed(const TTBaum& f) {
   return !f.IsReady();
+}
+
+// The words for an orbit that has run away (see Escaped and FailedByRunningAway).
+inline constexpr char kEscapeReason[] = "the orbit escaped to infinity";
+
+// Whether the failed evaluation of f at x is the orbit running away rather than a fault of the
+// formula: a bare floating-point fault (no message, so an overflow or LN(0)) at an x already
+// beyond 1e10. An orbit growing like x^2 overflows straight from a large value without ever
+// passing 1e300, and from that far out LN(0) is not what went wrong.
+inline bool FailedByRunningAway(const TTBaum& f, double x) {
+  return f.ErrorText().empty() && !(x >= -1e10 && x <= 1e10);
 }

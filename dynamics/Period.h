@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "MathEdit.h"
 
@@ -22,3 +24,18 @@ bool CycleRepeats(std::span<const double> values, std::size_t begin, int p,
 // done.
 int Period(TTBaum& f, double x0, int skip, int maxPeriod = kMaxPeriod,
            double tolerance = kPeriodTolerance);
+
+// x_K .. x_(K+count-1) after K = `skip` steps from x0. Where f fails or the orbit escapes first,
+// `values` ends before that value and `stopStep` (its n), `escaped` and `reason` say why.
+struct TOrbitStretch {
+  std::vector<double> values;
+  int stopStep = -1;
+  bool escaped = false;
+  std::string reason;
+};
+TOrbitStretch OrbitStretch(TTBaum& f, double x0, int skip, int count);
+
+// The smallest p <= maxPeriod whose cycle repeats from values[0] on (see CycleRepeats); 0 when none
+// (or too few values to test p).
+int RepeatingPeriod(std::span<const double> values, int maxPeriod,
+                    double tolerance = kPeriodTolerance);

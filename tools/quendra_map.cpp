@@ -14,19 +14,21 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Analysis.h"
 #include "Bifurcation.h"
 #include "Lyapunov.h"
+#include "MapAnalysis.h"
 #include "MapSeparation.h"
 #include "MathEdit.h"
 #include "MidiFile.h"
 #include "MidiStatus.h"
 #include "NoteNumber.h"
 #include "Orbit.h"
-#include "Period.h"
 #include "RunNotes.h"
 #include "Shadow.h"
 
@@ -39,14 +41,15 @@ constexpr int kUsageError = 2;
 const char* const kUsage =
     "usage:\n"
     "  quendra-map orbit       [COMMON] [--shadow] [--bits B] FORMULA X0 [X0 ...]\n"
-    "  quendra-map lyapunov    [COMMON] FORMULA X0\n"
-    "  quendra-map period      [COMMON] FORMULA X0\n"
+    "  quendra-map lyapunov    [COMMON] [--sweep L=FROM:TO:COUNT] FORMULA X0\n"
+    "  quendra-map period      [COMMON] [--sweep L=FROM:TO:COUNT] FORMULA X0\n"
     "  quendra-map bifurcation [COMMON] --sweep L=FROM:TO:COUNT FORMULA X0\n"
     "  quendra-map separation  [COMMON] [--fit] FORMULA X0 Y0\n"
     "  quendra-map shadow      [COMMON] [--tolerance T] [--bits B] FORMULA X0\n"
     "  quendra-map notes       [COMMON] [--length MS] [--range SEMITONES] --midi FILE FORMULA X0 "
     "[X0 [X0]]\n"
     "COMMON: --param L=V (repeatable)  --skip K  --steps N  --deg\n"
+    "        and for orbit, lyapunov, period, bifurcation: --header  --digits D\n"
     "L is a parameter letter of the formula: A B C D P Q R S T U V W.\n";
 
 // The parameter letters a user may set; E stays Euler's number.
@@ -57,6 +60,8 @@ struct TCommon {
   int skip = 0;
   int steps = 0;
   bool degrees = false;
+  TMapOutput output;
+  std::string sweep;  // L=FROM:TO:COUNT, for the commands that sweep
   std::string formula;
   std::vector<std::string> x0Text;  // as written, for the shadow
   std::vector<double> x0;
@@ -117,7 +122,8 @@ std::string CheckSweep(const std::string& text) {
                                        std::string(kParamLetters) + ": " + text;
 }
 
-void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::size_t maxX0) {
+void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::size_t maxX0,
+               bool printsValues = true) {
   common.skip = skip;
   common.steps = steps;
   command.add_option("--param", common.params, "L=V: the value of a parameter letter")
@@ -132,6 +138,14 @@ void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::siz
       ->check(CLI::Range(0, std::numeric_limits<int>::max()))
       ->capture_default_str();
   command.add_flag("--deg", common.degrees, "SIN, COS and TAN take degrees");
+  if (printsValues) {
+    command.add_flag("--header", common.output.header, "a first line of column names");
+    command
+        .add_option("--digits", common.output.digits,
+                    "significant digits of the printed values (17 gives every double back)")
+        ->check(CLI::Range(1, 17))
+        ->capture_default_str();
+  }
   command.add_option("FORMULA", common.formula, "the map f(x)")->required();
   command.add_option("X0", common.x0Text, "start value")
       ->required()
@@ -226,12 +240,22 @@ int RunOrbit(const TCommon& c, TTBaum& f, const TShadowArgs& shadowArgs) {
       FollowOrbit(MakeShadow(c, f, orbits.size() - 1, shadowArgs, false), o, &shadows.back());
     }
   }
+  if (c.output.header) {
+    std::printf("n");
+    for (std::size_t i = 1; i <= orbits.size(); ++i) {
+      std::printf("\tx%zu", i);
+      if (shadowArgs.column) std::printf("\tshadow%zu", i);
+    }
+    std::printf("\n");
+  }
   for (std::int64_t n = c.skip; n <= std::int64_t{c.skip} + c.steps; ++n) {
     const auto k = static_cast<std::size_t>(n);
     std::printf("%lld", static_cast<long long>(n));
     for (std::size_t i = 0; i < orbits.size(); ++i) {
-      std::printf("\t%.17g", orbits[i].x[k]);
-      if (shadowArgs.column) std::printf("\t%.17g", shadows[i][k]);
+      std::printf("\t%s", FormatValue(orbits[i].x[k], c.output.digits).c_str());
+      if (shadowArgs.column) {
+        std::printf("\t%s", FormatValue(shadows[i][k], c.output.digits).c_str());
+      }
     }
     std::printf("\n");
   }
@@ -249,33 +273,10 @@ int RunShadow(const TCommon& c, TTBaum& f, const TShadowArgs& args) {
   return 0;
 }
 
-int RunLyapunov(const TCommon& c, TTBaum& f) {
-  const TLyapunov l = Lyapunov(f, c.x0[0], c.skip, c.steps);
-  switch (l.kind) {
-    case TLyapunovKind::Number:
-      std::printf("%.17g\n", l.value);
-      break;
-    case TLyapunovKind::MinusInfinity:
-      std::printf("-inf\n");
-      std::fprintf(stderr, "quendra-map: f'(x_%d) = 0: a superstable cycle\n", l.step);
-      break;
-    case TLyapunovKind::Fault:
-    case TLyapunovKind::Escape:
-      std::printf("nan\n");
-      std::fprintf(stderr, "quendra-map: step %d: %s\n", l.step, l.reason.c_str());
-      break;
-  }
-  return 0;
-}
-
-int RunPeriod(const TCommon& c, TTBaum& f) {
-  std::printf("%d\n", Period(f, c.x0[0], c.skip));
-  return 0;
-}
-
 int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep& sweep) {
   const std::vector<std::vector<double>> columns =
       BifurcationSample(source, sweep, c.x0[0], c.skip, c.steps);
+  PrintHeader(c.output, {"p", "x"});
   int shortColumns = 0;
   for (int column = 0; column < sweep.count; ++column) {
     const double p = SweepValue(sweep, column);
@@ -285,7 +286,10 @@ int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep&
                    "quendra-map: %c = %.17g: the orbit faults or escapes after %zu values\n",
                    sweep.letter, p, values.size());
     }
-    for (const double x : values) std::printf("%.17g\t%.17g\n", p, x);
+    const std::string pText = FormatValue(p, c.output.digits);
+    for (const double x : values) {
+      std::printf("%s\t%s\n", pText.c_str(), FormatValue(x, c.output.digits).c_str());
+    }
   }
   if (shortColumns > 1) {
     std::fprintf(stderr, "quendra-map: %d columns in all end early\n", shortColumns);
@@ -315,6 +319,30 @@ int RunNotesToFile(const TCommon& c, TTBaum& f, std::int32_t length, std::int32_
   return 0;
 }
 
+void AddSweep(CLI::App& command, TCommon& common, bool required) {
+  CLI::Option* option =
+      command.add_option("--sweep", common.sweep, "L=FROM:TO:COUNT, both ends included")
+          ->check(CheckSweep);
+  if (required) option->required();
+}
+
+std::string LyapunovDescription(const TAnalysisSettings& d) {
+  return "the Lyapunov exponent over N steps after K (defaults K " + std::to_string(d.skip) +
+         ", N " + std::to_string(d.lyapunovSteps) +
+         "): a number, -inf (superstable) or nan (the reason on standard error); with --sweep "
+         "p<TAB>lambda for each of COUNT parameter values";
+}
+
+std::string PeriodDescription(const TAnalysisSettings& d) {
+  return "the period after K steps (default K " + std::to_string(d.skip) +
+         "; N is not used): the smallest p <= " + std::to_string(d.maxPeriod) + " for which the " +
+         std::to_string(2 * d.maxPeriod) + " values after K repeat within " +
+         FormatValue(d.periodTolerance, 3) +
+         ", 0 when none, \"escapes\" or \"fails\" when the orbit does (the reason on standard "
+         "error); a cycle still approached is given with a note on standard error; with --sweep "
+         "p<TAB>period for each of COUNT parameter values";
+}
+
 int UsageError(const std::string& problem) {
   std::fprintf(stderr, "quendra-map: %s\n%s", problem.c_str(), kUsage);
   return kUsageError;
@@ -340,26 +368,22 @@ int main(int argc, char** argv) {
   orbitCommand->add_flag("--shadow", shadowArgs.column,
                          "a column after each X0's with its precision shadow");
   addBits(*orbitCommand);
-  CLI::App* lyapunovCommand =
-      app.add_subcommand("lyapunov",
-                         "the Lyapunov exponent over N steps after K: a number, "
-                         "-inf (superstable) or nan (the reason on standard error)");
-  AddCommon(*lyapunovCommand, lyapunov, 1000, 100000, 1);
-  CLI::App* periodCommand = app.add_subcommand(
-      "period", "the period after K steps, 0 when none up to 1024 (N is not used)");
-  AddCommon(*periodCommand, period, 1000, 100000, 1);
+  const TAnalysisSettings defaults;
+  CLI::App* lyapunovCommand = app.add_subcommand("lyapunov", LyapunovDescription(defaults));
+  AddCommon(*lyapunovCommand, lyapunov, defaults.skip, defaults.lyapunovSteps, 1);
+  AddSweep(*lyapunovCommand, lyapunov, false);
+  CLI::App* periodCommand = app.add_subcommand("period", PeriodDescription(defaults));
+  AddCommon(*periodCommand, period, defaults.skip, 0, 1);
+  AddSweep(*periodCommand, period, false);
   CLI::App* bifurcationCommand = app.add_subcommand(
       "bifurcation", "p<TAB>x: N values after K steps for each of COUNT parameter values");
-  AddCommon(*bifurcationCommand, bifurcation, 1000, 300, 1);
-  std::string sweepText;
-  bifurcationCommand->add_option("--sweep", sweepText, "L=FROM:TO:COUNT, both ends included")
-      ->required()
-      ->check(CheckSweep);
+  AddCommon(*bifurcationCommand, bifurcation, defaults.skip, defaults.bifurcationKeep, 1);
+  AddSweep(*bifurcationCommand, bifurcation, true);
   CLI::App* separationCommand = app.add_subcommand(
       "separation",
       "n<TAB>|x(n)-y(n)| for the orbits of X0 and Y0, n = K .. K+N; with --fit the slope of "
       "ln|x-y| over its exponential phase and the first and last step used");
-  AddCommon(*separationCommand, separation, 0, 100, 2);
+  AddCommon(*separationCommand, separation, 0, 100, 2, false);
   bool fitSeparation = false;
   separationCommand->add_flag(
       "--fit", fitSeparation,
@@ -368,7 +392,7 @@ int main(int argc, char** argv) {
       "shadow",
       "the first step n <= K+N where the double orbit lies more than T from its precision "
       "shadow, or none; X0, the formula's numbers and --param values are read as written");
-  AddCommon(*shadowCommand, shadow, 0, 1000, 1);
+  AddCommon(*shadowCommand, shadow, 0, 1000, 1, false);
   shadowCommand
       ->add_option("--tolerance", shadowArgs.tolerance, "the distance T that counts as parted")
       ->check(CLI::PositiveNumber)
@@ -376,7 +400,7 @@ int main(int argc, char** argv) {
   addBits(*shadowCommand);
   CLI::App* notesCommand = app.add_subcommand(
       "notes", "the notes the window's run plays with every orbit on, as a MIDI file");
-  AddCommon(*notesCommand, notes, 0, 500, 3);
+  AddCommon(*notesCommand, notes, 0, 500, 3, false);
   std::int32_t length = 240, range = 24;
   std::string midiPath;
   notesCommand->add_option("--length", length, "note length in ms")->capture_default_str();
@@ -411,12 +435,13 @@ int main(int argc, char** argv) {
   if (separationCommand->parsed() && common->x0.size() != 2) {
     return UsageError("separation wants two start values, X0 and Y0");
   }
-  TSweep sweep{};
-  if (bifurcationCommand->parsed()) {
-    ParseSweep(sweepText, sweep);
+  std::optional<TSweep> sweep;
+  if (!common->sweep.empty()) {
+    sweep.emplace();
+    ParseSweep(common->sweep, *sweep);
     for (const std::string& param : common->params) {
-      if (std::toupper(static_cast<unsigned char>(param[0])) == sweep.letter) {
-        return UsageError(std::string("--param and --sweep both set ") + sweep.letter);
+      if (std::toupper(static_cast<unsigned char>(param[0])) == sweep->letter) {
+        return UsageError(std::string("--param and --sweep both set ") + sweep->letter);
       }
     }
   }
@@ -431,17 +456,21 @@ int main(int argc, char** argv) {
   TTBaum f;
   if (!CompileCommandLineFormula(*common, source, f)) return kCompileError;
 
+  TAnalysisSettings settings;
+  settings.skip = common->skip;
+  settings.lyapunovSteps = common->steps;
   int status;
   try {
-    status = orbitCommand->parsed()         ? RunOrbit(*common, f, shadowArgs)
-             : shadowCommand->parsed()      ? RunShadow(*common, f, shadowArgs)
-             : lyapunovCommand->parsed()    ? RunLyapunov(*common, f)
-             : periodCommand->parsed()      ? RunPeriod(*common, f)
-             : bifurcationCommand->parsed() ? RunBifurcation(*common, source, sweep)
-             : separationCommand->parsed()
-                 ? PrintSeparation(f, common->x0[0], common->x0[1], common->skip, common->steps,
-                                   fitSeparation)
-                 : RunNotesToFile(*common, f, length, range, midiPath);
+    status =
+        orbitCommand->parsed()    ? RunOrbit(*common, f, shadowArgs)
+        : shadowCommand->parsed() ? RunShadow(*common, f, shadowArgs)
+        : lyapunovCommand->parsed()
+            ? PrintLyapunov(f, common->x0[0], settings, sweep, common->output)
+        : periodCommand->parsed() ? PrintPeriod(f, common->x0[0], settings, sweep, common->output)
+        : bifurcationCommand->parsed() ? RunBifurcation(*common, source, *sweep)
+        : separationCommand->parsed()  ? PrintSeparation(f, common->x0[0], common->x0[1],
+                                                         common->skip, common->steps, fitSeparation)
+                                       : RunNotesToFile(*common, f, length, range, midiPath);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "quendra-map: out of memory: try fewer --steps or columns\n");
     return kWriteError;

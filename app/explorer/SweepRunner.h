@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "Analysis.h"
 #include "Bifurcation.h"
 #include "Lyapunov.h"
 
@@ -20,10 +21,11 @@ struct TSweepJob {
   TFormulaSource formula;  // the sweep's letter is set anew for every column
   TSweep sweep;
   double x0 = 0.4;
-  int skip = 300;  // transient steps before a column's values are kept
-  int keep = 200;  // values kept per column
-  int lyapunovSkip = 300;
-  int lyapunovSteps = 500;
+  // The program's analysis settings, so that a column's λ is the readout's at the same value.
+  int skip = TAnalysisSettings{}.skip;             // transient steps before values are kept
+  int keep = TAnalysisSettings{}.bifurcationKeep;  // values kept per column
+  int lyapunovSkip = TAnalysisSettings{}.skip;
+  int lyapunovSteps = TAnalysisSettings{}.lyapunovSteps;
 };
 
 struct TSweepColumn {

@@ -93,11 +93,11 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
                     chart.mapTo(form.get(), QPoint(200, 100)));
   QMenu* menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
-  // The menu's own entries, then the window's way into the explorer.
+  // The menu's own entries, then the window's ways into the explorer and the separation window.
   EXPECT_EQ(TextsOf(*menu),
             (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
                          "Gardar notas como MIDI...", "Marcar onde se separan as notas",
-                         "Tres voces", "Explorar...\tCtrl+E"}));
+                         "Tres voces", "Explorar...\tCtrl+E", "Separación...\tCtrl+D"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
   // Dragging with the right button held does not move the chart.
@@ -114,7 +114,8 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
   Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Outra")); });
   QMenu menu;
   Menu().FillMenu(menu);
-  EXPECT_EQ(TextsOf(menu).size(), 8);  // six of its own, the window's "Explorar...", this one
+  // Six of its own, the window's "Explorar..." and "Separación...", this one.
+  EXPECT_EQ(TextsOf(menu).size(), 9);
   EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 

@@ -9,6 +9,7 @@
 #include "Logistic.h"
 #include "Lyapunov.h"
 #include "MathEdit.h"
+#include "Orbit.h"
 
 TEST(LyapunovTest, MatchesThePublishedValuesOfTheLogisticMap) {
   // On the fixed point 1 - 1/R (1 < R < 3) f' is 2 - R; on the 2-cycle (3 < R < 1 + sqrt(6)) the
@@ -75,7 +76,7 @@ TEST(LyapunovTest, FaultsAndEscapesGiveNoNumber) {
       // SQRT at 0: f' is +infinity.
       {"SQRT(X)", 0.0, 0, TLyapunovKind::Fault, 0, "f'(x) is not a finite number"},
       // x -> x * 1e7 passes 1e300 at 1e301, before anything overflows.
-      {"X*1E7", 1.0, 0, TLyapunovKind::Escape, 43, "the orbit escaped (|x| beyond 1e300)"},
+      {"X*1E7", 1.0, 0, TLyapunovKind::Escape, 43, kEscapeReason},
   };
   for (const auto& c : cases) {
     TTBaum f(c.formula);
@@ -85,6 +86,7 @@ TEST(LyapunovTest, FaultsAndEscapesGiveNoNumber) {
     EXPECT_EQ(l.step, c.step) << c.formula << " from " << c.x0;
     EXPECT_EQ(l.reason, c.reason) << c.formula << " from " << c.x0;
   }
-  // The logistic map beyond 4 leaves [0, 1] and runs away (it overflows or escapes).
-  EXPECT_NE(Lyapunov(*Logistic(4.5), 0.4, 1000, 1000).kind, TLyapunovKind::Number);
+  // The logistic map beyond 4 leaves [0, 1] and runs to -infinity: an escape, though it overflows
+  // from beyond 1e154 without ever passing 1e300.
+  EXPECT_EQ(Lyapunov(*Logistic(4.5), 0.4, 1000, 1000).kind, TLyapunovKind::Escape);
 }

@@ -1,0 +1,57 @@
+// log10 of the distance between each pair of shown orbits against n: the curve of a pair is drawn
+// in both its orbits' colours (one solid, the other dashed over it), broken where the run replaced
+// a value of either orbit, with a ring at that step; the fitted line of its exponential phase
+// runs over it as a green reference line of slope λ̂.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "ChartAxes.h"
+#include "RunSeparation.h"
+
+class TSeparationPlot : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The fitted lines' colour, which no orbit has.
+  static inline const QColor kFitColour{0, 160, 0};
+
+  TSeparationPlot(const TRunSeparation& run, const std::array<QColor, kRunOrbits>& colours,
+                  QWidget* parent = nullptr);
+
+  void SetShown(const TOrbitMask& shown);
+  // The world shown: n from 0 to the last step (at least 20), log10|Δ| from below the smallest
+  // distance drawn to above the largest.
+  double Y1() const { return FY1; }
+  double Y2() const { return FY2; }
+  // Takes the run's latest steps into the range and repaints.
+  void Refresh();
+  // A new run: its steps replace all those seen.
+  void Restart() {
+    FScanned = 0;
+    Refresh();
+  }
+
+  // The colour of a pair's solid line and of its dashes.
+  std::array<QColor, 2> PairColours(int pair) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool PairShown(int pair) const;
+
+  const TRunSeparation& FRun;
+  std::array<QColor, kRunOrbits> FColours;
+  TOrbitMask FShown = kAllOrbits;
+  double FY1 = -10, FY2 = 0;
+  // The range of the distances drawn, over the first FScanned steps of FScannedShown's pairs.
+  std::size_t FScanned = 0;  // 0: start again
+  TOrbitMask FScannedShown = kAllOrbits;
+  double FLowest = INFINITY, FHighest = -INFINITY;
+  TAxesTextCache FTexts;
+};

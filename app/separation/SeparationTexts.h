@@ -1,0 +1,29 @@
+// What the separation window says of a run, in words: the rates at which the pairs part beside λ
+// from the derivative, each orbit's behaviour, and the pairs that part and meet again on a cycle.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include "RunSeparation.h"
+
+// "1-2", "1-3", "2-3".
+QString PairName(int pair);
+
+// λ̂ with two decimals after "≈" (one pair over a few dozen steps: the second decimal is already
+// unsure), λ from the derivative with three as the explorer shows it: "λ ≈ 0,69 (separación) ·
+// λ = 0,693 (derivada)"; without a fit the reason takes the place of λ̂.
+QString RateText(const TSeparationFit& fit, const TLyapunov& lambda, const QLocale& locale);
+
+// "1º: período 3 desde n = 41", "2º: período 3 desde n = 127, un paso detrás do 1º", "3º: caos",
+// "1º: escapa en n = 10", "2º: aínda sen período", each followed by its resets when it had any.
+QString BehaviourText(int orbit, const TOrbitBehaviour& behaviour);
+
+// "1º e 2º sepáranse en n = 27 e volven ao mesmo ciclo en n = 134."
+QString RejoiningText(int pair, const TRejoining& rejoining);
+
+// All of it for the orbits shown: one rate line per pair of them (λ along the first of them), then
+// a line per orbit, then the pairs that met again.
+QStringList SeparationReport(const TRunSeparation& run, const TOrbitMask& shown,
+                             const QLocale& locale);

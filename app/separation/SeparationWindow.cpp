@@ -1,0 +1,96 @@
+#include "SeparationWindow.h"
+
+#include <QVBoxLayout>
+
+#include "Orbit.h"
+#include "SeparationTexts.h"
+
+namespace {
+
+// A run with no note wait steps far faster than a screen refreshes: the window follows at about
+// the screen's rate.
+constexpr int kRefreshMs = 30;
+
+}  // namespace
+
+void TSeparationFollower::RunStarted(const std::array<double, kRunOrbits>& x0,
+                                     const std::string& text, const TTBaum& formula) {
+  TFormulaSource source = FormulaSourceOf(formula);
+  source.text = text;
+  CompileFormula(source, FFormula);
+  FRun.Start(x0, FFormula.IsReady() ? &FFormula : nullptr);
+  if (FListener) FListener();
+}
+
+void TSeparationFollower::RunStep(const std::array<double, kRunOrbits>& x,
+                                  const TOrbitMask& reset) {
+  FRun.Step(x, reset);
+  if (FListener) FListener();
+}
+
+TSeparationWindow::TSeparationWindow(TSeparationFollower& follower, TSeparationInputs inputs,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window), FFollower(follower), FIn(std::move(inputs)) {
+  setObjectName(QStringLiteral("SeparationWindow"));
+  setWindowTitle(tr("Separación"));
+  FPlot = new TSeparationPlot(follower.Run(), FIn.colours, this);
+  FLegend = new QLabel(this);
+  FLegend->setObjectName(QStringLiteral("SeparationLegend"));
+  FReport = new QLabel(this);
+  FReport->setObjectName(QStringLiteral("SeparationReport"));
+  FReport->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  FReport->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(FPlot, 1);
+  layout->addWidget(FLegend);
+  layout->addWidget(FReport);
+  FReport->setWordWrap(true);
+  resize(560, 540);
+
+  FPending.setSingleShot(true);
+  FPending.setInterval(kRefreshMs);
+  connect(&FPending, &QTimer::timeout, this, &TSeparationWindow::RefreshNow);
+  FFollower.SetListener([this] { Changed(); });
+}
+
+TSeparationWindow::~TSeparationWindow() {
+  FFollower.SetListener(nullptr);
+}
+
+void TSeparationWindow::Changed() {
+  if (FFollower.Run().Steps() == 0) FRestart = true;
+  if (isVisible() && !FPending.isActive()) FPending.start();
+}
+
+void TSeparationWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FRestart = true;
+  RefreshNow();
+}
+
+void TSeparationWindow::RefreshNow() {
+  FPending.stop();
+  const TOrbitMask shown = FIn.shown ? FIn.shown() : kAllOrbits;
+  FPlot->SetShown(shown);
+  if (FRestart) {
+    FPlot->Restart();
+    FRestart = false;
+  } else {
+    FPlot->Refresh();
+  }
+  // The legend names each pair shown in its two colours: the solid one and the dashes.
+  QStringList pairs;
+  for (int k = 0; k < static_cast<int>(kOrbitPairs.size()); ++k) {
+    if (!shown[kOrbitPairs[k][0]] || !shown[kOrbitPairs[k][1]]) continue;
+    const std::array<QColor, 2> colours = FPlot->PairColours(k);
+    pairs << QStringLiteral("<span style='color:%1'>━━</span><span style='color:%2'>╍╍</span> %3")
+                 .arg(colours[0].name(), colours[1].name(), PairName(k));
+  }
+  const QString gap = QStringLiteral("&nbsp;&nbsp;&nbsp;");
+  FLegend->setText(pairs.isEmpty() ? tr("Acende dúas órbitas para ver a súa distancia.")
+                                   : pairs.join(gap) + gap +
+                                         QStringLiteral("<span style='color:%1'>━━</span> ")
+                                             .arg(TSeparationPlot::kFitColour.name()) +
+                                         tr("pendente λ̂") + gap + tr("○ reinicio"));
+  FReport->setText(SeparationReport(FFollower.Run(), shown, FIn.locale).join(QLatin1Char('\n')));
+}

@@ -1,0 +1,74 @@
+// TSeparationWindow: a window beside the main one that shows how the run's orbits part: log10 of
+// each pair's distance against n with its fitted line, λ̂ beside λ from the derivative, where each
+// orbit settles, and the pairs that part and meet again. It follows the run as it goes and keeps
+// the last run's when opened after it: the run is followed by TSeparationFollower, whether the
+// window is open or not.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "MathEdit.h"
+#include "RunSeparation.h"
+#include "SeparationPlot.h"
+
+// Follows each run step by step for the separation window and the chart's reset ticks.
+class TSeparationFollower {
+ public:
+  // A run begins from the start values with the formula `text` as the window holds it now, and the
+  // angle mode and parameter values of `formula` (which may not have compiled that text yet).
+  void RunStarted(const std::array<double, kRunOrbits>& x0, const std::string& text,
+                  const TTBaum& formula);
+  // Step n's values, and which orbits' previous values the run replaced.
+  void RunStep(const std::array<double, kRunOrbits>& x, const TOrbitMask& reset);
+
+  const TRunSeparation& Run() const { return FRun; }
+  // Called after each start and step (the window's refresh).
+  void SetListener(std::function<void()> listener) { FListener = std::move(listener); }
+
+ private:
+  TTBaum FFormula;  // a copy of the run's formula, for f' and its faults
+  TRunSeparation FRun;
+  std::function<void()> FListener;
+};
+
+struct TSeparationInputs {
+  std::array<QColor, kRunOrbits> colours;
+  QLocale locale;
+  std::function<TOrbitMask()> shown;  // the orbits switched on now
+};
+
+class TSeparationWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TSeparationWindow(TSeparationFollower& follower, TSeparationInputs inputs,
+                    QWidget* parent = nullptr);
+  ~TSeparationWindow() override;
+
+  TSeparationPlot* Plot() const { return FPlot; }
+  QLabel* Report() const { return FReport; }
+
+  // Brings the window up to date at once (otherwise it follows at most every few milliseconds).
+  void RefreshNow();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Changed();
+
+  TSeparationFollower& FFollower;
+  TSeparationInputs FIn;
+  TSeparationPlot* FPlot;
+  QLabel* FLegend;
+  QLabel* FReport;
+  QTimer FPending;
+  bool FRestart = true;
+};

@@ -1,0 +1,130 @@
+// The separation window beside a run: it follows the run step by step, shows the last run when
+// opened after it, says in words what the orbits do, and opens with Ctrl+D from inside an edit.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "FormFixture.h"
+#include "SeparationWindow.h"
+
+namespace {
+
+class SeparationWindowTest : public FormTest {
+ protected:
+  // The default window with its second orbit started at 0,4000002.
+  void SetUp() override {
+    FormTest::SetUp();
+    form->Edit2->setText(QStringLiteral("0,4000002"));
+  }
+  TSeparationWindow& Window() { return *form->SeparationWindow(); }
+  QStringList ReportLines() { return Window().Report()->text().split(QLatin1Char('\n')); }
+  // Pixels of the pair 1-2's curve: maroon, with navy dashes over it.
+  int CurvePixels() {
+    Window().RefreshNow();
+    const QImage image = Window().Plot()->grab().toImage();
+    return CountHue(image, Hue::Maroon) + CountHue(image, Hue::Navy);
+  }
+};
+
+}  // namespace
+
+TEST_F(SeparationWindowTest, FollowsTheRunAsItGoes) {
+  int pixelsAt30 = -1, pixelsAt120 = -1;
+  QStringList linesAt30;
+  DuringStep(*form, 30, [&] {
+    form->OpenSeparation();
+    pixelsAt30 = CurvePixels();
+    linesAt30 = ReportLines();
+  });
+  DuringStep(*form, 120, [&] { pixelsAt120 = CurvePixels(); });
+  Run(500);
+  ASSERT_NE(form->SeparationWindow(), nullptr);
+  EXPECT_TRUE(Window().isVisible());
+  // Drawn while the run went on, and more of it later.
+  EXPECT_GT(pixelsAt30, 50);
+  EXPECT_GT(pixelsAt120, pixelsAt30);
+  // At step 30 the pair has parted (at step 27): its rate is fitted; both orbits are still in
+  // their chaotic transient.
+  ASSERT_EQ(linesAt30.size(), 3) << linesAt30.join('|').toStdString();
+  EXPECT_TRUE(linesAt30[0].startsWith(QStringLiteral("λ ≈ 0,"))) << linesAt30[0].toStdString();
+  EXPECT_TRUE(linesAt30[0].contains(QStringLiteral(" (separación) · λ = ")))
+      << linesAt30[0].toStdString();
+  EXPECT_EQ(linesAt30[1], QStringLiteral("1º: caos"));
+  EXPECT_EQ(linesAt30[2], QStringLiteral("2º: caos"));
+
+  // At the end both orbits are on the 3-cycle in step (orbit 2 from n = 89, orbit 1 from 134, as
+  // the dynamics tests work out), and they met there again after parting at n = 27.
+  Window().RefreshNow();
+  QCoreApplication::processEvents();  // lays the report's lines out
+  if (const char* shot = std::getenv("QUENDRA_SEPARATION_SHOT")) Window().grab().save(shot);
+  const QStringList lines = ReportLines();
+  ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
+  EXPECT_EQ(lines[1], QStringLiteral("1º: período 3 desde n = 134"));
+  EXPECT_EQ(lines[2], QStringLiteral("2º: período 3 desde n = 89, en fase co 1º"));
+  EXPECT_EQ(lines[3],
+            QStringLiteral("1º e 2º sepáranse en n = 27 e volven ao mesmo ciclo en n = 134."));
+  // λ along orbit 1 over the 500 steps: the mean of ln|f'| computed here afresh.
+  double sum = 0, x = 0.4;
+  for (int n = 0; n < 500; ++n) {
+    sum += std::log(std::fabs(3.83 * (1 - 2 * x)));
+    x = Logistic(x);
+  }
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("· λ = %1 (derivada)")
+                                    .arg(QLocale(QLocale::Galician).toString(sum / 500, 'f', 3))))
+      << lines[0].toStdString();
+}
+
+TEST_F(SeparationWindowTest, OpenedAfterARunShowsThatRunAndTheOrbitsSwitchedOn) {
+  form->CheckBox3->setChecked(true);
+  Run(200);
+  form->OpenSeparation();
+  EXPECT_GT(CurvePixels(), 200);
+  // Three orbits: a rate line per pair, named, then a line per orbit; orbit 3 (0,4000002 as well)
+  // is on the cycle in step with orbit 1.
+  QStringList lines = ReportLines();
+  ASSERT_GE(lines.size(), 6) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1-2: λ ≈ "))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1-3: λ ≈ "))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2-3: λ"))) << lines[2].toStdString();
+  EXPECT_EQ(lines[5], QStringLiteral("3º: período 3 desde n = 89, en fase co 1º"));
+
+  // Switching an orbit off takes it out at once.
+  form->CheckBox2->setChecked(false);
+  form->CheckBox3->setChecked(false);
+  Window().RefreshNow();
+  EXPECT_EQ(ReportLines(), (QStringList{"1º: período 3 desde n = 134"}));
+  EXPECT_EQ(CurvePixels(), 0);
+}
+
+TEST_F(SeparationWindowTest, ResetsAreCountedAndBreakThePair) {
+  // 4,5*x*(1-x) goes above 1 at once (1.08 from 0.4): both orbits are replaced at step 2 by the
+  // run's random hundredths, which are not the map's.
+  form->TermEdit1->setText(QStringLiteral("4,5*x*(1-x)+0,01"));
+  Run(100);
+  form->OpenSeparation();
+  const QStringList lines = ReportLines();
+  ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("λ (separación): a distancia aínda non medrou")))
+      << lines[0].toStdString();
+  int resets = 0;
+  const TFloatPointlist& points = *form->Points1;
+  for (int n = 1; n < points.Count(); ++n) resets += points.Points()[n - 1].y > 1.0;
+  EXPECT_GT(resets, 1);
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" · %1 reinicios").arg(resets)))
+      << lines[1].toStdString();
+}
+
+TEST_F(SeparationWindowTest, CtrlDOpensItFromInsideAnEdit) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->Edit1->setFocus();
+  form->Edit1->setCursorPosition(0);
+  const QString before = form->Edit1->text();
+  QTest::keyClick(form->Edit1, Qt::Key_D, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_NE(form->SeparationWindow(), nullptr);
+  EXPECT_TRUE(Window().isVisible());
+  // Under X11's key bindings Ctrl+D deletes the character after the caret: it went to the window.
+  EXPECT_EQ(form->Edit1->text(), before);
+}
