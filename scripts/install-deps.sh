@@ -12,7 +12,8 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb openbox xdotool x11-apps x11-utils imagemagick
   pulseaudio pulseaudio-utils sox aubio-tools fluidsynth python3 python3-mido
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream scdoc lintian man-db shared-mime-info xdg-utils
+  libfile-mimeinfo-perl
 )
 
 as_root() {

@@ -43,7 +43,7 @@ const char* const kUsage =
     "  quendra-map orbit       [COMMON] [--shadow] [--bits B] FORMULA X0 [X0 ...]\n"
     "  quendra-map lyapunov    [COMMON] [--sweep L=FROM:TO:COUNT] FORMULA X0\n"
     "  quendra-map period      [COMMON] [--sweep L=FROM:TO:COUNT] FORMULA X0\n"
-    "  quendra-map bifurcation [COMMON] --sweep L=FROM:TO:COUNT FORMULA X0\n"
+    "  quendra-map bifurcation [COMMON] [--settle] --sweep L=FROM:TO:COUNT FORMULA X0\n"
     "  quendra-map separation  [COMMON] [--fit] FORMULA X0 Y0\n"
     "  quendra-map shadow      [COMMON] [--tolerance T] [--bits B] FORMULA X0\n"
     "  quendra-map notes       [COMMON] [--length MS] [--range SEMITONES] --midi FILE FORMULA X0 "
@@ -273,26 +273,40 @@ int RunShadow(const TCommon& c, TTBaum& f, const TShadowArgs& args) {
   return 0;
 }
 
-int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep& sweep) {
-  const std::vector<std::vector<double>> columns =
-      BifurcationSample(source, sweep, c.x0[0], c.skip, c.steps);
+// Streams the columns as they are computed: a sweep of many columns at a long transient never holds
+// more than a stretch of them.
+int RunBifurcation(const TCommon& c, const TFormulaSource& source, const TSweep& sweep,
+                   bool settle) {
+  TColumnRule rule{c.skip, c.steps, std::nullopt};
+  if (settle) {
+    TSettleRule adaptive;
+    adaptive.leastSkip = c.skip;
+    adaptive.cap = std::max<std::int64_t>(SettleCap(std::fabs(sweep.to - sweep.from)), c.skip);
+    adaptive.keep = c.steps;
+    adaptive.chaoticKeep = ChaoticKeep(c.steps);
+    rule.settle = adaptive;
+  }
   PrintHeader(c.output, {"p", "x"});
-  int shortColumns = 0;
-  for (int column = 0; column < sweep.count; ++column) {
+  int shortColumns = 0, unsettled = 0;
+  StreamBifurcation(source, sweep, c.x0[0], rule, 0, [&](int column, TSettledColumn& result) {
     const double p = SweepValue(sweep, column);
-    const std::vector<double>& values = columns[static_cast<std::size_t>(column)];
-    if (static_cast<int>(values.size()) < c.steps && shortColumns++ == 0) {
+    if (result.how == TSettled::Stopped && shortColumns++ == 0) {
       std::fprintf(stderr,
                    "quendra-map: %c = %.17g: the orbit faults or escapes after %zu values\n",
-                   sweep.letter, p, values.size());
+                   sweep.letter, p, result.values.size());
     }
+    if (settle && result.how == TSettled::Cap) ++unsettled;
     const std::string pText = FormatValue(p, c.output.digits);
-    for (const double x : values) {
+    for (const double x : result.values) {
       std::printf("%s\t%s\n", pText.c_str(), FormatValue(x, c.output.digits).c_str());
     }
-  }
+  });
   if (shortColumns > 1) {
     std::fprintf(stderr, "quendra-map: %d columns in all end early\n", shortColumns);
+  }
+  if (unsettled > 0) {
+    std::fprintf(stderr, "quendra-map: %d columns did not settle within %lld transient steps\n",
+                 unsettled, static_cast<long long>(rule.settle->cap));
   }
   return 0;
 }
@@ -379,6 +393,9 @@ int main(int argc, char** argv) {
       "bifurcation", "p<TAB>x: N values after K steps for each of COUNT parameter values");
   AddCommon(*bifurcationCommand, bifurcation, defaults.skip, defaults.bifurcationKeep, 1);
   AddSweep(*bifurcationCommand, bifurcation, true);
+  bool settle = false;
+  bifurcationCommand->add_flag("--settle", settle,
+                               "at least K transient steps, more until the values settle");
   CLI::App* separationCommand = app.add_subcommand(
       "separation",
       "n<TAB>|x(n)-y(n)| for the orbits of X0 and Y0, n = K .. K+N; with --fit the slope of "
@@ -467,7 +484,7 @@ int main(int argc, char** argv) {
         : lyapunovCommand->parsed()
             ? PrintLyapunov(f, common->x0[0], settings, sweep, common->output)
         : periodCommand->parsed() ? PrintPeriod(f, common->x0[0], settings, sweep, common->output)
-        : bifurcationCommand->parsed() ? RunBifurcation(*common, source, *sweep)
+        : bifurcationCommand->parsed() ? RunBifurcation(*common, source, *sweep, settle)
         : separationCommand->parsed()  ? PrintSeparation(f, common->x0[0], common->x0[1],
                                                          common->skip, common->steps, fitSeparation)
                                        : RunNotesToFile(*common, f, length, range, midiPath);

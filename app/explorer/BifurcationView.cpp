@@ -78,22 +78,41 @@ int TBifurcationView::ColumnsWithDots() const {
 }
 
 void TBifurcationView::AddColumns(const std::vector<TSweepColumn>& columns) {
+  const int count = static_cast<int>(FColumns.size());
   for (const TSweepColumn& column : columns) {
-    if (column.column < 0 || column.column >= static_cast<int>(FColumns.size())) continue;
+    if (column.column < 0 || column.column >= count) continue;
+    const bool replaces = !FColumns[column.column].empty();
     FColumns[column.column] = column.values;
-    Accumulate(column);
+    if (!replaces) {
+      Accumulate(column.column, column.values);
+      continue;
+    }
+    // A settled column takes its sketch's place: its pixel column is counted afresh from every
+    // sweep column that falls on it.
+    const int col = PixelColumn(column.column);
+    if (col < 0 || col >= FHitsSize.width()) continue;
+    for (int y = 0; y < FHitsSize.height(); ++y)
+      FHits[static_cast<std::size_t>(y) * FHitsSize.width() + col] = 0;
+    int first = column.column, last = column.column;
+    while (first > 0 && PixelColumn(first - 1) == col) --first;
+    while (last + 1 < count && PixelColumn(last + 1) == col) ++last;
+    for (int c = first; c <= last; ++c) Accumulate(c, FColumns[c]);
   }
   FDotsStale = true;
   update();
 }
 
-void TBifurcationView::Accumulate(const TSweepColumn& column) {
+int TBifurcationView::PixelColumn(int column) const {
   const TWorldMapping m = Mapping();
-  const int col =
-      static_cast<int>(std::lround(m.XToPixel(SweepValue(FSweep, column.column)))) - m.PlotLeft();
+  return static_cast<int>(std::lround(m.XToPixel(SweepValue(FSweep, column)))) - m.PlotLeft();
+}
+
+void TBifurcationView::Accumulate(int column, const std::vector<double>& values) {
+  const TWorldMapping m = Mapping();
+  const int col = PixelColumn(column);
   const int width = FHitsSize.width(), height = FHitsSize.height();
   if (col < 0 || col >= width) return;
-  for (double v : column.values) {
+  for (double v : values) {
     const double py = m.YToPixel(v) - m.PlotTop();
     if (!(py > -0.5 && py < height - 0.5)) continue;
     std::uint16_t& hits = FHits[static_cast<std::size_t>(std::lround(py)) * width + col];
@@ -106,7 +125,7 @@ void TBifurcationView::Rebuild() {
   FHitsSize = plot.size();
   FHits.assign(static_cast<std::size_t>(FHitsSize.width()) * FHitsSize.height(), 0);
   for (int c = 0; c < static_cast<int>(FColumns.size()); ++c) {
-    if (!FColumns[c].empty()) Accumulate(TSweepColumn{c, FColumns[c], {}});
+    if (!FColumns[c].empty()) Accumulate(c, FColumns[c]);
   }
   FDotsStale = true;
   update();

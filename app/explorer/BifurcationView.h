@@ -20,6 +20,7 @@ class TBifurcationView : public QWidget {
 
   // A new sweep over p1..p2 (x from y1 to y2): the dots of the last one go.
   void Reset(const TSweep& sweep, double y1, double y2);
+  // Columns that arrived; one that arrived before is replaced.
   void AddColumns(const std::vector<TSweepColumn>& columns);
   void SetMarker(double p);
   void SetLetter(const QString& letter);
@@ -52,7 +53,9 @@ class TBifurcationView : public QWidget {
 
  private:
   TWorldMapping Mapping() const;
-  void Accumulate(const TSweepColumn& column);
+  // The pixel column of the plot area a sweep column falls on.
+  int PixelColumn(int column) const;
+  void Accumulate(int column, const std::vector<double>& values);
   void Rebuild();
 
   TSweep FSweep{'R', 0.0, 1.0, 0};  // no columns: a blank plot

@@ -3,11 +3,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "ParamLetters.h"
 #include "Readout.h"
+#include "ZoomLimit.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ TExplorer::TExplorer(const TExplorerInputs& inputs, QWidget* parent)
             FBifurcation->AddColumns(columns);
             FLyapunov->AddColumns(columns);
           });
+  connect(&FRunner, &TSweepRunner::SketchFinished, this, &TExplorer::SweepSketched);
   connect(&FRunner, &TSweepRunner::Finished, this, &TExplorer::SweepFinished);
   connect(FIn.formula, &QLineEdit::textChanged, this, [this] { FormulaChanged(); });
   for (QLineEdit* start : FIn.starts)
@@ -75,6 +78,11 @@ void TExplorer::BuildControls() {
       new QLabel(tr("A fórmula non compila: os diagramas son os da última que compilou."), this);
   FStaleNote->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0)"));
   FStaleNote->hide();
+  FPrecisionNote = new QLabel(tr("Límite da precisión: o ordenador non distingue valores máis "
+                                 "próximos; non se amplía máis."),
+                              this);
+  FPrecisionNote->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0)"));
+  FPrecisionNote->hide();
   FReadout = new QLabel(this);
   FReadout->setObjectName(QStringLiteral("Readout"));
   FReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -102,7 +110,10 @@ void TExplorer::BuildControls() {
   auto* grid = new QGridLayout(this);
   grid->addLayout(controls, 0, 0, 1, 2);
   grid->addWidget(FHint, 1, 0, 1, 2);
-  grid->addWidget(FStaleNote, 2, 0, 1, 2);
+  auto* notes = new QVBoxLayout;
+  notes->addWidget(FStaleNote);
+  notes->addWidget(FPrecisionNote);
+  grid->addLayout(notes, 2, 0, 1, 2);
   grid->addWidget(FBifurcation, 3, 0);
   grid->addWidget(FLyapunov, 4, 0);
   grid->addWidget(FCobweb, 3, 1);
@@ -240,7 +251,18 @@ void TExplorer::LetterChosen(int) {
   ScheduleRefresh();
 }
 
-void TExplorer::ShowView(const TView& view, bool remember) {
+void TExplorer::ShowView(const TView& asked, bool remember) {
+  // Below the precision of doubles the columns would repeat one another's values: the diagram
+  // goes no deeper and says why.
+  const TZoom zoom = LimitZoom(asked.from, asked.to);
+  FPrecisionNote->setVisible(zoom.limited);
+  TView view = asked;
+  view.from = zoom.from;
+  view.to = zoom.to;
+  if (zoom.limited && view.from == FView.from && view.to == FView.to) {
+    ShowRange();
+    return;
+  }
   if (remember) FHistory.push_back(FView);
   FView = view;
   if (const char letter = Letter(); letter != '\0') FRanges[letter] = {view.from, view.to};
@@ -294,6 +316,9 @@ void TExplorer::StartSweep() {
   job.formula = FormulaSource();
   job.sweep = sweep;
   job.x0 = x0;
+  // The settled pass resolves the values as finely as a pixel of the diagram's x axis.
+  job.settle =
+      ExplorerSettleRule(sweep, (x.to - x.from) / std::max(1, FBifurcation->PlotArea().height()));
   FRunner.Start(std::move(job));
 }
 

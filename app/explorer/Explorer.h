@@ -66,6 +66,8 @@ class TExplorer : public QWidget {
   QPushButton* BackButton() const { return FBackButton; }
   QLabel* Hint() const { return FHint; }
   QLabel* StaleNote() const { return FStaleNote; }
+  // Shown while the range asked for was narrower than doubles can tell apart.
+  QLabel* PrecisionNote() const { return FPrecisionNote; }
   QLabel* Readout() const { return FReadout; }
   TBifurcationView* Bifurcation() const { return FBifurcation; }
   TLyapunovView* LyapunovPlot() const { return FLyapunov; }
@@ -77,6 +79,8 @@ class TExplorer : public QWidget {
  signals:
   // A sweep's last column has arrived, `milliseconds` after it was started.
   void SweepFinished(double milliseconds);
+  // Every column of the sweep has been drawn at least once, from its quick sketch.
+  void SweepSketched(double milliseconds);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -91,7 +95,7 @@ class TExplorer : public QWidget {
   void FormulaChanged();
   void StartsChanged();
   void LetterChosen(int index);
-  void ShowView(const TView& view, bool remember);
+  void ShowView(const TView& asked, bool remember);
   void StartSweep();
   void ScheduleRefresh();
   void Refresh();
@@ -126,6 +130,7 @@ class TExplorer : public QWidget {
   QPushButton* FBackButton;
   QLabel* FHint;
   QLabel* FStaleNote;
+  QLabel* FPrecisionNote;
   QLabel* FReadout;
   TBifurcationView* FBifurcation;
   TLyapunovView* FLyapunov;

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -72,6 +73,53 @@ BENCHMARK(BM_RangeChangeToCompleteDiagram)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
+// Deep zooms, from the change of range to the first picture (every column sketched and drawn) and
+// to the complete one (every column settled and drawn): 800 columns over [3.5440, 3.5450], next to
+// the doubling 4 -> 8, and over a width of 1e-6 around the accumulation point 3.5699456. The
+// iteration time is the complete picture's; the first picture's is the counter first_ms.
+void BM_DeepZoom(benchmark::State& state) {
+  const double middle = state.range(0) == 0 ? 3.5445 : 3.5699456;
+  const double width = state.range(0) == 0 ? 1e-3 : 1e-6;
+  Shown s = ShownExplorer();
+  double firstSum = 0, firstMost = 0;
+  int turn = 0;
+  for (auto _ : state) {
+    QEventLoop loop;
+    double first = -1;
+    QElapsedTimer clock;
+    auto sketched = QObject::connect(s.explorer, &TExplorer::SweepSketched, [&](double) {
+      s.explorer->Bifurcation()->repaint();
+      s.explorer->LyapunovPlot()->repaint();
+      first = clock.nsecsElapsed() * 1e-6;
+    });
+    auto done = QObject::connect(s.explorer, &TExplorer::SweepFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    clock.start();
+    // Every other change moves the range by a hundredth of its width, so that each is a real one.
+    const double shift = (turn++ % 2) * width / 100;
+    s.explorer->SetRange(middle - width / 2 + shift, middle + width / 2 + shift);
+    loop.exec();
+    s.explorer->Bifurcation()->repaint();
+    s.explorer->LyapunovPlot()->repaint();
+    state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
+    QObject::disconnect(sketched);
+    QObject::disconnect(done);
+    if (s.explorer->Computing()) state.SkipWithError("the sweep did not finish within 20 s");
+    firstSum += first;
+    firstMost = std::max(firstMost, first);
+  }
+  state.counters["first_ms"] = firstSum / static_cast<double>(state.iterations());
+  state.counters["first_ms_most"] = firstMost;
+  state.counters["columns"] = s.explorer->Bifurcation()->Sweep().count;
+}
+BENCHMARK(BM_DeepZoom)
+    ->ArgName("range")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+
 // The same 800 columns on one thread, without the window: the work the threads share.
 void BM_SweepColumnsOneThread(benchmark::State& state) {
   TSweepJob job;
@@ -84,6 +132,21 @@ void BM_SweepColumnsOneThread(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SweepColumnsOneThread)->Unit(benchmark::kMillisecond);
+
+// The settled pass of those 800 columns on one thread (each column's transient until it settles,
+// at the resolution of a diagram 600 pixels high).
+void BM_SettledColumnsOneThread(benchmark::State& state) {
+  TSweepJob job;
+  job.formula.text = "R*X*(1-X)";
+  job.sweep = {'R', 2.5, 4.0, 800};
+  job.settle = ExplorerSettleRule(job.sweep, 1.0 / 600);
+  TTBaum f(job.formula.text);
+  for (auto _ : state) {
+    for (int c = 0; c < job.sweep.count; ++c)
+      benchmark::DoNotOptimize(ComputeSweepColumn(f, job, c, true));
+  }
+}
+BENCHMARK(BM_SettledColumnsOneThread)->Unit(benchmark::kMillisecond);
 
 // One move of the value slider, as far as the window's thread is concerned: the formula's
 // parameter, the markers, the cobweb and the readout.

@@ -86,6 +86,21 @@ TEST(BifurcationTest, AnyNumberOfThreadsGivesTheSameBits) {
     EXPECT_TRUE(BitIdentical(one, BifurcationSample(kLogistic, sweep, 0.3, 200, 100, threads)))
         << threads << " threads";
   }
+  // Settled columns too, over more than one stretch of columns, streamed in order.
+  TSettleRule settle;
+  settle.cap = 3000;
+  auto streamed = [&](int threads) {
+    std::vector<std::vector<double>> columns;
+    StreamBifurcation(kLogistic, {'R', 3.4, 3.6, 150}, 0.3, {0, 0, settle}, threads,
+                      [&](int c, TSettledColumn& column) {
+                        EXPECT_EQ(c, static_cast<int>(columns.size()));
+                        columns.push_back(column.values);
+                      });
+    return columns;
+  };
+  const auto settledOne = streamed(1);
+  ASSERT_EQ(settledOne.size(), 150u);
+  for (int threads : {2, 3}) EXPECT_TRUE(BitIdentical(settledOne, streamed(threads))) << threads;
 }
 
 TEST(BifurcationTest, ACancelledSampleLeavesTheRemainingColumnsEmpty) {

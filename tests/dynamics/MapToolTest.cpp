@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +165,26 @@ TEST_F(MapToolTest, BifurcationPrintsTheValuesOfEveryColumn) {
   EXPECT_NE(escape.err.find("faults or escapes"), std::string::npos) << escape.err;
 }
 
+TEST_F(MapToolTest, SettledBifurcationColumnsShowTheBranchesNextToADoubling) {
+  // Just below the doubling 4 -> 8 at R = 3.5440903596 the orbit comes to its 4-cycle slowly: the
+  // default transient still shows the approach, --settle the four branches.
+  auto branches = [](const std::string& out) {
+    std::map<std::string, std::set<long long>> columns;
+    for (const std::string& line : Lines(out)) {
+      const std::size_t tab = line.find('\t');
+      columns[line.substr(0, tab)].insert(std::llround(std::stod(line.substr(tab + 1)) * 1e6));
+    }
+    std::vector<std::size_t> counts;
+    for (const auto& [p, values] : columns) counts.push_back(values.size());
+    return counts;
+  };
+  const std::string sweep = " --sweep R=3.54399:3.54400:2 'R*X*(1-X)' 0.4";
+  const ToolRun settled = Map("bifurcation --settle" + sweep);
+  EXPECT_EQ(settled.exitCode, 0) << settled.err;
+  EXPECT_EQ(branches(settled.out), (std::vector<std::size_t>{4, 4}));
+  for (std::size_t count : branches(Map("bifurcation" + sweep).out)) EXPECT_GT(count, 4u);
+}
+
 TEST_F(MapToolTest, SeparationPrintsTheDistanceOrItsFittedSlope) {
   const ToolRun run = Map("separation --steps 2 --skip 1 --param R=3.83 'R*X*(1-X)' 0.4 0.5");
   EXPECT_EQ(run.exitCode, 0);
@@ -238,7 +260,7 @@ TEST_F(MapToolTest, ExitCodesTellACompileErrorFromABadCommandLine) {
   }
   const ToolRun help = Map("--help");
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.out.find("quendra-map bifurcation [COMMON] --sweep L=FROM:TO:COUNT"),
+  EXPECT_NE(help.out.find("quendra-map bifurcation [COMMON] [--settle] --sweep L=FROM:TO:COUNT"),
             std::string::npos);
   EXPECT_EQ(Map("notes --help").exitCode, 0);
 }

@@ -50,33 +50,51 @@ TEST(SweepOrder, CoarseFirstVisitsEveryColumnOnce) {
   }
 }
 
-TEST(SweepRunner, ColumnsArriveOnceWithTheLibrarysNumbers) {
+TEST(SweepRunner, EveryColumnIsSketchedThenSettledWithTheLibrarysNumbers) {
   EnsureApplication();
-  const TSweepJob job = Logistic(2.5, 4.0, 200);
-  const auto sample =
-      BifurcationSample(job.formula, job.sweep, job.x0, job.skip, job.keep, /*threads=*/1);
+  TSweepJob job = Logistic(2.5, 4.0, 200);
+  job.settle = ExplorerSettleRule(job.sweep, 1.0 / 600);
+  const auto sketch = BifurcationSample(job.formula, job.sweep, job.x0, job.sketchSkip,
+                                        job.sketchKeep, /*threads=*/1);
   for (int threads : {1, 2}) {
     SCOPED_TRACE(threads);
     TSweepRunner runner(threads);
     Collected got;
     Collect(runner, got);
+    int sketched = 0;
+    QObject::connect(&runner, &TSweepRunner::SketchFinished, [&] {
+      ++sketched;
+      // The first picture is complete before the last settled column arrives.
+      EXPECT_EQ(got.columns.size(), 200u);
+      EXPECT_EQ(got.finished, 0);
+    });
     runner.Start(job);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished == 1; }, 60000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(runner.Busy());
     EXPECT_EQ(got.finished, 1);
-    ASSERT_EQ(got.order.size(), 200u);
+    EXPECT_EQ(sketched, 1);
     ASSERT_EQ(got.columns.size(), 200u);
-    // One worker hands them over in the coarse-first order; several interleave their batches.
+    // One worker hands over the sketch in the coarse-first order, then the settled columns in it.
+    std::vector<int> twice = CoarseFirstOrder(200);
+    twice.insert(twice.end(), twice.begin(), twice.end());
     if (threads == 1) {
-      EXPECT_EQ(got.order, CoarseFirstOrder(200));
+      EXPECT_EQ(got.order, twice);
+    } else {
+      EXPECT_GE(got.order.size(), 200u);
     }
 
     TTBaum f("R*X*(1-X)");
     for (int c = 0; c < 200; ++c) {
-      EXPECT_EQ(got.columns[c].values, sample[c]) << c;
+      ASSERT_TRUE(got.columns[c].settled) << c;
       f.SetParam('R', SweepValue(job.sweep, c));
-      const TLyapunov l = Lyapunov(f, job.x0, job.lyapunovSkip, job.lyapunovSteps);
+      TSettledColumn settled = SettledColumn(f, job.x0, *job.settle);
+      if (settled.how == TSettled::Stopped) settled.values.clear();
+      EXPECT_EQ(got.columns[c].values, settled.values) << c;
+      // λ is the readout's, or averaged from where a longer transient of the column ended.
+      const int skip =
+          static_cast<int>(std::max<std::int64_t>(job.lyapunovSkip, settled.transient));
+      const TLyapunov l = Lyapunov(f, job.x0, skip, job.lyapunovSteps);
       EXPECT_EQ(got.columns[c].lyapunov.kind, l.kind) << c;
       if (l.kind == TLyapunovKind::Number) {
         EXPECT_EQ(got.columns[c].lyapunov.value, l.value) << c;
@@ -85,6 +103,9 @@ TEST(SweepRunner, ColumnsArriveOnceWithTheLibrarysNumbers) {
     // λ of the logistic map at r = 4 is ln 2 (the last column).
     EXPECT_NEAR(got.columns[199].lyapunov.value, std::log(2.0), 0.02);
   }
+  // The sketch is the library's fixed transient.
+  TTBaum f("R*X*(1-X)");
+  for (int c : {0, 77, 199}) EXPECT_EQ(ComputeSweepColumn(f, job, c).values, sketch[c]) << c;
 }
 
 TEST(SweepRunner, ANewSweepCancelsTheOldOne) {
@@ -94,6 +115,7 @@ TEST(SweepRunner, ANewSweepCancelsTheOldOne) {
   Collect(runner, got);
   TSweepJob old = Logistic(2.5, 4.0, 4000);
   old.skip = 5000;  // long enough to be cancelled half way
+  old.settle = ExplorerSettleRule(old.sweep, 1e-12);
   runner.Start(old);
   QTest::qWait(5);
   runner.Start(Logistic(1.5, 2.5, 64));
@@ -101,7 +123,7 @@ TEST(SweepRunner, ANewSweepCancelsTheOldOne) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished >= 1; }, 20000));
   QTest::qWait(50);  // anything the old sweep still sends would arrive now
   EXPECT_EQ(got.finished, 1);
-  EXPECT_EQ(got.order.size(), 64u);
+  EXPECT_EQ(got.columns.size(), 64u);
   // Below r = 3 every orbit settles on the fixed point 1 - 1/r: these are the new sweep's columns.
   for (const auto& [c, column] : got.columns) {
     const double r = 1.5 + c / 63.0;
@@ -117,4 +139,25 @@ TEST(SweepRunner, ANewSweepCancelsTheOldOne) {
   EXPECT_FALSE(runner.Busy());
   EXPECT_EQ(got.finished, 0);
   EXPECT_TRUE(got.order.empty());
+}
+
+TEST(SweepRunner, ANewSweepEndsTheOldOneInsideALongColumn) {
+  EnsureApplication();
+  TSweepRunner runner(1);
+  Collected got;
+  Collect(runner, got);
+  // At the doubling R = 1 + sqrt 6 the orbit never settles: each column runs to a cap of 10^7
+  // steps, far longer than this test waits.
+  TSweepJob old = Logistic(3.449489742783178 - 1e-12, 3.449489742783178 + 1e-12, 64);
+  old.settle = ExplorerSettleRule(old.sweep, 1e-15);
+  ASSERT_EQ(old.settle->cap, 10'000'000);
+  bool sketched = false;
+  QObject::connect(&runner, &TSweepRunner::SketchFinished, [&] { sketched = true; });
+  runner.Start(old);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sketched; }, 20000));
+  QTest::qWait(20);  // the one worker is inside the first settled column now
+  got = {};
+  runner.Start(Logistic(1.5, 2.5, 64));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished >= 1; }, 20000));
+  EXPECT_EQ(got.columns.size(), 64u);
 }

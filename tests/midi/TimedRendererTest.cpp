@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "FluidSynthOutput.h"
@@ -234,6 +235,35 @@ TEST(TimedMessageQueue, RefusesWhenFullAndHandsOverInOrder) {
     ASSERT_EQ(queue->Front()->message, i);
     queue->Pop();
   }
+  EXPECT_EQ(queue->Front(), nullptr);
+}
+
+// The sender and the audio thread at once, the ring wrapping many times: every message arrives
+// whole and in order (and the thread-sanitizer build checks the hand-over itself).
+TEST(TimedMessageQueue, HandsOverBetweenTwoThreadsWholeAndInOrder) {
+  auto queue = std::make_unique<TimedMessageQueue>();
+  constexpr std::uint32_t kCount = 50'000;
+  std::thread writer([&queue] {
+    for (std::uint32_t i = 0; i < kCount; ++i) {
+      while (!queue->Push({TimedMessage::ShortMsg, i, -static_cast<std::int64_t>(i)}))
+        std::this_thread::yield();
+    }
+  });
+  std::uint32_t received = 0;
+  bool whole = true;
+  while (received < kCount) {
+    const TimedMessage* front = queue->Front();
+    if (front == nullptr) {
+      std::this_thread::yield();
+      continue;
+    }
+    whole = whole && front->message == received &&
+            front->sentNs == -static_cast<std::int64_t>(received);
+    queue->Pop();
+    ++received;
+  }
+  writer.join();
+  EXPECT_TRUE(whole);
   EXPECT_EQ(queue->Front(), nullptr);
 }
 
