@@ -58,8 +58,8 @@ bool TLongSave::Step(std::size_t done, std::size_t total) {
     FDialog->show();
   }
   if (FDialog != nullptr && total > 0) {
-    FDialog->setValue(static_cast<int>(static_cast<double>(done) / static_cast<double>(total) *
-                                       kDialogSteps));
+    FDialog->setValue(
+        static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * kDialogSteps));
   }
   QCoreApplication::processEvents();
   FSinceAnswer.start();

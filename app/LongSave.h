@@ -6,7 +6,8 @@
 // Contract:
 // - One save at a time; while one is under way no run may start (the run would replace the lists
 //   or the record being written): the window asks Busy() first.
-// - A cancelled save leaves nothing: the writer, told to stop by its progress, removes what it wrote.
+// - A cancelled save leaves nothing: the writer, told to stop by its progress, removes what it
+// wrote.
 // - StopThen() is how the program ends during a save: the save is told to stop, and `then` runs
 //   once the writer has unwound and cleaned up, right after the pending message handling returns.
 #pragma once

@@ -28,7 +28,12 @@ QString SaveAtomically(const QString& path, const std::function<QString(QIODevic
   return {};
 }
 
+const QString kExportCancelled = QStringLiteral("cancelled");
+
 namespace {
+
+// Rows or points between two calls of an export's progress.
+constexpr std::size_t kProgressEvery = 8192;
 
 void AppendNumber(std::string& text, double value) {
   char digits[32];
@@ -41,13 +46,15 @@ void AppendNumber(std::string& text, double value) {
 }  // namespace
 
 QString WriteOrbitCsv(QIODevice& out, const TFloatPointlist& points1,
-                      const TFloatPointlist& points2, const TFloatPointlist& points3) {
+                      const TFloatPointlist& points2, const TFloatPointlist& points3,
+                      const TExportProgress& progress) {
   const TFloatPointlist* const lists[] = {&points1, &points2, &points3};
   std::size_t rows = 0;
   for (const TFloatPointlist* list : lists) rows = std::max(rows, list->Count());
   std::string text = "n,x1,x2,x3\n";
   constexpr std::size_t kChunk = 1 << 16;
   for (std::size_t i = 0; i < rows; ++i) {
+    if (progress && i % kProgressEvery == 0 && !progress(i, rows)) return kExportCancelled;
     // The three lists grow together; should one be shorter, its field stays empty.
     for (const TFloatPointlist* list : lists) {
       if (i < list->Count()) {
@@ -71,9 +78,11 @@ QString WriteOrbitCsv(QIODevice& out, const TFloatPointlist& points1,
 }
 
 QString SaveOrbitCsv(const QString& path, const TFloatPointlist& points1,
-                     const TFloatPointlist& points2, const TFloatPointlist& points3) {
-  return SaveAtomically(
-      path, [&](QIODevice& out) { return WriteOrbitCsv(out, points1, points2, points3); });
+                     const TFloatPointlist& points2, const TFloatPointlist& points3,
+                     const TExportProgress& progress) {
+  return SaveAtomically(path, [&](QIODevice& out) {
+    return WriteOrbitCsv(out, points1, points2, points3, progress);
+  });
 }
 
 QString SaveChartPng(const QString& path, const QImage& image) {
@@ -117,7 +126,7 @@ std::vector<QPolygonF> VisiblePolylines(const TFloatPointlist& list, const TWorl
 }
 
 QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                      std::optional<std::int32_t> markerStep) {
+                      std::optional<std::int32_t> markerStep, const TExportProgress& progress) {
   const QSize size = chart.size();
   const TWorldMapping& m = chart.Mapping();
   QSvgGenerator svg;
@@ -134,9 +143,26 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
   DrawAxes(painter, OrbitAxesLook(chart), m, size, texts);
   painter.setClipRect(chart.PlotArea());
   painter.setBrush(Qt::NoBrush);
+  std::vector<std::vector<QPolygonF>> lines;
+  std::size_t total = 0, drawn = 0;
   for (const TChartOrbit& orbit : orbits) {
-    painter.setPen(QPen(orbit.colour, 1));
-    for (const QPolygonF& line : VisiblePolylines(*orbit.points, m)) painter.drawPolyline(line);
+    lines.push_back(VisiblePolylines(*orbit.points, m));
+    for (const QPolygonF& line : lines.back()) total += static_cast<std::size_t>(line.size() - 1);
+  }
+  for (std::size_t k = 0; k < orbits.size(); ++k) {
+    painter.setPen(QPen(orbits[k].colour, 1));
+    for (const QPolygonF& line : lines[k]) {
+      // A whole series shown at once makes long lines: they go out in pieces that share their ends.
+      for (qsizetype first = 0; first + 1 < line.size(); first += kProgressEvery) {
+        if (progress && !progress(drawn, total)) {
+          painter.end();
+          return kExportCancelled;
+        }
+        const qsizetype count = std::min<qsizetype>(kProgressEvery + 1, line.size() - first);
+        painter.drawPolyline(line.constData() + first, static_cast<int>(count));
+        drawn += static_cast<std::size_t>(count - 1);
+      }
+    }
   }
   if (markerStep) {
     const double x = m.XToPixel(*markerStep);
@@ -153,7 +179,8 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
 }
 
 QString SaveChartSvg(const QString& path, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                     std::optional<std::int32_t> markerStep) {
-  return SaveAtomically(
-      path, [&](QIODevice& out) { return WriteChartSvg(out, chart, orbits, markerStep); });
+                     std::optional<std::int32_t> markerStep, const TExportProgress& progress) {
+  return SaveAtomically(path, [&](QIODevice& out) {
+    return WriteChartSvg(out, chart, orbits, markerStep, progress);
+  });
 }
