@@ -1,7 +1,7 @@
-// The chart's context menu and what its entries do: copy and save the picture, save the values
-// and the notes of the last run, mark where the notes part, play the orbits as three voices. The
-// two switches are remembered between program starts. It also keeps the notes of the last run and
-// watches each step for the parting, through the hooks the run calls.
+// The chart's context menu: copy and save the picture, save the values and the notes of the last
+// run, the remembered switches, and the entries other parts of the window add. The menu holds the
+// entries only; what they act on comes from its window (TChartMenuTarget), what a switch does from
+// whoever added it.
 #pragma once
 
 #include <QAction>
@@ -9,37 +9,60 @@
 #include <QMenu>
 #include <QObject>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
-#include "NoteLog.h"
-#include "PartingMarker.h"
+#include "MidiFile.h"  // TTimedMidiMessage
+#include "OrbitExport.h"
+#include "RunObserver.h"
 
-class TForm1;
-class TOrbitReadoutTip;
-class TPartingMarkerView;
+class TMathImage;
+class TFloatPointlist;
+
+// What the menu's entries act on.
+class TChartMenuTarget {
+ public:
+  virtual ~TChartMenuTarget() = default;
+  // The chart as shown, with the repaints a quick run holds back.
+  virtual QImage ChartPicture() = 0;
+  // The orbits the chart shows (those switched on), as a redraw draws them.
+  virtual std::vector<TChartOrbit> ShownOrbits() = 0;
+  virtual TPerOrbit<const TFloatPointlist*> OrbitLists() const = 0;
+  // The step the parting line shows, if it shows.
+  virtual std::optional<std::int32_t> MarkedStep() const = 0;
+  // The MIDI messages of the last run.
+  virtual const std::vector<TTimedMidiMessage>& RunMessages() const = 0;
+  virtual void ShowErrorBox(const QString& message) = 0;
+  // The menu covers the chart: the pointer is no longer over it.
+  virtual void PointerLeftChart() = 0;
+};
 
 class TChartMenu : public QObject {
   Q_OBJECT
 
  public:
-  explicit TChartMenu(TForm1& form);
-  ~TChartMenu() override;
+  TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& target);
 
-  // Fills `menu` with the entries, the built-in ones first, then those added below. A right-button
-  // press on the chart pops up a menu filled by this.
+  // Fills `menu` with the entries: the built-in ones, the switches, then those added below. A
+  // right-button press on the chart pops up a menu filled by this.
   void FillMenu(QMenu& menu);
   // Another part of the window adds entries of its own after the built-in ones.
   void AddMenuEntries(std::function<void(QMenu&)> addEntries);
+
+  // A checkable entry remembered between program starts in the user's settings under `key` (on
+  // Linux ~/.config/Quendra/Quendra.conf), shown after the earlier switches; off until the user
+  // switches it on. It starts checked as stored, without calling `toggled`: the caller takes the
+  // starting state from the action. Each later toggle stores the state, then calls `toggled`.
+  QAction* AddSwitch(const QString& text, const QString& key, std::function<void(bool)> toggled);
 
   QAction* CopyImageAction;
   QAction* SaveImageAction;
   QAction* SaveValuesAction;
   QAction* SaveNotesAction;
-  QAction* PartingAction;      // checkable
-  QAction* ThreeVoicesAction;  // checkable
+  QAction* PartingAction = nullptr;  // the window's switches, once added
+  QAction* ThreeVoicesAction = nullptr;
 
   // The desktop's save dialog: shown without holding up a run, it calls `chosen` with the path and
   // the chosen filter when the user accepts, and not at all otherwise. Tests put in their own.
@@ -53,35 +76,17 @@ class TChartMenu : public QObject {
   void SaveValuesTo(const QString& path);
   void SaveNotesTo(const QString& path);
 
-  // Hooks of the run. At the start of each run (nested ones too); the outermost starts the notes.
-  void RunStarted();
-  // The channel orbit 0, 1 or 2 plays on now.
-  std::uint8_t Channel(int orbit) const;
-  // After the note-ons of step n: which orbits sounded and the notes they played.
-  void StepSounded(std::int32_t n, const std::array<bool, 3>& sounding,
-                   const std::array<std::uint8_t, 3>& notes);
-
-  const TNoteLog& NoteLog() const { return FNoteLog; }
-  const TPartingMarker& Marker() const { return FMarker; }
-  TPartingMarkerView& MarkerView() { return *FMarkerView; }
-  TOrbitReadoutTip& Readout() { return *FReadout; }
-
  private:
   void PopUp(QPoint global);
-  QImage ChartAsShown();
   void AskPath(const QString& caption, const QString& fileName, const QString& filters,
                std::function<void(const QString&, const QString&)> save);
   void Report(const QString& path, const QString& failure);
-  void SetPartingShown(bool on);
-  void SetThreeVoices(bool on);
 
-  TForm1& FForm;
+  QWidget& FWindow;
+  TMathImage& FChart;
+  TChartMenuTarget& FTarget;
   SaveDialog FSaveDialog;
   QString FFolder;  // where the last file went
+  std::vector<QAction*> FSwitches;
   std::vector<std::function<void(QMenu&)>> FExtraEntries;
-  TNoteLog FNoteLog;
-  TPartingMarker FMarker;
-  TPartingMarkerView* FMarkerView;
-  TOrbitReadoutTip* FReadout;
-  bool FThreeVoices = false;
 };

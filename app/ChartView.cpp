@@ -28,9 +28,9 @@ void TForm1::RedrawChart() {
   Chart->ClearChart();
   DrawOrbitAxes(*Chart);
   for (int i = 0; i < kOrbits; ++i) {
-    if (!OrbitSwitch(*this, i).isChecked()) continue;
+    if (!OrbitOn(i)) continue;
     Chart->Pen().setColor(OrbitColour(i));
-    Chart->DrawPointPolyline(OrbitPoints(*this, i));
+    Chart->DrawPointPolyline(OrbitPoints(i));
   }
 }
 
@@ -51,7 +51,7 @@ void TForm1::ChartMouseLeave(TMathImage*) {
 }
 
 void TForm1::ChartMouseDown(TMathImage*, Qt::MouseButton, TShiftState, int x, int) {
-  DragStartX = Chart->PixelToWorldX(x);
+  FDragStartX = Chart->PixelToWorldX(x);
 }
 
 void TForm1::ChartMouseMove(TMathImage*, TShiftState shift, int x, int) {
@@ -60,14 +60,14 @@ void TForm1::ChartMouseMove(TMathImage*, TShiftState shift, int x, int) {
       !(shift.keys & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
   if (!leftAlone) return;
   Guarded(*this, [&] {
-    DragCurrentX = Chart->PixelToWorldX(x);
+    FDragCurrentX = Chart->PixelToWorldX(x);
     // The world x grabbed at the press stays under the pointer.
     const double x1 = Chart->d2WorldX1();
     const double xw = Chart->d2WorldXW();
     const double y1 = Chart->d2WorldY1();
     const double yw = Chart->d2WorldYW();
-    Chart->SetWorldRect((x1 - DragCurrentX) + DragStartX, y1,
-                        ((x1 + xw) - DragCurrentX) + DragStartX, y1 + yw);
+    Chart->SetWorldRect((x1 - FDragCurrentX) + FDragStartX, y1,
+                        ((x1 + xw) - FDragCurrentX) + FDragStartX, y1 + yw);
     RedrawChart();
   });
 }

@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include "ChartMenu.h"
 #include "Explorer.h"
 #include "Orbits.h"
 #include "QuendraForm.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "QuendraForm.h"
+#include "MathImage.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::optional<TOrbitReadout> ReadoutAt(double worldX, const TFloatPointlist& poi
   TOrbitReadout readout{static_cast<std::int32_t>(nearest), {}};
   const TFloatPointlist* const lists[] = {&points1, &points2, &points3};
   bool any = false;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     readout.values[i] = ValueAtStep(*lists[i], readout.n);
     any = any || readout.values[i].has_value();
   }
@@ -65,39 +65,43 @@ std::optional<TOrbitReadout> ReadoutAt(double worldX, const TFloatPointlist& poi
 QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale) {
   static const char* const names[] = {"1º", "2º", "3º"};
   QString text = QStringLiteral("n = %1").arg(readout.n);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     if (!readout.values[i]) continue;
     text += QStringLiteral("\n%1  %2")
                 .arg(QString::fromUtf8(names[i]),
                      locale.toString(*readout.values[i], 'g', QLocale::FloatingPointShortest));
+    if (readout.reset[i]) text += QStringLiteral("  ") + TOrbitReadoutTip::tr("reiniciado");
   }
   return text;
 }
 
-TOrbitReadoutTip::TOrbitReadoutTip(TForm1& form, QObject* parent) : QObject(parent), FForm(form) {
-  form.Chart->installEventFilter(this);
+TOrbitReadoutTip::TOrbitReadoutTip(TMathImage& chart, Lists lists, const QLocale& locale,
+                                   QObject* parent)
+    : QObject(parent), FChart(chart), FLists(std::move(lists)), FLocale(locale) {
+  chart.installEventFilter(this);
 }
 
 QString TOrbitReadoutTip::TextAt(QPoint pixel) const {
-  const TMathImage& chart = *FForm.Chart;
-  if (!chart.PlotArea().contains(pixel)) return {};
-  const auto readout =
-      ReadoutAt(chart.PixelToWorldX(pixel.x()), *FForm.Points1, *FForm.Points2, *FForm.Points3);
-  return readout ? ReadoutText(*readout, FForm.NumberLocale()) : QString();
+  if (!FChart.PlotArea().contains(pixel)) return {};
+  const TPerOrbit<const TFloatPointlist*> lists = FLists();
+  auto readout = ReadoutAt(FChart.PixelToWorldX(pixel.x()), *lists[0], *lists[1], *lists[2]);
+  if (!readout) return QString();
+  for (int i = 0; i < kOrbits && FResetAt; ++i) readout->reset[i] = FResetAt(i, readout->n);
+  return ReadoutText(*readout, FLocale);
 }
 
 void TOrbitReadoutTip::Show(QPoint pixel, QPoint global) {
   const QString text = TextAt(pixel);
   FShown = !text.isEmpty();
   if (FShown) {
-    QToolTip::showText(global, text, FForm.Chart);
+    QToolTip::showText(global, text, &FChart);
   } else {
     QToolTip::hideText();
   }
 }
 
 bool TOrbitReadoutTip::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != FForm.Chart) return false;
+  if (watched != &FChart) return false;
   switch (event->type()) {
     case QEvent::ToolTip: {
       const auto* help = static_cast<QHelpEvent*>(event);

@@ -9,15 +9,18 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "PointList.h"
+#include "RunObserver.h"
 
-class TForm1;
+class TMathImage;
 
 struct TOrbitReadout {
   std::int32_t n;
-  std::array<std::optional<double>, 3> values;  // nothing for an orbit whose list lacks step n
+  TPerOrbit<std::optional<double>> values;  // nothing for an orbit whose list lacks step n
+  TPerOrbit<bool> reset{};  // the orbits whose value the run replaced at step n, when marked
 };
 
 // The value a list holds for step n, the last one recorded where a nested run left it twice.
@@ -29,7 +32,7 @@ std::optional<TOrbitReadout> ReadoutAt(double worldX, const TFloatPointlist& poi
                                        const TFloatPointlist& points3);
 
 // "n = 12" and a line for each orbit that has a value, in the legend's order, with the locale's
-// decimal separator and as many digits as the value needs.
+// decimal separator and as many digits as the value needs, and "reiniciado" after a reset one.
 QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale);
 
 // Shows the readout as the chart's tooltip.
@@ -37,10 +40,16 @@ class TOrbitReadoutTip : public QObject {
   Q_OBJECT
 
  public:
-  TOrbitReadoutTip(TForm1& form, QObject* parent);
+  // The lists are asked for at each reading: a run replaces them.
+  using Lists = std::function<TPerOrbit<const TFloatPointlist*>()>;
+  TOrbitReadoutTip(TMathImage& chart, Lists lists, const QLocale& locale, QObject* parent);
 
   // The text for a point of the chart, in its pixels; empty when there is nothing to read.
   QString TextAt(QPoint pixel) const;
+
+  // Whether orbit i's value was replaced at step n, while the resets are marked; none by default.
+  using ResetQuery = std::function<bool(int i, std::int32_t n)>;
+  void SetResetQuery(ResetQuery query) { FResetAt = std::move(query); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +57,9 @@ class TOrbitReadoutTip : public QObject {
  private:
   void Show(QPoint pixel, QPoint global);
 
-  TForm1& FForm;
+  TMathImage& FChart;
+  Lists FLists;
+  QLocale FLocale;
   bool FShown = false;
+  ResetQuery FResetAt;
 };

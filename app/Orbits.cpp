@@ -1,28 +1,15 @@
 #include "Orbits.h"
 
-#include "QuendraForm.h"
-
-QCheckBox& OrbitSwitch(const TForm1& form, int i) {
-  QCheckBox* const switches[kOrbits] = {form.CheckBox1, form.CheckBox2, form.CheckBox3};
-  return *switches[i];
-}
-
-TFloatPointlist& OrbitPoints(TForm1& form, int i) {
-  TFloatPointlist* const lists[kOrbits] = {form.Points1.get(), form.Points2.get(),
-                                           form.Points3.get()};
-  return *lists[i];
-}
+#include "MathImage.h"
 
 const QColor& OrbitColour(int i) {
-  static const QColor* const colours[kOrbits] = {&TForm1::clNavy, &TForm1::clMaroon,
-                                                 &TForm1::clTeal};
-  return *colours[i];
+  // Navy, maroon, teal.
+  static const QColor colours[kOrbits] = {{0, 0, 128}, {128, 0, 0}, {0, 128, 128}};
+  return colours[i];
 }
 
 TAxesLook OrbitAxesLook(TMathImage& chart) {
-  return TAxesLook{QStringLiteral("n  "), QStringLiteral("x"), true,
-                   TForm1::clGray,        QColor(0, 0, 0),     false,
-                   chart.Font(),          chart.FontColor()};
+  return PlainAxesLook(QStringLiteral("n  "), QStringLiteral("x"), true, chart.Font());
 }
 
 void DrawOrbitAxes(TMathImage& chart) {

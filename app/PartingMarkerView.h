@@ -1,6 +1,7 @@
 // The parting step on the chart: a thin dashed vertical line across the plot area at that n,
 // labelled with it. It lies over the chart as a see-through child and is painted from the chart's
-// mapping whenever the chart is, so redraws, pans and the run's rescaling keep it in place.
+// mapping whenever the chart is, so redraws, pans and the run's rescaling keep it in place. While
+// shown ("Marcar onde se separan as notas"), it follows the recorder's marker step by step.
 #pragma once
 
 #include <QColor>
@@ -9,15 +10,26 @@
 #include <cstdint>
 #include <optional>
 
-class TMathImage;
+#include "RunObserver.h"
 
-class TPartingMarkerView : public QWidget {
+class TMathImage;
+class TPartingMarker;
+
+class TPartingMarkerView : public QWidget, public TRunObserver {
   Q_OBJECT
 
  public:
   static inline const QColor kColour{64, 64, 64};
 
-  explicit TPartingMarkerView(TMathImage& chart);
+  // `marker` is found by an observer told before this one (the run's recorder).
+  TPartingMarkerView(TMathImage& chart, const TPartingMarker& marker);
+
+  // Whether the line is wanted; on, it shows the marker's step at once.
+  void SetShown(bool on);
+  bool Shown() const { return FShown; }
+
+  void RunStarted(const TRunSetup& setup) override;
+  void RunStep(const TRunStepReport& step) override;
 
   // The step to mark; nothing hides the line.
   void SetStep(std::optional<std::int32_t> step);
@@ -31,5 +43,7 @@ class TPartingMarkerView : public QWidget {
 
  private:
   TMathImage& FChart;
+  const TPartingMarker& FMarker;
+  bool FShown = false;
   std::optional<std::int32_t> FStep;
 };

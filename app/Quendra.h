@@ -6,7 +6,7 @@
 #include "MidiPlatform.h"
 
 // Opens the MIDI output on `platform` before anything else and says on standard error which device
-// it opened or why none did, then runs the application with its one window until the window
+// it opened or why none did, then runs the application with its main window until that window
 // closes; the MIDI device is closed after the loop, before the window is destroyed. "&Saír" ends
 // the program from inside and never returns here.
 int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform);

@@ -16,12 +16,14 @@
 #include <exception>
 #include <new>
 
-#include "ChartMenu.h"
 #include "Explorer.h"
 #include "HelpText.h"
-#include "IterationRun.h"
 #include "MilliClock.h"
+#include "OrbitReadout.h"
 #include "Orbits.h"
+#include "PartingMarkerView.h"
+#include "ResetTicksView.h"
+#include "RunDefaults.h"
 #include "RunInputs.h"
 #include "SeparationWindow.h"
 
@@ -85,18 +87,48 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   CreateControls();
   SetTabOrder();
   FormCreate();
-  FChartMenu = new TChartMenu(*this);
+  CreateRunFollowers();
   InstallExplorerShortcut();
   InstallSeparationShortcut();
 }
 
+void TForm1::CreateRunFollowers() {
+  FChartMenu = new TChartMenu(*this, *Chart, *this);
+  FReadout = new TOrbitReadoutTip(
+      *Chart, [this] { return OrbitLists(); }, FNumberLocale, this);
+  FMarkerView = new TPartingMarkerView(*Chart, FRecorder.Marker());
+
+  FChartMenu->PartingAction = FChartMenu->AddSwitch(tr("Marcar onde se separan as notas"),
+                                                    QStringLiteral("chart/markParting"),
+                                                    [this](bool on) { FMarkerView->SetShown(on); });
+  FChartMenu->ThreeVoicesAction =
+      FChartMenu->AddSwitch(tr("Tres voces"), QStringLiteral("sound/threeVoices"),
+                            [this](bool on) { FVoices.SetThreeVoices(on); });
+  // The stored states, taken over without sending or showing anything.
+  FMarkerView->SetShown(FChartMenu->PartingAction->isChecked());
+  FVoices = TVoices(FChartMenu->ThreeVoicesAction->isChecked());
+
+  // The recorder first: it begins the note log before the voices send their set-up, and finds the
+  // parting step before the marker shows it.
+  FObservers.Add(FRecorder);
+  FObservers.Add(FVoices);
+  FObservers.Add(*FMarkerView);
+}
+
 TForm1::~TForm1() {
-  // The separation window looks at the follower, which goes with this body.
+  // The separation window and the reset ticks look at the follower, which goes with this body.
   delete FSeparationWindow;
   FSeparationWindow = nullptr;
-  // Before the lists go: the menu's MIDI listener and readout look at the window.
+  delete FResetTicks;
+  FResetTicks = nullptr;
+  if (FSeparationObserver) FObservers.Remove(*FSeparationObserver);
+  // Before the lists go: the readout and the menu look at the window.
+  delete FReadout;
+  FReadout = nullptr;
   delete FChartMenu;
   FChartMenu = nullptr;
+  // The marker view dies with the chart; it must no longer be told of runs.
+  if (FMarkerView != nullptr) FObservers.Remove(*FMarkerView);
   // The chart dies with the window after this body; it must no longer call back into it.
   if (Chart != nullptr) {
     Chart->OnMouseEnter = nullptr;
@@ -130,7 +162,7 @@ void TForm1::CreateControls() {
   TermEdit1->setFont(ArialPixels(21));
   // The stored text arrives while the control is loading, so it is compiled at its first check.
   TermEdit1->SetLoading(true);
-  TermEdit1->setText(QStringLiteral("3,83*x*(1-x)"));
+  TermEdit1->setText(QString::fromUtf8(kDefaultFormula));
   TermEdit1->SetLoading(false);
 
   auto makeCheckBox = [&](const char* name, int top, bool checked) {
@@ -167,17 +199,17 @@ void TForm1::CreateControls() {
   };
   // The stored starting values are written with the user's decimal separator, or they would not
   // convert back where the separator is a point.
-  const std::array<QString, 3> starts = DefaultStartingValues(FNumberLocale);
+  const std::array<QString, kOrbits> starts = DefaultStartingValues(FNumberLocale);
   Edit1 = makeEdit("Edit1", starts[0], 112, 329);
   Edit2 = makeEdit("Edit2", starts[1], 112, 353);
   Edit3 = makeEdit("Edit3", starts[2], 112, 377);
 
   Label6 = makeLabel("Label6", QStringLiteral("Duración do son (ms): "), 232, 337, 132, 16);
-  Edit6 = makeEdit("Edit6", QStringLiteral("240"), 384, 337);
+  Edit6 = makeEdit("Edit6", QString::number(kDefaultNoteLength), 384, 337);
   Label5 = makeLabel("Label5", QStringLiteral(" Número de Iteracións: "), 200, 361, 135, 16);
-  Edit5 = makeEdit("Edit5", QStringLiteral("500"), 232, 377);
+  Edit5 = makeEdit("Edit5", QString::number(kDefaultSteps), 232, 377);
   Label7 = makeLabel("Label7", QStringLiteral("Intervalo do son(semitons): "), 344, 361, 159, 16);
-  Edit7 = makeEdit("Edit7", QStringLiteral("24"), 384, 377);
+  Edit7 = makeEdit("Edit7", QString::number(kDefaultRange), 384, 377);
 
   auto makeButton = [&](const char* name, const QString& text, int top, bool bold) {
     auto* button = new QPushButton(text, this);
@@ -213,7 +245,7 @@ void TForm1::FormCreate() {
   TermEdit1->raise();
 
   Chart->Brush().setColor(clWhite);
-  Chart->FontColor() = clGray;
+  Chart->FontColor() = kAxesGrey;
   // The chart's own font keeps the platform's default size of 8 points, not the window's 13 pixels
   // that a child widget inherits.
   QFont& font = Chart->Font();
@@ -320,7 +352,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Button1Click() {
-  StopRequested = false;
+  FStopRequested = false;
   const TRunInputsResult read = ConvertRunInputs(
       FNumberLocale,
       {Edit1->text(), Edit2->text(), Edit3->text(), Edit5->text(), Edit6->text(), Edit7->text()});
@@ -328,6 +360,7 @@ void TForm1::Button1Click() {
     ShowErrorBox(read.error);
     return;
   }
+  if (FRunDepth == 0) FFormulaRejected = false;
   ++FRunDepth;
   // Whatever fails ends only this run; the window and any outer run go on.
   try {
@@ -348,7 +381,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  StopRequested = true;
+  FStopRequested = true;
 }
 
 void TForm1::Button3Click() {
@@ -403,4 +436,72 @@ void TForm1::ReleaseChartUpdates() {
   if (!FChartHeld) return;
   FChartHeld = false;
   Chart->setUpdatesEnabled(true);
+}
+
+QCheckBox& TForm1::OrbitSwitch(int i) const {
+  QCheckBox* const switches[kOrbits] = {CheckBox1, CheckBox2, CheckBox3};
+  return *switches[i];
+}
+
+TFloatPointlist& TForm1::OrbitPoints(int i) {
+  TFloatPointlist* const lists[kOrbits] = {Points1.get(), Points2.get(), Points3.get()};
+  return *lists[i];
+}
+
+TPerOrbit<const TFloatPointlist*> TForm1::OrbitLists() const {
+  return {Points1.get(), Points2.get(), Points3.get()};
+}
+
+QString TForm1::FormulaText() const {
+  return TermEdit1->text();
+}
+
+double TForm1::Evaluate(double x) {
+  // A formula that does not compile ends every run in progress: they all evaluate the same one,
+  // and each further evaluation would show its dialog again.
+  if (FFormulaRejected) throw TFormulaRejected{};
+  const double value = TermEdit1->Evaluate(x);
+  // The edit has shown its dialog for it by now (an empty text it never reports, and it ends
+  // nothing).
+  if (TermEdit1->Formula().Status() == TTBaum::SyntaxError && !TermEdit1->text().isEmpty()) {
+    FFormulaRejected = true;
+    throw TFormulaRejected{};
+  }
+  return value;
+}
+
+bool TForm1::OrbitOn(int orbit) const {
+  return OrbitSwitch(orbit).isChecked();
+}
+
+void TForm1::NewOrbitLists() {
+  // The old lists go only once all three new ones exist, so no field is ever left without one.
+  auto points1 = std::make_unique<TFloatPointlist>();
+  auto points2 = std::make_unique<TFloatPointlist>();
+  auto points3 = std::make_unique<TFloatPointlist>();
+  Points1 = std::move(points1);
+  Points2 = std::move(points2);
+  Points3 = std::move(points3);
+}
+
+QImage TForm1::ChartPicture() {
+  // A quick run holds the chart's repaints back to the screen's rate; the picture shows them all.
+  ReleaseChartUpdates();
+  return Chart->grab().toImage();
+}
+
+std::vector<TChartOrbit> TForm1::ShownOrbits() {
+  std::vector<TChartOrbit> orbits;
+  for (int i = 0; i < kOrbits; ++i) {
+    if (OrbitOn(i)) orbits.push_back({&OrbitPoints(i), OrbitColour(i)});
+  }
+  return orbits;
+}
+
+std::optional<std::int32_t> TForm1::MarkedStep() const {
+  return FMarkerView->Step();
+}
+
+const std::vector<TTimedMidiMessage>& TForm1::RunMessages() const {
+  return FRecorder.NoteLog().Messages();
 }

@@ -1,7 +1,10 @@
-// TForm1: the program's one window. It holds the formula, the three starting values with their
-// switches, the run's settings, the three buttons, the help text and the chart; a run of the
-// iteration happens inside the click of "Adiante!" and lets the window's messages through once per
-// step.
+// TForm1: the main window. It holds the formula, the three starting values with their switches,
+// the run's settings, the three buttons, the help text and the chart; a run of the iteration
+// happens inside the click of "Adiante!" and lets the window's messages through once per step.
+//
+// The window wires the parts that follow a run (RunObserver.h): the recorder of its messages, the
+// voices, the parting marker, and whatever registers with Observers(). The chart's context menu
+// (ChartMenu.h) holds the entries; the window tells it what they act on.
 #pragma once
 
 #include <QCheckBox>
@@ -17,26 +20,30 @@
 #include <functional>
 #include <memory>
 
+#include "ChartMenu.h"
+#include "IterationRun.h"
 #include "MathImage.h"
 #include "ResetRandom.h"
+#include "RunObserver.h"
+#include "RunRecorder.h"
 #include "TermEdit.h"
+#include "ThreeVoices.h"
 
-class TChartMenu;
 class TExplorer;
+class TOrbitReadoutTip;
+class TPartingMarkerView;
+class QAction;
+class TResetTicksView;
 class TSeparationFollower;
 class TSeparationWindow;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   Q_OBJECT
 
  public:
-  // Fixed colours of the orbits and the legend.
-  static inline const QColor clNavy{0, 0, 128};
-  static inline const QColor clMaroon{128, 0, 0};
-  static inline const QColor clTeal{0, 128, 128};
+  // Fixed colours of the help text and the legend; the orbits' own are OrbitColour (Orbits.h).
   static inline const QColor clGreen{0, 128, 0};
   static inline const QColor clWhite{255, 255, 255};
-  static inline const QColor clGray{128, 128, 128};
 
   // `numberLocale` gives the decimal separator of the starting values, the user's by default.
   explicit TForm1(const QLocale& numberLocale = QLocale::system(), QWidget* parent = nullptr);
@@ -64,14 +71,11 @@ class TForm1 : public QWidget {
   QPushButton* Button2;
   QPushButton* Button3;
 
-  // The window's own fields. A run replaces the point lists but never leaves one missing.
-  bool StopRequested = false;
+  // The chart and the orbits' point lists. A run replaces the lists but never leaves one missing.
   TMathImage* Chart = nullptr;
   std::unique_ptr<TFloatPointlist> Points1;
   std::unique_ptr<TFloatPointlist> Points2;
   std::unique_ptr<TFloatPointlist> Points3;
-  double DragStartX = 0;
-  double DragCurrentX = 0;
 
   // The window's own handlers (QuendraForm.cpp); the run itself is RunIterations (IterationRun.h).
   void FormCreate();
@@ -88,33 +92,45 @@ class TForm1 : public QWidget {
   void ChartMouseMove(TMathImage* sender, TShiftState shift, int x, int y);
   void ChartResize(TMathImage* sender);
   void RedrawChart();
+  // The world x grabbed by the last press on the chart, and where the pointer dragged it since.
+  double DragStartX() const { return FDragStartX; }
+  double DragCurrentX() const { return FDragCurrentX; }
+
+  // Orbit i (from 0): its check box and its current point list.
+  QCheckBox& OrbitSwitch(int i) const;
+  TFloatPointlist& OrbitPoints(int i) override;
 
   // The standard error box: error icon, the application's title as caption, the message with a
   // full stop added. Tests put in their own box.
   using ErrorBox = std::function<void(const QString& caption, const QString& message)>;
   void SetErrorBox(ErrorBox box);
-  void ShowErrorBox(const QString& message);
+  void ShowErrorBox(const QString& message) override;
 
   // The millisecond counter the note wait spins on; tests put in their own.
   using MilliClock = std::function<std::uint32_t()>;
   void SetClock(MilliClock clock);
-  std::uint32_t ReadClock() const { return FClock(); }
+  std::uint32_t ReadClock() const override { return FClock(); }
 
   // The run's random reset values; their state lasts as long as the window.
-  TResetRandom& ResetRandom() { return FResetRandom; }
+  TResetRandom& ResetRandom() override { return FResetRandom; }
 
   const QLocale& NumberLocale() const { return FNumberLocale; }
 
-  // The chart's context menu, the parting marker, the readout and the notes of the last run.
-  TChartMenu& ChartMenu() { return *FChartMenu; }
-
   // How many runs are in progress (nested runs count each).
-  int RunDepth() const { return FRunDepth; }
+  int RunDepth() const override { return FRunDepth; }
+  // "Para!" was pressed during the current run.
+  bool StopRequested() const override { return FStopRequested; }
 
-  // With no note wait the steps come faster than a screen refreshes: the chart's repaints are then
-  // let through at the screen's rate, and all at once when a run ends.
-  void PaceChartUpdates(bool fastSteps);
-  void ReleaseChartUpdates();
+  // The parts that follow each run. Another one registers with Observers() and removes itself
+  // before it goes; it is told after these.
+  TRunObservers& Observers() override { return FObservers; }
+  const TRunRecorder& Recorder() const { return FRecorder; }
+  const TVoices& Voices() const override { return FVoices; }
+  TPartingMarkerView& MarkerView() { return *FMarkerView; }
+
+  // The chart's context menu and the readout under the pointer.
+  TChartMenu& ChartMenu() { return *FChartMenu; }
+  TOrbitReadoutTip& Readout() { return *FReadout; }
 
  public slots:
   // Opens the explorer window (bifurcation diagram, λ and cobweb of the formula's parameter), or
@@ -133,6 +149,9 @@ class TForm1 : public QWidget {
   TSeparationWindow* SeparationWindow() const { return FSeparationWindow; }  // nullptr until opened
   // Follows every run for the separation window, open or not.
   TSeparationFollower& SeparationFollower() { return *FSeparation; }
+  // The chart menu's switch "Marcar os reinicios" (remembered), and the ticks it shows.
+  QAction* MarkResetsAction() const { return FMarkResetsAction; }
+  TResetTicksView* ResetTicks() const { return FResetTicks; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -146,15 +165,44 @@ class TForm1 : public QWidget {
   void FitOuterSize();
   void LayoutTopAligned();
   void WireChartEvents();
+  void CreateRunFollowers();
   void InstallExplorerShortcut();
   void InstallSeparationShortcut();
+
+  // What a run needs of the window (IterationRun.h).
+  QString FormulaText() const override;
+  double Evaluate(double x) override;
+  bool OrbitOn(int orbit) const override;
+  void NewOrbitLists() override;
+  TMathImage& ChartImage() override { return *Chart; }
+  // With no note wait the steps come faster than a screen refreshes: the chart's repaints are then
+  // let through at the screen's rate, and all at once when a run ends.
+  void PaceChartUpdates(bool fastSteps) override;
+  void ReleaseChartUpdates();
+
+  // What the chart's menu acts on (ChartMenu.h).
+  QImage ChartPicture() override;
+  std::vector<TChartOrbit> ShownOrbits() override;
+  TPerOrbit<const TFloatPointlist*> OrbitLists() const override;
+  std::optional<std::int32_t> MarkedStep() const override;
+  const std::vector<TTimedMidiMessage>& RunMessages() const override;
+  void PointerLeftChart() override { ChartMouseLeave(Chart); }
 
   QLocale FNumberLocale;
   ErrorBox FErrorBox;
   MilliClock FClock;
   TResetRandom FResetRandom;
   int FRunDepth = 0;
-  TChartMenu* FChartMenu = nullptr;  // a child of the window
+  bool FStopRequested = false;
+  bool FFormulaRejected = false;  // in the runs in progress
+  double FDragStartX = 0;
+  double FDragCurrentX = 0;
+  TRunObservers FObservers;
+  TRunRecorder FRecorder;
+  TVoices FVoices;
+  TPartingMarkerView* FMarkerView = nullptr;  // a child of the chart
+  TChartMenu* FChartMenu = nullptr;           // a child of the window
+  TOrbitReadoutTip* FReadout = nullptr;       // a child of the window
   bool FQuitRequested = false;
   bool FHandCursor = false;
   // The window manager's frame that the client size was last fitted to, and that client size.
@@ -164,5 +212,8 @@ class TForm1 : public QWidget {
   std::chrono::steady_clock::time_point FChartShownAt{};
   TExplorer* FExplorer = nullptr;  // a window of its own, owned by this one
   std::unique_ptr<TSeparationFollower> FSeparation;
-  TSeparationWindow* FSeparationWindow = nullptr;  // a window of its own, owned by this one
+  std::unique_ptr<TRunObserver> FSeparationObserver;  // tells the follower of each run
+  TSeparationWindow* FSeparationWindow = nullptr;     // a window of its own, owned by this one
+  TResetTicksView* FResetTicks = nullptr;             // a child of the chart
+  QAction* FMarkResetsAction = nullptr;
 };

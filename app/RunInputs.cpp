@@ -1,5 +1,7 @@
 #include "RunInputs.h"
 
+#include "RunDefaults.h"
+
 namespace {
 
 QLocale StrictNumbers(QLocale locale) {
@@ -13,10 +15,9 @@ TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts)
   const QLocale numbers = StrictNumbers(locale);
   TRunInputsResult result;
   TRunInputs in;
-  double* const starts[] = {&in.x1, &in.x2, &in.x3};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     bool ok = false;
-    *starts[i] = numbers.toDouble(texts[i], &ok);
+    in.starts[i] = numbers.toDouble(texts[i], &ok);
     if (!ok) {
       result.error = QStringLiteral("'%1' is not a valid floating point value").arg(texts[i]);
       return result;
@@ -25,9 +26,9 @@ TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts)
   std::int32_t* const wholes[] = {&in.steps, &in.length, &in.range};
   for (int i = 0; i < 3; ++i) {
     bool ok = false;
-    *wholes[i] = numbers.toInt(texts[3 + i], &ok);
+    *wholes[i] = numbers.toInt(texts[kOrbits + i], &ok);
     if (!ok) {
-      result.error = QStringLiteral("'%1' is not a valid integer value").arg(texts[3 + i]);
+      result.error = QStringLiteral("'%1' is not a valid integer value").arg(texts[kOrbits + i]);
       return result;
     }
   }
@@ -35,9 +36,9 @@ TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts)
   return result;
 }
 
-std::array<QString, 3> DefaultStartingValues(const QLocale& locale) {
-  const QString separator = locale.decimalPoint();
-  return {QStringLiteral("0") + separator + QStringLiteral("4"),
-          QStringLiteral("0") + separator + QStringLiteral("4000001"),
-          QStringLiteral("0") + separator + QStringLiteral("4000002")};
+std::array<QString, kOrbits> DefaultStartingValues(const QLocale& locale) {
+  std::array<QString, kOrbits> texts;
+  for (int i = 0; i < kOrbits; ++i)
+    texts[i] = QStringLiteral("0") + locale.decimalPoint() + QLatin1String(kDefaultStartDigits[i]);
+  return texts;
 }

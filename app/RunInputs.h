@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "Orbits.h"
+
 struct TRunInputs {
-  double x1 = 0, x2 = 0, x3 = 0;  // starting values of orbits 1, 2, 3
-  std::int32_t steps = 0;         // N
-  std::int32_t length = 0;        // note length in milliseconds
-  std::int32_t range = 0;         // note range in semitones
+  std::array<double, kOrbits> starts{};  // starting values of orbits 1, 2, 3
+  std::int32_t steps = 0;                // N
+  std::int32_t length = 0;               // note length in milliseconds
+  std::int32_t range = 0;                // note range in semitones
 };
 
 // The texts of Edit1, Edit2, Edit3, Edit5, Edit6, Edit7, in the order they are converted.
@@ -26,6 +28,6 @@ struct TRunInputsResult {
 // the other three are whole decimal numbers that fit 32 bits.
 TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts);
 
-// "0<separator>4" and its two neighbours, the window's stored starting values in the locale's
-// writing.
-std::array<QString, 3> DefaultStartingValues(const QLocale& locale);
+// The window's stored starting values (RunDefaults.h) in the locale's writing: "0", the decimal
+// separator, the digits.
+std::array<QString, kOrbits> DefaultStartingValues(const QLocale& locale);

@@ -12,3 +12,16 @@ void SendThreeVoices() {
 void SendSingleVoice() {
   ControlChange(0, kPanController, 64);
 }
+
+void TVoices::SetThreeVoices(bool on) {
+  FThreeVoices = on;
+  if (on) {
+    SendThreeVoices();
+  } else {
+    SendSingleVoice();
+  }
+}
+
+void TVoices::RunStarted(const TRunSetup&) {
+  if (FThreeVoices) SendThreeVoices();
+}

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "RunObserver.h"
+
 struct TVoice {
   std::uint8_t channel;
   std::uint8_t program;  // General MIDI, counted from 0
@@ -13,7 +15,7 @@ struct TVoice {
 
 // Orbit 1 a piano on the left, orbit 2 a flute in the centre, orbit 3 a trumpet on the right: a
 // struck, a blown and a brass sound that are easy to tell apart.
-inline constexpr std::array<TVoice, 3> kThreeVoices{{{0, 0, 0}, {1, 73, 64}, {2, 56, 127}}};
+inline constexpr std::array<TVoice, kOrbits> kThreeVoices{{{0, 0, 0}, {1, 73, 64}, {2, 56, 127}}};
 inline constexpr std::uint8_t kPanController = 10;
 
 // The channel of orbit 0, 1 or 2.
@@ -27,3 +29,21 @@ void SendThreeVoices();
 // Puts channel 0 back in the middle, where a single voice is heard; its program is the piano of
 // orbit 1, the General MIDI default.
 void SendSingleVoice();
+
+// The run's voices: the setting of "Tres voces" and the channel each orbit plays on. A run reads
+// the channels once a step, so that each note-off goes to the channel of its note-on.
+class TVoices : public TRunObserver {
+ public:
+  explicit TVoices(bool threeVoices = false) : FThreeVoices(threeVoices) {}
+
+  bool ThreeVoices() const { return FThreeVoices; }
+  // Switched during a run (or before one), the channels are set up at once.
+  void SetThreeVoices(bool on);
+  std::uint8_t Channel(int orbit) const { return OrbitChannel(orbit, FThreeVoices); }
+
+  // Every run starts with its channels set up, whatever a synthesizer did meanwhile.
+  void RunStarted(const TRunSetup& setup) override;
+
+ private:
+  bool FThreeVoices;
+};

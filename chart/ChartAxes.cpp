@@ -213,3 +213,8 @@ void DrawAxes(QPainter& p, const TAxesLook& look, const TWorldMapping& m, QSize 
     }
   }
 }
+
+TAxesLook PlainAxesLook(const QString& xLabel, const QString& yLabel, bool zeroLines,
+                        const QFont& font) {
+  return TAxesLook{xLabel, yLabel, zeroLines, kAxesGrey, QColor(0, 0, 0), false, font, kAxesGrey};
+}

@@ -23,6 +23,12 @@ struct TAxesLook {
   QColor fontColor;
 };
 
+// The program's axes: grey axes, tick numbers and labels, black zero lines, no arrows. The chart of
+// a run, its saved picture and the explorer's plots all look like this.
+inline const QColor kAxesGrey{128, 128, 128};
+TAxesLook PlainAxesLook(const QString& xLabel, const QString& yLabel, bool zeroLines,
+                        const QFont& font);
+
 struct TChartMargins {
   int left = 0, top = 0, right = 0, bottom = 0;
 };

@@ -24,14 +24,17 @@ class TResetRandom {
 
 // The run's reset rule, applied to each orbit's value in turn before it is iterated: a value above
 // 1 is replaced by the next random hundredth; 1 itself and negative values are kept.
+inline bool NeedsReset(double x) {
+  return x > 1.0;
+}
 inline double ResetAboveOne(double x, TResetRandom& random) {
-  return x > 1.0 ? random.NextValue() : x;
+  return NeedsReset(x) ? random.NextValue() : x;
 }
 
 // The same rule on `x` in place, telling which hundredth k replaced it (x is then k / 100), for
 // what follows the run with numbers of its own (the precision shadow takes k / 100 exactly).
 inline std::optional<int> ResetAboveOneDrawn(double& x, TResetRandom& random) {
-  if (!(x > 1.0)) return std::nullopt;
+  if (!NeedsReset(x)) return std::nullopt;
   const int k = random.NextHundredth();
   x = k / 100.0;
   return k;

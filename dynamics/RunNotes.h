@@ -21,8 +21,9 @@ struct TRunNotes {
   std::string message;  // then the run's error text, "Invalid floating point operation"
 };
 
-// The run of the window with one orbit per start value (one to three), every orbit switched on:
-// step by step the reset rule on each orbit in turn, then f on each, then the note-ons of all
+// The run of the window with one orbit per start value (one to three), the orbits whose `sounding`
+// entry is false iterated (and reset) alongside but not played; an empty `sounding` plays them all.
+// Step by step the reset rule on each orbit in turn, then f on each, then the note-ons of all
 // orbits, the note length, and their note-offs. The first `skip` steps are iterated alike but not
 // played. A step n (1-based among the played ones) sounds from (n - 1) * length to n * length ms; a
 // length of 0 or below means no wait, so its notes start and end at once. f's faults do not stop
@@ -30,4 +31,5 @@ struct TRunNotes {
 // be rounded ends the run as the window does: the notes already switched on in that step are
 // switched off at once. The caller keeps steps * length within 32 bits of milliseconds.
 TRunNotes RunNotes(TTBaum& f, const std::vector<double>& x0, int skip, int steps,
-                   std::int32_t length, std::int32_t range, TResetRandom& random);
+                   std::int32_t length, std::int32_t range, TResetRandom& random,
+                   const std::vector<bool>& sounding = {});

@@ -10,9 +10,10 @@
 
 #include "Lyapunov.h"
 #include "MathEdit.h"
+#include "RunDefaults.h"
 #include "Separation.h"
 
-inline constexpr int kRunOrbits = 3;
+inline constexpr int kRunOrbits = kOrbits;
 using TOrbitMask = std::array<bool, kRunOrbits>;
 inline constexpr TOrbitMask kAllOrbits = {true, true, true};
 

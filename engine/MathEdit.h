@@ -71,6 +71,20 @@ namespace quendra {
 class TProgram;
 }
 
+// The parameter letters a user may set, in the order of their values; E, after them, is Euler's
+// number and cannot be set.
+inline constexpr std::string_view kParamLetters = "ABCDPQRSTUVW";
+inline constexpr char kEulerLetter = 'E';
+// "A B C D P Q R S T U V W", for telling users which letters they may set.
+inline std::string SpacedParamLetters() {
+  std::string text;
+  for (const char letter : kParamLetters) {
+    if (!text.empty()) text += ' ';
+    text += letter;
+  }
+  return text;
+}
+
 // Where a constant leaf of a tree was written: the bytes [Begin, Begin + Length) of the formula's
 // Source(), a number as typed (comma or point, blanks inside it kept) or PI. For arithmetic that
 // wants a number as written (0,3 is 3/10) rather than the double nearest it.
@@ -143,7 +157,7 @@ class TTBaum {
   const std::string Brackets = "()[]{}";
   // 1-based, in the order the compiler tries them; taken from the table of functions.
   const std::array<std::string, kFunctionNumbers + 1> FuncNames;
-  const std::string ParamLetters = "ABCDPQRSTUVWE";
+  const std::string ParamLetters = std::string(kParamLetters) + kEulerLetter;
 
  private:
   std::array<double, 14> FParamValues{};

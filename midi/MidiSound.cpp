@@ -8,7 +8,7 @@
 
 namespace {
 
-// The module's state, the program's only global state. Plain values with no destructors, so the
+// The module's state: one output for the whole program. Plain values with no destructors, so the
 // end-of-program work below never meets an already destroyed object, whatever order the runtime
 // tears down in; the platform is deleted by the shut-down itself.
 MidiPlatform* platform = nullptr;

@@ -1,6 +1,7 @@
 // MidiSound: the program's one MIDI output. Start-up opens the first device with voices and resets
-// it; NoteOn and NoteOff send short messages with running status; shut-down closes the device.
-// Without a device both operations do nothing. No Qt.
+// it; NoteOn, NoteOff, ProgramChange and ControlChange send short messages with running status;
+// shut-down closes the device. Without a device the four send nothing (a listener still hears
+// them). No Qt.
 #pragma once
 
 #include <cstdint>

@@ -29,6 +29,7 @@
 #include "MidiStatus.h"
 #include "NoteNumber.h"
 #include "Orbit.h"
+#include "RunDefaults.h"
 #include "RunNotes.h"
 #include "Shadow.h"
 
@@ -38,7 +39,7 @@ constexpr int kCompileError = 1;
 constexpr int kWriteError = 1;  // also out of memory, or standard output refused
 constexpr int kUsageError = 2;
 
-const char* const kUsage =
+const std::string kUsage =
     "usage:\n"
     "  quendra-map orbit       [COMMON] [--shadow] [--bits B] FORMULA X0 [X0 ...]\n"
     "  quendra-map lyapunov    [COMMON] [--sweep L=FROM:TO:COUNT] FORMULA X0\n"
@@ -50,10 +51,8 @@ const char* const kUsage =
     "[X0 [X0]]\n"
     "COMMON: --param L=V (repeatable)  --skip K  --steps N  --deg\n"
     "        and for orbit, lyapunov, period, bifurcation: --header  --digits D\n"
-    "L is a parameter letter of the formula: A B C D P Q R S T U V W.\n";
-
-// The parameter letters a user may set; E stays Euler's number.
-constexpr std::string_view kParamLetters = "ABCDPQRSTUVW";
+    "L is a parameter letter of the formula: " +
+    SpacedParamLetters() + ".\n";
 
 struct TCommon {
   std::vector<std::string> params;  // L=V
@@ -358,7 +357,7 @@ std::string PeriodDescription(const TAnalysisSettings& d) {
 }
 
 int UsageError(const std::string& problem) {
-  std::fprintf(stderr, "quendra-map: %s\n%s", problem.c_str(), kUsage);
+  std::fprintf(stderr, "quendra-map: %s\n%s", problem.c_str(), kUsage.c_str());
   return kUsageError;
 }
 
@@ -417,8 +416,8 @@ int main(int argc, char** argv) {
   addBits(*shadowCommand);
   CLI::App* notesCommand = app.add_subcommand(
       "notes", "the notes the window's run plays with every orbit on, as a MIDI file");
-  AddCommon(*notesCommand, notes, 0, 500, 3, false);
-  std::int32_t length = 240, range = 24;
+  AddCommon(*notesCommand, notes, 0, kDefaultSteps, kOrbits, false);
+  std::int32_t length = kDefaultNoteLength, range = kDefaultRange;
   std::string midiPath;
   notesCommand->add_option("--length", length, "note length in ms")->capture_default_str();
   notesCommand->add_option("--range", range, "note range in semitones")->capture_default_str();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "PlotFrame.h"
+#include "PlotMarker.h"
 
 namespace {
 
@@ -162,11 +163,7 @@ void TBifurcationView::paintEvent(QPaintEvent*) {
   }
   painter.drawImage(m.PlotLeft(), m.PlotTop(), FDots);
 
-  if (FMarker >= FSweep.from && FMarker <= FSweep.to) {
-    const double x = m.XToPixel(FMarker);
-    painter.setPen(QPen(QColor(200, 0, 0), 1));
-    painter.drawLine(QPointF(x, m.PlotTop()), QPointF(x, m.PlotBottom()));
-  }
+  PaintPlotMarker(painter, m, FMarker, QPen(kMarkerColour, 1));
   if (FDragging) {
     painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
     painter.setBrush(QColor(0, 0, 160, 30));

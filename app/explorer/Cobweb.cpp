@@ -22,7 +22,7 @@ std::optional<double> Step(TTBaum& f, double x) {
 
 }  // namespace
 
-TCobweb MakeCobweb(TTBaum& f, const std::array<std::optional<double>, 3>& starts, int steps,
+TCobweb MakeCobweb(TTBaum& f, const std::array<std::optional<double>, kOrbits>& starts, int steps,
                    int samples) {
   TCobweb web;
   double lo = 0, hi = 1;

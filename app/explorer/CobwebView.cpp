@@ -7,7 +7,7 @@
 
 #include "PlotFrame.h"
 
-TCobwebView::TCobwebView(const std::array<QColor, 3>& colours, QWidget* parent)
+TCobwebView::TCobwebView(const std::array<QColor, kOrbits>& colours, QWidget* parent)
     : QWidget(parent), FColours(colours) {
   setMinimumSize(200, 200);
 }

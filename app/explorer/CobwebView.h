@@ -8,12 +8,13 @@
 
 #include "ChartAxes.h"
 #include "Cobweb.h"
+#include "RunDefaults.h"  // kOrbits
 
 class TCobwebView : public QWidget {
   Q_OBJECT
 
  public:
-  TCobwebView(const std::array<QColor, 3>& colours, QWidget* parent = nullptr);
+  TCobwebView(const std::array<QColor, kOrbits>& colours, QWidget* parent = nullptr);
 
   void SetCobweb(TCobweb cobweb);
   const TCobweb& Cobweb() const { return FCobweb; }
@@ -22,7 +23,7 @@ class TCobwebView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::array<QColor, 3> FColours;
+  std::array<QColor, kOrbits> FColours;
   TCobweb FCobweb;
   TAxesTextCache FTexts;
 };

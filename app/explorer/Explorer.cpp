@@ -9,6 +9,7 @@
 
 #include "ParamLetters.h"
 #include "Readout.h"
+#include "RunDefaults.h"
 #include "ZoomLimit.h"
 
 namespace {
@@ -67,12 +68,12 @@ void TExplorer::BuildControls() {
   FBackButton = new QPushButton(tr("Atrás"), this);
   FBackButton->setEnabled(false);
 
-  FHint =
-      new QLabel(tr("A fórmula non ten ningún parámetro. Escriba unha letra (A B C D P Q R S T U "
-                    "V W) no canto dun número, por exemplo «%1» no canto de «%2».")
-                     .arg(QLatin1String(kExample), QStringLiteral("3") + FIn.locale.decimalPoint() +
-                                                       QStringLiteral("83*x*(1-x)")),
-                 this);
+  FHint = new QLabel(tr("A fórmula non ten ningún parámetro. Escriba unha letra (%1) no canto dun "
+                        "número, por exemplo «%2» no canto de «%3».")
+                         .arg(QString::fromStdString(SpacedParamLetters()), QLatin1String(kExample),
+                              QString::fromUtf8(kDefaultFormula)
+                                  .replace(QLatin1Char(','), FIn.locale.decimalPoint())),
+                     this);
   FHint->setWordWrap(true);
   FStaleNote =
       new QLabel(tr("A fórmula non compila: os diagramas son os da última que compilou."), this);
@@ -151,8 +152,8 @@ QString TExplorer::Number(double value) const {
   return FIn.locale.toString(value, 'g', 8);
 }
 
-std::array<std::optional<double>, 3> TExplorer::Starts() const {
-  std::array<std::optional<double>, 3> starts;
+std::array<std::optional<double>, kOrbits> TExplorer::Starts() const {
+  std::array<std::optional<double>, kOrbits> starts;
   for (std::size_t i = 0; i < starts.size(); ++i) {
     bool ok = false;
     const double v = FIn.locale.toDouble(FIn.starts[i]->text().trimmed(), &ok);

@@ -21,16 +21,17 @@
 #include "CobwebView.h"
 #include "LyapunovView.h"
 #include "MathEdit.h"
+#include "RunDefaults.h"  // kOrbits
 #include "SweepRange.h"
 #include "SweepRunner.h"
 #include "TermEdit.h"
 
 // What the explorer reads of the main window.
 struct TExplorerInputs {
-  TTermEdit* formula = nullptr;        // its text is followed; its parameters are set
-  std::array<QLineEdit*, 3> starts{};  // the three starting values
-  std::array<QColor, 3> colours;       // the three orbits' colours
-  QLocale locale;                      // the decimal separator of the values
+  TTermEdit* formula = nullptr;              // its text is followed; its parameters are set
+  std::array<QLineEdit*, kOrbits> starts{};  // the three starting values
+  std::array<QColor, kOrbits> colours;       // the three orbits' colours
+  QLocale locale;                            // the decimal separator of the values
 };
 
 class TExplorer : public QWidget {
@@ -104,7 +105,7 @@ class TExplorer : public QWidget {
   void ValueTyped();
   void RangeTyped();
   void SliderMoved(int position);
-  std::array<std::optional<double>, 3> Starts() const;
+  std::array<std::optional<double>, kOrbits> Starts() const;
   double FirstStart() const;
   TFormulaSource FormulaSource() const;
   void SyncLocalParams();

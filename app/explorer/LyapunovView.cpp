@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "PlotFrame.h"
+#include "PlotMarker.h"
 
 namespace {
 
@@ -106,9 +107,5 @@ void TLyapunovView::paintEvent(QPaintEvent*) {
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(curve);
 
-  if (FMarker >= FSweep.from && FMarker <= FSweep.to) {
-    const double x = m.XToPixel(FMarker);
-    painter.setPen(QPen(QColor(200, 0, 0), 1));
-    painter.drawLine(QPointF(x, m.PlotTop()), QPointF(x, m.PlotBottom()));
-  }
+  PaintPlotMarker(painter, m, FMarker, QPen(kMarkerColour, 1));
 }

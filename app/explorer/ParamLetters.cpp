@@ -3,12 +3,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-constexpr char kEuler = 'E';
-
-}  // namespace
-
 std::string UsedParamLetters(const TTBaum& formula) {
   if (formula.Status() != TTBaum::Ready && formula.Status() != TTBaum::EvalError) return {};
   std::vector<bool> used(formula.ParamLetters.size() + 1, false);
@@ -28,7 +22,7 @@ std::string UsedParamLetters(const TTBaum& formula) {
   std::string letters;
   for (std::size_t n = 1; n < used.size(); ++n) {
     const char letter = formula.ParamLetters[n - 1];
-    if (used[n] && letter != kEuler) letters += letter;
+    if (used[n] && letter != kEulerLetter) letters += letter;
   }
   return letters;
 }

@@ -27,14 +27,6 @@ void DrawPlotFrame(QPainter& painter, const TWorldMapping& mapping, QSize size,
                    const QString& xLabel, const QString& yLabel, bool zeroLines,
                    TAxesTextCache& texts) {
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-  TAxesLook look;
-  look.xLabel = xLabel;
-  look.yLabel = yLabel;
-  look.zeroLines = zeroLines;
-  look.axesColor = QColor(128, 128, 128);
-  look.zeroLinesColor = Qt::black;
-  look.font = painter.font();
-  look.fontColor = QColor(128, 128, 128);
-  DrawAxes(painter, look, mapping, size, texts);
+  DrawAxes(painter, PlainAxesLook(xLabel, yLabel, zeroLines, painter.font()), mapping, size, texts);
   painter.setClipRect(PlotRect(mapping));
 }

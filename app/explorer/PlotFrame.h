@@ -10,11 +10,14 @@
 #include "ChartAxes.h"
 #include "WorldMapping.h"
 
+// The line at the parameter's current value in the diagrams.
+inline const QColor kMarkerColour{200, 0, 0};
+
 // The world x1..x2 by y1..y2 on the plot area of a widget of `size`.
 TWorldMapping PlotMapping(QSize size, double x1, double x2, double y1, double y2);
 
-// White background, grey axes with tick numbers, the labels, and with `zeroLines` the lines x = 0
-// and y = 0 in black; afterwards the painter draws clipped to the plot area.
+// White background, the axes in the chart's look (PlainAxesLook) in the painter's font; afterwards
+// the painter draws clipped to the plot area.
 void DrawPlotFrame(QPainter& painter, const TWorldMapping& mapping, QSize size,
                    const QString& xLabel, const QString& yLabel, bool zeroLines,
                    TAxesTextCache& texts);

@@ -67,6 +67,7 @@ TSweepColumn ComputeSweepColumn(TTBaum& f, const TSweepJob& job, int column, boo
   double settledX = job.x0;
   if (job.settle) {
     TSettledColumn settled = SettledColumn(f, job.x0, *job.settle, cancel);
+    if (settled.how == TSettled::Cancelled) return result;  // never delivered
     if (settled.how != TSettled::Stopped) result.values = std::move(settled.values);
     transient = settled.transient;
     settledX = settled.settledX;

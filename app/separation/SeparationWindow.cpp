@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "Orbit.h"
 #include "SeparationTexts.h"
 
 namespace {
@@ -12,21 +11,6 @@ namespace {
 constexpr int kRefreshMs = 30;
 
 }  // namespace
-
-void TSeparationFollower::RunStarted(const std::array<double, kRunOrbits>& x0,
-                                     const std::string& text, const TTBaum& formula) {
-  TFormulaSource source = FormulaSourceOf(formula);
-  source.text = text;
-  CompileFormula(source, FFormula);
-  FRun.Start(x0, FFormula.IsReady() ? &FFormula : nullptr);
-  if (FListener) FListener();
-}
-
-void TSeparationFollower::RunStep(const std::array<double, kRunOrbits>& x,
-                                  const TOrbitMask& reset) {
-  FRun.Step(x, reset);
-  if (FListener) FListener();
-}
 
 TSeparationWindow::TSeparationWindow(TSeparationFollower& follower, TSeparationInputs inputs,
                                      QWidget* parent)
@@ -50,11 +34,11 @@ TSeparationWindow::TSeparationWindow(TSeparationFollower& follower, TSeparationI
   FPending.setSingleShot(true);
   FPending.setInterval(kRefreshMs);
   connect(&FPending, &QTimer::timeout, this, &TSeparationWindow::RefreshNow);
-  FFollower.SetListener([this] { Changed(); });
+  FFollower.SetListener(this, [this] { Changed(); });
 }
 
 TSeparationWindow::~TSeparationWindow() {
-  FFollower.SetListener(nullptr);
+  FFollower.SetListener(this, nullptr);
 }
 
 void TSeparationWindow::Changed() {

@@ -12,31 +12,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <string>
 
-#include "MathEdit.h"
 #include "RunSeparation.h"
+#include "SeparationFollower.h"
 #include "SeparationPlot.h"
-
-// Follows each run step by step for the separation window and the chart's reset ticks.
-class TSeparationFollower {
- public:
-  // A run begins from the start values with the formula `text` as the window holds it now, and the
-  // angle mode and parameter values of `formula` (which may not have compiled that text yet).
-  void RunStarted(const std::array<double, kRunOrbits>& x0, const std::string& text,
-                  const TTBaum& formula);
-  // Step n's values, and which orbits' previous values the run replaced.
-  void RunStep(const std::array<double, kRunOrbits>& x, const TOrbitMask& reset);
-
-  const TRunSeparation& Run() const { return FRun; }
-  // Called after each start and step (the window's refresh).
-  void SetListener(std::function<void()> listener) { FListener = std::move(listener); }
-
- private:
-  TTBaum FFormula;  // a copy of the run's formula, for f' and its faults
-  TRunSeparation FRun;
-  std::function<void()> FListener;
-};
 
 struct TSeparationInputs {
   std::array<QColor, kRunOrbits> colours;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,9 +19,11 @@
 #include "FakeMidiPlatform.h"
 #include "MathEdit.h"
 #include "MidiSound.h"
-#include "NoteNumber.h"
+#include "Orbits.h"
 #include "QuendraForm.h"
 #include "ResetRandom.h"
+#include "RunDefaults.h"
+#include "RunStep.h"
 
 namespace {
 
@@ -65,9 +68,9 @@ void BM_StepPiecesOnly(benchmark::State& state) {
     const double x = 3.83 * p * (1 - p);
     ++n;
     chart.BeginDrawBatch();
-    chart.Pen().setColor(TForm1::clNavy);
+    chart.Pen().setColor(OrbitColour(0));
     chart.DrawWorldLine(n - 1, p, n, x);
-    chart.Pen().setColor(TForm1::clMaroon);
+    chart.Pen().setColor(OrbitColour(1));
     chart.DrawWorldLine(n - 1, p, n, x);
     chart.EndDrawBatch();
     if (n == 100) n = 0;
@@ -86,8 +89,7 @@ void BM_RescaleOnly(benchmark::State& state) {
     chart.SetWorldRect(n, -0.2, n + 101.0, 1.2);
     chart.BeginDrawBatch();
     chart.ClearChart();
-    chart.DrawChartAxes(QStringLiteral("n  "), QStringLiteral("x"), true, TForm1::clGray, Qt::black,
-                        false);
+    DrawOrbitAxes(chart);
     chart.EndDrawBatch();
   }
 }
@@ -101,22 +103,19 @@ BENCHMARK(BM_ProcessEventsOnly)->Unit(benchmark::kMicrosecond);
 
 // The same steps with the formula, the lists and the notes alone: no chart, no window messages.
 void BM_RunWithoutTheWindow(benchmark::State& state) {
-  TTBaum formula("3,83*x*(1-x)");
+  TTBaum formula(kDefaultFormula);
   TResetRandom random;
-  const std::int32_t range = 24, half = HalfRange(range);
+  const TNoteScale scale(kDefaultRange);
   for (auto _ : state) {
     fakeLog->events.clear();
-    std::vector<TFloatPointlist> lists(3);
-    double x[3] = {0.4, 0.4000001, 0.4000002};
-    for (int i = 0; i < 3; ++i) lists[i].AddPoint(0, x[i]);
+    std::vector<TFloatPointlist> lists(kOrbits);
+    std::array<double, kOrbits> x = kDefaultStarts;
+    for (int i = 0; i < kOrbits; ++i) lists[i].AddPoint(0, x[i]);
     for (int n = 1; n <= kSteps; ++n) {
-      for (double& v : x) {
-        if (v > 1.0) v = random.NextValue();
-        v = formula.Evaluate(v);
-      }
-      for (int i = 0; i < 3; ++i) lists[i].AddPoint(n, x[i]);
-      for (int i = 0; i < 2; ++i) NoteOn(0, NoteNumber(x[i], range, half), 100);
-      for (int i = 0; i < 2; ++i) NoteOff(0, NoteNumber(x[i], range, half), 100);
+      IterateStep(x, random, [&formula](double v) { return formula.Evaluate(v); });
+      for (int i = 0; i < kOrbits; ++i) lists[i].AddPoint(n, x[i]);
+      for (int i = 0; i < 2; ++i) NoteOn(0, scale.Note(x[i]), kNoteVelocity);
+      for (int i = 0; i < 2; ++i) NoteOff(0, scale.Note(x[i]), kNoteVelocity);
     }
     benchmark::DoNotOptimize(lists.data());
   }

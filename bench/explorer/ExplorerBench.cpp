@@ -133,12 +133,16 @@ void BM_SweepColumnsOneThread(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepColumnsOneThread)->Unit(benchmark::kMillisecond);
 
-// The settled pass of those 800 columns on one thread (each column's transient until it settles,
-// at the resolution of a diagram 600 pixels high).
+// The final pass of 800 columns on one thread (each column's transient until it settles, at the
+// resolution of a diagram 600 pixels high, and λ with the analysis settings), over the whole range
+// (range 0), over [3.5440, 3.5450] (1) and over a width of 1e-6 around 3.5699456 (2): the CPU time
+// the explorer's one worker needs for the complete picture after the sketch.
 void BM_SettledColumnsOneThread(benchmark::State& state) {
+  static constexpr TSweep kRanges[] = {
+      {'R', 2.5, 4.0, 800}, {'R', 3.544, 3.545, 800}, {'R', 3.5699451, 3.5699461, 800}};
   TSweepJob job;
   job.formula.text = "R*X*(1-X)";
-  job.sweep = {'R', 2.5, 4.0, 800};
+  job.sweep = kRanges[state.range(0)];
   job.settle = ExplorerSettleRule(job.sweep, 1.0 / 600);
   TTBaum f(job.formula.text);
   for (auto _ : state) {
@@ -146,7 +150,10 @@ void BM_SettledColumnsOneThread(benchmark::State& state) {
       benchmark::DoNotOptimize(ComputeSweepColumn(f, job, c, true));
   }
 }
-BENCHMARK(BM_SettledColumnsOneThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettledColumnsOneThread)
+    ->ArgName("range")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
 
 // One move of the value slider, as far as the window's thread is concerned: the formula's
 // parameter, the markers, the cobweb and the readout.

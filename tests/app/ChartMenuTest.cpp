@@ -21,6 +21,7 @@
 #include "NoteNumber.h"
 #include "PartingMarkerView.h"
 #include "ResetRandom.h"
+#include "RunStep.h"
 
 namespace {
 
@@ -93,11 +94,13 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
                     chart.mapTo(form.get(), QPoint(200, 100)));
   QMenu* menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
-  // The menu's own entries, then the window's ways into the explorer and the separation window.
-  EXPECT_EQ(TextsOf(*menu),
-            (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
-                         "Gardar notas como MIDI...", "Marcar onde se separan as notas",
-                         "Tres voces", "Explorar...\tCtrl+E", "Separación...\tCtrl+D"}));
+  // The menu's own entries, then the window's ways into the explorer and the separation window,
+  // and the switch that marks the run's resets.
+  EXPECT_EQ(
+      TextsOf(*menu),
+      (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
+                   "Gardar notas como MIDI...", "Marcar onde se separan as notas", "Tres voces",
+                   "Explorar...\tCtrl+E", "Separación...\tCtrl+D", "Marcar os reinicios"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
   // Dragging with the right button held does not move the chart.
@@ -114,8 +117,9 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
   Menu().AddMenuEntries([](QMenu& menu) { menu.addAction(QStringLiteral("Outra")); });
   QMenu menu;
   Menu().FillMenu(menu);
-  // Six of its own, the window's "Explorar..." and "Separación...", this one.
-  EXPECT_EQ(TextsOf(menu).size(), 9);
+  // Six of its own, the window's "Explorar...", "Separación..." and "Marcar os reinicios", this
+  // one.
+  EXPECT_EQ(TextsOf(menu).size(), 10);
   EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 
@@ -303,13 +307,13 @@ namespace {
 std::optional<int> PartingStep(TForm1& form, std::array<double, 3> x, std::array<bool, 3> on,
                                int steps) {
   TResetRandom random = form.ResetRandom();
+  const TNoteScale scale(24);
   for (int n = 1; n <= steps; ++n) {
-    for (double& value : x) value = ResetAboveOne(value, random);
-    for (double& value : x) value = form.TermEdit1->Evaluate(value);
+    IterateStep(x, random, [&form](double value) { return form.TermEdit1->Evaluate(value); });
     std::optional<int> first;
     for (int i = 0; i < 3; ++i) {
       if (!on[i]) continue;
-      const int note = NoteNumber(x[i], 24, 12) & 0x7F;
+      const int note = scale.Note(x[i]) & 0x7F;
       if (!first) {
         first = note;
       } else if (note != *first) {
@@ -345,9 +349,9 @@ TEST_F(ChartMenuTest, TheMarkerStandsAtTheFirstStepWhereSoundingOrbitsPlayDiffer
     const std::optional<int> expected = PartingStep(*form, c.starts, c.on, 90);
     ASSERT_EQ(expected.has_value(), c.parts) << c.starts[0] << " " << c.starts[1];
     Run(90);
-    EXPECT_EQ(Menu().Marker().Step(), expected) << c.starts[0] << " " << c.starts[1];
-    EXPECT_EQ(Menu().MarkerView().Step(), expected);
-    EXPECT_EQ(Menu().MarkerView().isVisible(), c.parts);
+    EXPECT_EQ(form->Recorder().Marker().Step(), expected) << c.starts[0] << " " << c.starts[1];
+    EXPECT_EQ(form->MarkerView().Step(), expected);
+    EXPECT_EQ(form->MarkerView().isVisible(), c.parts);
   }
   EXPECT_EQ(PartingStep(*form, {0.2, 0.6, 0}, {true, true, false}, 1), 1);
 }
@@ -402,12 +406,11 @@ TEST_F(ChartMenuTest, TheMarkerShowsDuringTheRunAndStaysThroughRedrawsAndPans) {
 
 TEST_F(ChartMenuTest, TheMarkerIsOffByDefaultAndNothingIsDrawn) {
   Run(90);
-  ASSERT_TRUE(Menu().Marker().Step().has_value());
-  EXPECT_FALSE(Menu().MarkerView().isVisible());
-  EXPECT_EQ(
-      MarkerPixels(*form->Chart,
-                   static_cast<int>(form->Chart->Mapping().XToPixel(*Menu().Marker().Step()))),
-      0);
+  ASSERT_TRUE(form->Recorder().Marker().Step().has_value());
+  EXPECT_FALSE(form->MarkerView().isVisible());
+  EXPECT_EQ(MarkerPixels(*form->Chart, static_cast<int>(form->Chart->Mapping().XToPixel(
+                                           *form->Recorder().Marker().Step()))),
+            0);
 }
 
 namespace {

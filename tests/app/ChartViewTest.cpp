@@ -44,7 +44,7 @@ TEST_F(FormTest, DraggingRightBy50PixelsShiftsTowardSmallerN) {
   EXPECT_EQ(after.yw, before.yw);
   // The grabbed world x stays under the pointer as the drag goes on.
   Move(chart, Qt::LeftButton, Qt::NoModifier, 300);
-  EXPECT_NEAR(chart.PixelToWorldX(300), form->DragStartX, 1e-9);
+  EXPECT_NEAR(chart.PixelToWorldX(300), form->DragStartX(), 1e-9);
   // The redraw showed the orbits in the panned rectangle.
   EXPECT_GT(CountHue(chart.Image(), Hue::Navy), 0);
 }
@@ -53,7 +53,7 @@ TEST_F(FormTest, OnlyTheLeftButtonAlonePansButAnyPressGrabs) {
   TMathImage& chart = *form->Chart;
   const Rect before = WorldOf(chart);
   Press(chart, Qt::RightButton, 120);
-  EXPECT_DOUBLE_EQ(form->DragStartX, chart.PixelToWorldX(120));
+  EXPECT_DOUBLE_EQ(form->DragStartX(), chart.PixelToWorldX(120));
   const struct {
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers keys;
@@ -67,7 +67,7 @@ TEST_F(FormTest, OnlyTheLeftButtonAlonePansButAnyPressGrabs) {
     Move(chart, state.buttons, state.keys, 180);
     EXPECT_EQ(WorldOf(chart), before);
   }
-  EXPECT_EQ(form->DragCurrentX, 0.0);
+  EXPECT_EQ(form->DragCurrentX(), 0.0);
   Move(chart, Qt::LeftButton, Qt::NoModifier, 180);
   EXPECT_NE(WorldOf(chart).x1, before.x1);
 }

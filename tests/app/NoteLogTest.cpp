@@ -7,6 +7,7 @@
 
 #include "ChartMenu.h"
 #include "FormFixture.h"
+#include "RunNotes.h"
 #include "ShortMessageDecoder.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(NoteLogTest, TheSavedMidiFileHoldsTheRecordedMessagesAtTheirTimes) {
   QTemporaryDir folder;
   form->ChartMenu().ThreeVoicesAction->setChecked(true);
   Run(5, 15);
-  const auto& logged = form->ChartMenu().NoteLog().Messages();
+  const auto& logged = form->Recorder().NoteLog().Messages();
   ASSERT_EQ(logged.size(), 6u + 5u * 4u);  // the voices' set-up, then two notes on and off a step
   const QString path = folder.filePath("notes.mid");
   form->ChartMenu().SetSaveDialog(
@@ -107,7 +108,7 @@ TEST_F(NoteLogTest, KeepsWhatTheLastRunSentWithItsTimes) {
   Run(3);
   log->events.clear();
   Run(4, 20);
-  const auto& logged = form->ChartMenu().NoteLog().Messages();
+  const auto& logged = form->Recorder().NoteLog().Messages();
   ASSERT_EQ(logged.size(), 4u * 4u);  // the earlier run is forgotten
   EXPECT_EQ(WithoutTimes(logged), WithoutTimes(Received(*log)));
   // A note-off follows its note-on by the note length.
@@ -127,7 +128,7 @@ TEST_F(NoteLogTest, ANestedRunAndSwitchesFlippedDuringTheRunAreInIt) {
   });
   DuringStep(*form, 4, [this] { form->CheckBox2->setChecked(false); });
   Run(6);
-  const auto& logged = form->ChartMenu().NoteLog().Messages();
+  const auto& logged = form->Recorder().NoteLog().Messages();
   EXPECT_EQ(WithoutTimes(logged), WithoutTimes(Received(*log)));
   // The three voices' set-up, twice: when switched on, and at the start of the nested run.
   int programChanges = 0;
@@ -138,14 +139,61 @@ TEST_F(NoteLogTest, ANestedRunAndSwitchesFlippedDuringTheRunAreInIt) {
 
 TEST_F(NoteLogTest, ARunThatDoesNotStartKeepsTheLastOne) {
   Run(2);
-  const auto kept = form->ChartMenu().NoteLog().Messages();
+  const auto kept = form->Recorder().NoteLog().Messages();
   form->Edit1->setText(QStringLiteral("nada"));
   Run(2);
   ASSERT_EQ(boxes.size(), 1u);
-  const auto& now = form->ChartMenu().NoteLog().Messages();
+  const auto& now = form->Recorder().NoteLog().Messages();
   EXPECT_EQ(WithoutTimes(now), WithoutTimes(kept));
   ASSERT_EQ(now.size(), kept.size());
   for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i].timeMs, kept[i].timeMs);
+}
+
+// The window's run and the notes written to a file share one step: for each set-up the window
+// records exactly the messages RunNotes computes, switched-off orbits iterated but silent.
+TEST_F(NoteLogTest, AWindowRunSendsTheNotesOfRunNotes) {
+  struct Case {
+    const char* formula;
+    std::array<double, 3> starts;
+    std::array<bool, 3> on;
+    int steps, length, range;
+    bool fails;  // a note number that cannot be rounded ends the run
+  };
+  const Case cases[] = {
+      {"3,83*x*(1-x)", {0.4, 0.4000001, 0.4000002}, {true, true, false}, 30, 0, 24, false},
+      // Values above 1 are reset, also those of a silent orbit, from the same random numbers.
+      {"3,9*x*(1-x)+0,2", {0.4, 1.5, 0.9}, {true, false, true}, 40, 0, 24, false},
+      {"3,9*x*(1-x)+0,2", {2.0, 0.3, 0.7}, {false, false, true}, 25, 1, 48, false},
+      {"3,83*x*(1-x)", {0.4, 0.5, 0.6}, {false, false, false}, 10, 0, 24, false},
+      // Orbit 2's note cannot be rounded at step 1: orbit 1's note is switched off again.
+      {"x*1E20", {0.0, 0.4, 0.0}, {true, true, true}, 5, 0, 24, true},
+  };
+  const QLocale locale = form->NumberLocale();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    boxes.clear();
+    form->TermEdit1->setText(QString::fromUtf8(c.formula));
+    QLineEdit* const edits[] = {form->Edit1, form->Edit2, form->Edit3};
+    for (int i = 0; i < 3; ++i) {
+      edits[i]->setText(locale.toString(c.starts[i], 'g', 17));
+      form->OrbitSwitch(i).setChecked(c.on[i]);
+    }
+    form->Edit7->setText(QString::number(c.range));
+    TResetRandom random = form->ResetRandom();
+    Run(c.steps, c.length);
+    EXPECT_EQ(boxes.size(), c.fails ? 1u : 0u);
+
+    TTBaum f(c.formula);
+    const TRunNotes expected =
+        RunNotes(f, std::vector<double>(c.starts.begin(), c.starts.end()), 0, c.steps, c.length,
+                 c.range, random, std::vector<bool>(c.on.begin(), c.on.end()));
+    EXPECT_EQ(expected.failedStep >= 0, c.fails);
+    std::vector<Bytes> notes;
+    for (const TRunNoteEvent& e : expected.events)
+      notes.push_back({e.on ? 0x90 : 0x80, e.note & 0x7F, 100});
+    EXPECT_EQ(WithoutTimes(form->Recorder().NoteLog().Messages()), notes);
+    EXPECT_EQ(form->ResetRandom().State(), random.State());
+  }
 }
 
 }  // namespace

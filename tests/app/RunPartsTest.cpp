@@ -55,9 +55,9 @@ TEST(RunInputsTest, ConvertsWithTheLocaleDecimalSeparator) {
   const TRunInputsResult read =
       ConvertRunInputs(comma, {"0,4", "-0,5", " 2 ", "500", "-240", "24"});
   ASSERT_TRUE(read.inputs) << read.error.toStdString();
-  EXPECT_EQ(read.inputs->x1, 0.4);
-  EXPECT_EQ(read.inputs->x2, -0.5);
-  EXPECT_EQ(read.inputs->x3, 2.0);
+  EXPECT_EQ(read.inputs->starts[0], 0.4);
+  EXPECT_EQ(read.inputs->starts[1], -0.5);
+  EXPECT_EQ(read.inputs->starts[2], 2.0);
   EXPECT_EQ(read.inputs->steps, 500);
   EXPECT_EQ(read.inputs->length, -240);
   EXPECT_EQ(read.inputs->range, 24);
@@ -65,8 +65,8 @@ TEST(RunInputsTest, ConvertsWithTheLocaleDecimalSeparator) {
   const QLocale point = QLocale::c();
   const TRunInputsResult pointRead = ConvertRunInputs(point, {"0.4", "1e-3", "1", "0", "0", "0"});
   ASSERT_TRUE(pointRead.inputs) << pointRead.error.toStdString();
-  EXPECT_EQ(pointRead.inputs->x1, 0.4);
-  EXPECT_EQ(pointRead.inputs->x2, 0.001);
+  EXPECT_EQ(pointRead.inputs->starts[0], 0.4);
+  EXPECT_EQ(pointRead.inputs->starts[1], 0.001);
 }
 
 TEST(RunInputsTest, ReportsOnlyTheFirstTextThatDoesNotConvert) {

@@ -108,7 +108,7 @@ TEST_F(FormTest, BadInputEndsTheClickBeforeAnythingChanges) {
   Run(3);
   const TFloatPointlist* before = form->Points1.get();
   const std::size_t sent = Notes().size();
-  form->StopRequested = true;
+  form->Button2->click();  // "Para!" while idle
   form->Edit3->setText("abc");
   form->Edit5->setText("x");  // reported only after the third starting value
   form->Button1->click();
@@ -116,7 +116,7 @@ TEST_F(FormTest, BadInputEndsTheClickBeforeAnythingChanges) {
   EXPECT_EQ(boxes[0].message, QStringLiteral("'abc' is not a valid floating point value."));
   EXPECT_EQ(form->Points1.get(), before);
   EXPECT_EQ(Notes().size(), sent);
-  EXPECT_FALSE(form->StopRequested);
+  EXPECT_FALSE(form->StopRequested());
 
   form->Edit3->setText("0,4");
   form->Button1->click();
@@ -147,7 +147,7 @@ TEST_F(FormTest, ParaEndsTheRunAfterTheStepInProgress) {
   DuringStep(*form, 10, [this] { form->Button2->click(); });
   Run(50);
   EXPECT_EQ(form->Points1->Count(), 11u);
-  EXPECT_TRUE(form->StopRequested);
+  EXPECT_TRUE(form->StopRequested());
   // A "Para!" while idle does nothing to the next run.
   Run(5);
   EXPECT_EQ(form->Points1->Count(), 6u);
@@ -325,21 +325,67 @@ TEST_F(FormTest, AnyTextInTheSixEditsEndsWithTheErrorBoxOrANormalRun) {
   }
 }
 
-TEST_F(FormTest, FormulaThatDoesNotCompileShowsItsDialogAtEveryEvaluation) {
+// A formula that does not compile: the run's first evaluation shows the edit's dialog, then the run
+// ends with nothing more of that step, as a run ends on a bad number; an outer run ends with it.
+TEST_F(FormTest, AFormulaThatDoesNotCompileEndsTheRunAfterOneDialog) {
   int dialogs = 0;
-  form->TermEdit1->SetErrorDialog([&](TTermEdit*, const QString&) {
+  form->TermEdit1->SetErrorDialog([&](TTermEdit*, const QString& message) {
     ++dialogs;
-    return QMessageBox::Cancel;
+    EXPECT_TRUE(message.startsWith(QStringLiteral("\"2X\""))) << message.toStdString();
+    return QMessageBox::Ok;
   });
-  form->TermEdit1->setText(QStringLiteral("2X"));
+  auto makeInvalid = [&] {
+    // The edit checks a text set while it has no focus (OK gave it the focus back): its own
+    // check shows the dialog, before the run's evaluation meets the formula.
+    form->TermEdit1->clearFocus();
+    form->TermEdit1->setText(QStringLiteral("2X"));
+    dialogs = 0;
+  };
+  const struct {
+    const char* when;
+    std::function<void()> arrange;
+    std::size_t points;  // in each list afterwards
+    std::size_t notes;   // messages sent
+  } cases[] = {
+      {"before the run", makeInvalid, 1, 0},
+      {"during the run", [&] { DuringStep(*form, 3, makeInvalid); }, 4, 3 * 4},
+      {"in a nested run",
+       [&] {
+         DuringStep(*form, 2, [&] {
+           makeInvalid();
+           form->Button1->click();
+         });
+       },
+       1, 2 * 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    form->TermEdit1->setText(QStringLiteral("3,83*x*(1-x)"));
+    log->events.clear();
+    c.arrange();
+    Run(10);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->RunDepth(), 0);
+    EXPECT_EQ(form->Points1->Count(), c.points);
+    EXPECT_EQ(form->Points3->Count(), c.points);
+    ASSERT_EQ(Notes().size(), c.notes);
+    // Every note switched on was switched off.
+    int on = 0, off = 0;
+    for (const TTimedMidiMessage& m : form->Recorder().NoteLog().Messages()) {
+      on += (m.status & 0xF0) == 0x90;
+      off += (m.status & 0xF0) == 0x80;
+    }
+    EXPECT_EQ(on, off);
+    EXPECT_EQ(on, static_cast<int>(c.notes / 2));
+  }
+  // The window goes on: mended, the formula plays again.
   dialogs = 0;
-  Run(4);
-  EXPECT_EQ(dialogs, 4 * 3);
-  EXPECT_TRUE(boxes.empty());
-  // Each failed evaluation gives 0, which sounds as note 48.
-  for (std::size_t n = 1; n <= 4; ++n) EXPECT_EQ((*form->Points1)[n].y, 0.0);
-  EXPECT_EQ(Notes().size(), 4u * 4);
-  EXPECT_EQ(Notes()[1], Running(48));
+  form->TermEdit1->setText(QStringLiteral("3,83*x*(1-x)"));
+  log->events.clear();
+  Run(2);
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(Notes().size(), 2u * 4);
 }
 
 TEST_F(FormTest, ClosingTheWindowInsideANestedRunEndsItOnlyAfterTheOuterRun) {

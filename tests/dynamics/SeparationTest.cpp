@@ -12,6 +12,7 @@
 #include "Orbit.h"
 #include "ResetRandom.h"
 #include "RunSeparation.h"
+#include "RunStep.h"
 #include "Separation.h"
 
 namespace {
@@ -35,10 +36,8 @@ class RunFixture {
   void Steps(int count) {
     for (int k = 0; k < count; ++k) {
       TOrbitMask reset{};
-      for (int i = 0; i < kRunOrbits; ++i) {
-        reset[i] = FX[i] > 1.0;
-        FX[i] = FF.Evaluate(ResetAboveOne(FX[i], FRandom));
-      }
+      IterateStep(
+          FX, FRandom, [this](double x) { return FF.Evaluate(x); }, reset);
       FRun.Step(FX, reset);
     }
   }

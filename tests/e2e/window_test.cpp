@@ -300,4 +300,62 @@ INSTANTIATE_TEST_SUITE_P(
                       SairKeys{"SpaceOnSair", {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The formula «2X» and "Adiante!", as a new user tries them: the edit's dialog when the focus
+// leaves it (Cancel), then the run's one dialog; after OK no other comes, the window answers and
+// "&Saír" ends the program.
+TEST(WindowWithManager, ARunWithAFormulaThatDoesNotCompileShowsOneDialogAndEnds) {
+  ScratchDir scratch;
+  XServer x;
+  WindowManager manager(x);
+  QuendraUnderTest app(x, {"PULSE_SERVER=unix:" + scratch.Path() + "/no-server"});
+  auto dialogs = [&] {
+    std::vector<std::string> others;
+    for (const std::string& w : x.VisibleWindows(app.Process().Pid()))
+      if (w != app.Window()) others.push_back(w);
+    return others;
+  };
+  auto waitForDialog = [&](std::chrono::milliseconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    std::vector<std::string> shown = dialogs();
+    while (shown.empty() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(50ms);
+      shown = dialogs();
+    }
+    return shown;
+  };
+  auto waitUntilClosed = [&] {
+    for (int i = 0; i < 100 && !dialogs().empty(); ++i) std::this_thread::sleep_for(50ms);
+    return dialogs().empty();
+  };
+
+  app.SetText(layout::kFormula, "2X");
+  std::this_thread::sleep_for(300ms);
+  app.Click(layout::kAdiante);
+  std::vector<std::string> shown = waitForDialog(5s);
+  ASSERT_EQ(shown.size(), 1u) << "no dialog when the focus left the formula";
+  x.Keys(shown[0], {"Escape"});
+  ASSERT_TRUE(waitUntilClosed()) << "Cancel did not close the dialog";
+
+  // The click that took the focus may have been swallowed by that dialog; a second one starts the
+  // run if the first did not.
+  shown = waitForDialog(1s);
+  if (shown.empty()) {
+    app.Click(layout::kAdiante);
+    shown = waitForDialog(5s);
+  }
+  ASSERT_EQ(shown.size(), 1u) << "the run showed no dialog";
+  x.Keys(shown[0], {"Return"});
+  ASSERT_TRUE(waitUntilClosed()) << "OK did not close the dialog";
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(dialogs().empty()) << "the run showed a further dialog";
+  EXPECT_EQ(x.Shot(app.Window()).Count(layout::kChart, colours::kNavy, 30), 0)
+      << "the run drew a line piece";
+
+  // OK put the caret in the formula, which still does not compile: a click elsewhere would bring
+  // the edit's dialog again as the focus left it. Alt+S clicks "&Saír" without moving the focus.
+  x.Keys(app.Window(), {"alt+s"});
+  ExitStatus end = app.WaitForEnd();
+  EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app.ErrorOutput();
+}
+
 }  // namespace

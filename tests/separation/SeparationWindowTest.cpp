@@ -5,7 +5,15 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <QAction>
+#include <QSettings>
+#include <cmath>
+#include <set>
+
+#include "ChartMenu.h"
 #include "FormFixture.h"
+#include "OrbitReadout.h"
+#include "ResetTicksView.h"
 #include "SeparationWindow.h"
 
 namespace {
@@ -57,7 +65,9 @@ TEST_F(SeparationWindowTest, FollowsTheRunAsItGoes) {
   // the dynamics tests work out), and they met there again after parting at n = 27.
   Window().RefreshNow();
   QCoreApplication::processEvents();  // lays the report's lines out
-  if (const char* shot = std::getenv("QUENDRA_SEPARATION_SHOT")) Window().grab().save(shot);
+  if (const char* shot = std::getenv("QUENDRA_SEPARATION_SHOT")) {
+    EXPECT_TRUE(Window().grab().save(QString::fromLocal8Bit(shot))) << shot;
+  }
   const QStringList lines = ReportLines();
   ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
   EXPECT_EQ(lines[1], QStringLiteral("1º: período 3 desde n = 134"));
@@ -109,7 +119,7 @@ TEST_F(SeparationWindowTest, ResetsAreCountedAndBreakThePair) {
       << lines[0].toStdString();
   int resets = 0;
   const TFloatPointlist& points = *form->Points1;
-  for (int n = 1; n < points.Count(); ++n) resets += points.Points()[n - 1].y > 1.0;
+  for (std::size_t n = 1; n < points.Count(); ++n) resets += points.Points()[n - 1].y > 1.0;
   EXPECT_GT(resets, 1);
   EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" · %1 reinicios").arg(resets)))
       << lines[1].toStdString();
@@ -127,4 +137,70 @@ TEST_F(SeparationWindowTest, CtrlDOpensItFromInsideAnEdit) {
   EXPECT_TRUE(Window().isVisible());
   // Under X11's key bindings Ctrl+D deletes the character after the caret: it went to the window.
   EXPECT_EQ(form->Edit1->text(), before);
+}
+
+namespace {
+
+// Navy pixels in the band of orbit 1's ticks (the lowest, just above the plot's bottom edge) at
+// the pixel column of step n.
+int TickPixels(TMathImage& chart, int n) {
+  const QImage image = chart.grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  const TWorldMapping& m = chart.Mapping();
+  const int x = static_cast<int>(std::lround(m.XToPixel(n)) * ratio);
+  int count = 0;
+  for (int y = m.PlotBottom() - TResetTicksView::kTickLength + 1; y <= m.PlotBottom(); ++y) {
+    const QColor c = image.pixelColor(x, static_cast<int>(y * ratio));
+    count += c == TForm1::clNavy;
+  }
+  return count;
+}
+
+}  // namespace
+
+TEST_F(SeparationWindowTest, ResetTicksStandAtTheStepsTheRunReplacedAValue) {
+  form->TermEdit1->setText(QStringLiteral("4,5*x*(1-x)+0,01"));
+  QAction& marks = *form->MarkResetsAction();
+  EXPECT_FALSE(marks.isChecked());
+  // The steps whose value to iterate was above 1, from the run's own lists.
+  Run(60);
+  std::set<int> replaced;
+  const std::vector<TFloatPoint>& points = form->Points1->Points();
+  for (std::size_t n = 1; n < points.size(); ++n) {
+    if (points[n - 1].y > 1.0) replaced.insert(static_cast<int>(n));
+  }
+  ASSERT_GT(replaced.size(), 3u);
+  int quiet = -1;  // a step with no reset within two steps of it
+  for (int n = 3; n < 58 && quiet < 0; ++n) {
+    if (!replaced.count(n - 1) && !replaced.count(n) && !replaced.count(n + 1)) quiet = n;
+  }
+  ASSERT_GT(quiet, 0);
+  TMathImage& chart = *form->Chart;
+  const TOrbitReadoutTip& tip = form->Readout();
+  // Whether the tooltip's line of orbit 1 at step n says it was reset.
+  const auto saysReset = [&](int n) {
+    const QPoint pixel(static_cast<int>(std::lround(chart.Mapping().XToPixel(n))), 100);
+    const QStringList lines = tip.TextAt(pixel).split(QLatin1Char('\n'));
+    return lines.size() > 1 && lines[1].startsWith(QStringLiteral("1º")) &&
+           lines[1].endsWith(QStringLiteral("  reiniciado"));
+  };
+
+  // Off: no tick, and the tooltip reads as ever.
+  EXPECT_EQ(TickPixels(chart, *replaced.begin()), 0);
+  EXPECT_FALSE(saysReset(*replaced.begin()));
+
+  marks.setChecked(true);
+  for (const int n : replaced) {
+    EXPECT_GT(TickPixels(chart, n), 3) << n;
+    EXPECT_TRUE(saysReset(n)) << n;
+  }
+  EXPECT_EQ(TickPixels(chart, quiet), 0);
+  EXPECT_FALSE(saysReset(quiet));
+  // Remembered for the next start.
+  EXPECT_TRUE(QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra"))
+                  .value(QStringLiteral("chart/markResets"))
+                  .toBool());
+  // An orbit switched off shows no ticks.
+  form->CheckBox1->setChecked(false);
+  EXPECT_EQ(TickPixels(chart, *replaced.begin()), 0);
 }
