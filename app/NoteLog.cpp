@@ -4,10 +4,11 @@
 
 void TNoteLog::Begin(std::uint32_t nowMs) {
   FStart = nowMs;
-  FMessages.clear();
+  FRecord = TMidiRecord(FMaxBytes);
 }
 
 void TNoteLog::Record(std::uint32_t nowMs, std::uint8_t status, std::uint8_t data1,
                       std::uint8_t data2) {
-  FMessages.push_back({ElapsedMs(FStart, nowMs), status, data1, data2});
+  // The program sends channel messages only, in time order: nothing is refused here.
+  FRecord.Append({ElapsedMs(FStart, nowMs), status, data1, data2});
 }

@@ -15,14 +15,25 @@
 #include "PartingMarkerView.h"
 #include "PolylineWalk.h"
 
+const QString kExportCancelled = QStringLiteral("cancelled");
+
+namespace {
+
+// Rows or points between two calls of an export's progress.
+constexpr std::size_t kProgressEvery = 8192;
+
+}  // namespace
+
 QString WriteOrbitCsv(QIODevice& out, const TFloatPointlist& points1,
-                      const TFloatPointlist& points2, const TFloatPointlist& points3) {
+                      const TFloatPointlist& points2, const TFloatPointlist& points3,
+                      const TExportProgress& progress) {
   const TFloatPointlist* const lists[] = {&points1, &points2, &points3};
   std::size_t rows = 0;
   for (const TFloatPointlist* list : lists) rows = std::max(rows, list->Count());
   std::string text = "n,x1,x2,x3\n";
   constexpr std::size_t kChunk = 1 << 16;
   for (std::size_t i = 0; i < rows; ++i) {
+    if (progress && i % kProgressEvery == 0 && !progress(i, rows)) return kExportCancelled;
     // The three lists grow together; should one be shorter, its field stays empty.
     for (const TFloatPointlist* list : lists) {
       if (i < list->Count()) {
@@ -46,9 +57,11 @@ QString WriteOrbitCsv(QIODevice& out, const TFloatPointlist& points1,
 }
 
 QString SaveOrbitCsv(const QString& path, const TFloatPointlist& points1,
-                     const TFloatPointlist& points2, const TFloatPointlist& points3) {
-  return SaveAtomically(
-      path, [&](QIODevice& out) { return WriteOrbitCsv(out, points1, points2, points3); });
+                     const TFloatPointlist& points2, const TFloatPointlist& points3,
+                     const TExportProgress& progress) {
+  return SaveAtomically(path, [&](QIODevice& out) {
+    return WriteOrbitCsv(out, points1, points2, points3, progress);
+  });
 }
 
 QString SaveChartPng(const QString& path, const QImage& image) {
@@ -115,7 +128,8 @@ std::vector<std::pair<QPolygonF, bool>> OrbitLines(const std::vector<TChartOrbit
 }  // namespace
 
 QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                      std::optional<std::int32_t> markerStep, const TChartLegend* legend) {
+                      std::optional<std::int32_t> markerStep, const TChartLegend* legend,
+                      const TExportProgress& progress) {
   const QSize size = chart.size();
   const int legendHeight = legend != nullptr ? LegendHeight(*legend, size.width()) : 0;
   const QSize whole(size.width(), size.height() + legendHeight);
@@ -134,15 +148,30 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
   DrawAxes(painter, OrbitAxesLook(chart), m, size, texts);
   painter.setClipRect(chart.PlotArea());
   painter.setBrush(Qt::NoBrush);
+  std::vector<std::vector<std::pair<QPolygonF, bool>>> lines;
+  std::size_t total = 0, drawn = 0;
+  for (std::size_t j = 0; j < orbits.size(); ++j) {
+    lines.push_back(OrbitLines(orbits, j, m));
+    for (const auto& line : lines.back()) total += static_cast<std::size_t>(line.first.size() - 1);
+  }
   for (std::size_t j = 0; j < orbits.size(); ++j) {
     QPen pen(orbits[j].colour, orbits[j].width);
     if (orbits[j].width > 1) {
       pen.setCapStyle(Qt::RoundCap);
       pen.setJoinStyle(Qt::RoundJoin);
     }
-    for (const auto& [line, dashed] : OrbitLines(orbits, j, m)) {
+    for (const auto& [line, dashed] : lines[j]) {
       painter.setPen(dashed ? TMathImage::DashedOver(pen) : pen);
-      painter.drawPolyline(line);
+      // A whole series shown at once makes long lines: they go out in pieces that share their ends.
+      for (qsizetype first = 0; first + 1 < line.size(); first += kProgressEvery) {
+        if (progress && !progress(drawn, total)) {
+          painter.end();
+          return kExportCancelled;
+        }
+        const qsizetype count = std::min<qsizetype>(kProgressEvery + 1, line.size() - first);
+        painter.drawPolyline(line.constData() + first, static_cast<int>(count));
+        drawn += static_cast<std::size_t>(count - 1);
+      }
     }
   }
   if (markerStep) {
@@ -164,7 +193,9 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
 }
 
 QString SaveChartSvg(const QString& path, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                     std::optional<std::int32_t> markerStep, const TChartLegend* legend) {
-  return SaveAtomically(
-      path, [&](QIODevice& out) { return WriteChartSvg(out, chart, orbits, markerStep, legend); });
+                     std::optional<std::int32_t> markerStep, const TChartLegend* legend,
+                     const TExportProgress& progress) {
+  return SaveAtomically(path, [&](QIODevice& out) {
+    return WriteChartSvg(out, chart, orbits, markerStep, legend, progress);
+  });
 }

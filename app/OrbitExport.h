@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPolygonF>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,12 +18,20 @@
 #include "ChartLegend.h"
 #include "MathImage.h"
 
+// A long export's progress: told the part done and the whole (rows, or points drawn) every few
+// thousand of them; answers false to stop, and the export then answers kExportCancelled and leaves
+// nothing.
+using TExportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+extern const QString kExportCancelled;
+
 // Header n,x1,x2,x3, then one line for each point of the lists in their order: n and the three
 // values as %.17g with a point as decimal separator, whatever the locale (the CSV convention).
 QString WriteOrbitCsv(QIODevice& out, const TFloatPointlist& points1,
-                      const TFloatPointlist& points2, const TFloatPointlist& points3);
+                      const TFloatPointlist& points2, const TFloatPointlist& points3,
+                      const TExportProgress& progress = {});
 QString SaveOrbitCsv(const QString& path, const TFloatPointlist& points1,
-                     const TFloatPointlist& points2, const TFloatPointlist& points3);
+                     const TFloatPointlist& points2, const TFloatPointlist& points3,
+                     const TExportProgress& progress = {});
 
 // The chart as shown, at the pixels of its image.
 QString SaveChartPng(const QString& path, const QImage& image);
@@ -41,6 +50,8 @@ std::vector<QPolygonF> VisiblePolylines(const TFloatPointlist& list, const TWorl
 // The chart drawn again as vectors: its size, world rectangle and axes, the given orbits in their
 // colours and the parting marker when there is one; with a legend, the legend below it.
 QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                      std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr);
+                      std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr,
+                      const TExportProgress& progress = {});
 QString SaveChartSvg(const QString& path, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                     std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr);
+                     std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr,
+                     const TExportProgress& progress = {});
