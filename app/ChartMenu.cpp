@@ -22,12 +22,12 @@ QSettings UserSettings() {
   return QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra"));
 }
 
-
 }  // namespace
 
 TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& target)
     : QObject(&window), FWindow(window), FChart(chart), FTarget(target) {
   setObjectName(QStringLiteral("ChartMenu"));
+  FSaving = new TLongSave(&window);
   FFolder = DefaultSaveFolder();
   FSaveDialog = [this](const QString& caption, const QString& suggestedPath, const QString& filters,
                        auto chosen) {
@@ -51,7 +51,7 @@ TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& tar
             [this](const QString& path, const QString&) { SaveValuesTo(path); });
   });
   connect(SaveNotesAction, &QAction::triggered, this, [this] {
-    AskPath(tr("Gardar notas como MIDI"), QStringLiteral("quendra.mid"), tr("MIDI (*.mid *.midi)"),
+    AskPath(NotesCaption(), QStringLiteral("quendra.mid"), tr("MIDI (*.mid *.midi)"),
             [this](const QString& path, const QString&) { SaveNotesTo(path); });
   });
 
@@ -115,7 +115,7 @@ void TChartMenu::AskPath(const QString& caption, const QString& fileName, const 
 }
 
 void TChartMenu::Report(const QString& path, const QString& failure) {
-  if (failure.isEmpty()) return;
+  if (failure.isEmpty() || failure == kExportCancelled) return;
   FTarget.ShowErrorBox(
       tr("Non se puido gardar %1: %2").arg(QDir::toNativeSeparators(path), failure));
 }
@@ -134,18 +134,37 @@ void TChartMenu::SaveImageTo(const QString& path, const QString& selectedFilter)
     Report(path, SaveChartPng(path, PictureWithLegend()));
     return;
   }
+  const std::vector<TChartOrbit> orbits = FTarget.ShownOrbits();
+  const std::optional<std::int32_t> marked = FTarget.MarkedStep();
   const TChartLegend legend = FTarget.PictureLegend();
-  Report(path, SaveChartSvg(path, FChart, FTarget.ShownOrbits(), FTarget.MarkedStep(), &legend));
+  Report(path, FSaving->Run(tr("Gardando a imaxe..."), [&](const TLongSave::Progress& progress) {
+    return SaveChartSvg(path, FChart, orbits, marked, &legend, progress);
+  }));
 }
 
 void TChartMenu::SaveValuesTo(const QString& path) {
   const TPerOrbit<const TFloatPointlist*> lists = FTarget.OrbitLists();
-  Report(path, SaveOrbitCsv(path, *lists[0], *lists[1], *lists[2]));
+  Report(path, FSaving->Run(tr("Gardando os valores..."), [&](const TLongSave::Progress& progress) {
+    return SaveOrbitCsv(path, *lists[0], *lists[1], *lists[2], progress);
+  }));
 }
 
 void TChartMenu::SaveNotesTo(const QString& path) {
-  // The same writer as the command line's notes: one tick per millisecond, written atomically.
-  const std::string failure =
-      WriteMidiFile(QFile::encodeName(path).toStdString(), FTarget.RunMessages());
-  Report(path, QString::fromLocal8Bit(failure.c_str()));
+  // The same file as the command line's notes: one tick per millisecond, written atomically, in
+  // time linear in the run's length.
+  const TMidiRecord& record = FTarget.RunMessages();
+  const std::string name = QFile::encodeName(path).toStdString();
+  Report(path, FSaving->Run(tr("Gardando as notas..."), [&](const TLongSave::Progress& progress) {
+    const std::string failure = WriteMidiRecord(name, record, progress);
+    return failure == kMidiWriteCancelled ? kExportCancelled
+                                          : QString::fromLocal8Bit(failure.c_str());
+  }));
+}
+
+QString TChartMenu::NotesCaption() const {
+  const TMidiRecord& record = FTarget.RunMessages();
+  if (record.Dropped() == 0) return tr("Gardar notas como MIDI");
+  // The record kept the run's beginning whole: its last message says how far it reaches.
+  return tr("Gardar notas como MIDI: só os primeiros %1 s, non coube máis")
+      .arg(record.LastTimeMs() / 1000.0, 0, 'f', 1);
 }

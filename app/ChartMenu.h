@@ -14,7 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "MidiFile.h"  // TTimedMidiMessage
+#include "LongSave.h"
+#include "MidiFile.h"
 #include "OrbitExport.h"
 #include "RunObserver.h"
 
@@ -35,7 +36,7 @@ class TChartMenuTarget {
   // The step the parting line shows, if it shows.
   virtual std::optional<std::int32_t> MarkedStep() const = 0;
   // The MIDI messages of the last run.
-  virtual const std::vector<TTimedMidiMessage>& RunMessages() const = 0;
+  virtual const TMidiRecord& RunMessages() const = 0;
   virtual void ShowErrorBox(const QString& message) = 0;
   // The menu covers the chart: the pointer is no longer over it.
   virtual void PointerLeftChart() = 0;
@@ -79,6 +80,9 @@ class TChartMenu : public QObject {
   void SaveValuesTo(const QString& path);
   void SaveNotesTo(const QString& path);
 
+  // The saves of long runs, one at a time: the window starts no run and ends only after it.
+  TLongSave& Saving() { return *FSaving; }
+
  private:
   void PopUp(QPoint global);
   // The chart as shown with the legend of its formula and orbits below it.
@@ -86,10 +90,13 @@ class TChartMenu : public QObject {
   void AskPath(const QString& caption, const QString& fileName, const QString& filters,
                std::function<void(const QString&, const QString&)> save);
   void Report(const QString& path, const QString& failure);
+  // The notes' save box says when the run was too long for all of its notes to be kept.
+  QString NotesCaption() const;
 
   QWidget& FWindow;
   TMathImage& FChart;
   TChartMenuTarget& FTarget;
+  TLongSave* FSaving;  // a child of the window
   SaveDialog FSaveDialog;
   QString FFolder;  // where the last file went
   std::vector<QAction*> FSwitches;

@@ -17,22 +17,21 @@ TLongSave::~TLongSave() {
   delete FDialog;
 }
 
-TLongSave::TOutcome TLongSave::Run(const QString& title, const Writer& write) {
-  if (FBusy) return {false, tr("Xa se está a gardar outro ficheiro")};
+QString TLongSave::Run(const QString& title, const Writer& write) {
+  if (FBusy) return tr("xa se está a gardar outro ficheiro");
   FBusy = true;
   FStopRequested = false;
   FTitle = title;
   FSinceStart.start();
   FSinceAnswer.start();
 
-  const QString failure =
+  const QString answer =
       write([this](std::size_t done, std::size_t total) { return Step(done, total); });
 
-  const bool cancelled = FStopRequested;
   delete FDialog;
   FBusy = false;
   if (FThen) std::exchange(FThen, nullptr)();
-  return {cancelled, cancelled ? QString() : failure};
+  return answer;
 }
 
 bool TLongSave::StopThen(std::function<void()> then) {

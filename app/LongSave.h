@@ -35,16 +35,12 @@ class TLongSave : public QObject {
   using Progress = std::function<bool(std::size_t done, std::size_t total)>;
   using Writer = std::function<QString(const Progress& progress)>;
 
-  struct TOutcome {
-    bool cancelled = false;
-    QString failure;  // the writer's reason, empty when it saved or was cancelled
-  };
-
   explicit TLongSave(QWidget* window);
   ~TLongSave() override;
 
-  // Runs `write` to its end; `title` names the save in the progress window.
-  TOutcome Run(const QString& title, const Writer& write);
+  // Runs `write` to its end and answers its answer (a stopped writer answers its own word for it);
+  // `title` names the save in the progress window.
+  QString Run(const QString& title, const Writer& write);
 
   bool Busy() const { return FBusy; }
 

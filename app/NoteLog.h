@@ -1,7 +1,7 @@
 // The MIDI messages of the last run, each with the milliseconds since that run began: exactly what
 // was played, including what a nested run, "Para!" or a switch flipped during the run changed. Kept
-// compactly (TMidiRecord: about 4 bytes a message) and up to a bound, past which the run goes on and
-// only its beginning is kept.
+// compactly (TMidiRecord: about 4 bytes a message) and up to a bound, past which the run goes on
+// and only its beginning is kept.
 #pragma once
 
 #include <cstddef>

@@ -388,6 +388,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Button1Click() {
+  // A run would replace the lists or the notes a long save is writing.
+  if (FChartMenu != nullptr && FChartMenu->Saving().Busy()) return;
   FStopRequested = false;
   const TRunInputsResult read = ConvertRunInputs(
       FNumberLocale,
@@ -421,6 +423,8 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
+  // A long save is stopped first, so that it removes what it wrote; the end follows at once.
+  if (FChartMenu != nullptr && FChartMenu->Saving().StopThen([this] { Button3Click(); })) return;
   // exit() skips this window's destructor: the explorer's sweep threads would go on computing and
   // posting to objects while the statics die, so they are stopped and joined first.
   delete FExplorer;
@@ -551,6 +555,6 @@ std::optional<std::int32_t> TForm1::MarkedStep() const {
   return FMarkerView->Step();
 }
 
-const std::vector<TTimedMidiMessage>& TForm1::RunMessages() const {
-  return FRecorder.NoteLog().Messages();
+const TMidiRecord& TForm1::RunMessages() const {
+  return FRecorder.NoteLog().Kept();
 }

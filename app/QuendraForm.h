@@ -197,7 +197,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   std::vector<TChartOrbit> ShownOrbits() override;
   TPerOrbit<const TFloatPointlist*> OrbitLists() const override;
   std::optional<std::int32_t> MarkedStep() const override;
-  const std::vector<TTimedMidiMessage>& RunMessages() const override;
+  const TMidiRecord& RunMessages() const override;
   void PointerLeftChart() override { ChartMouseLeave(Chart); }
 
   QLocale FNumberLocale;

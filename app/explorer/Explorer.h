@@ -22,8 +22,8 @@
 #include "CobwebView.h"
 #include "LyapunovView.h"
 #include "MathEdit.h"
-#include "RunDefaults.h"  // kOrbits
 #include "PlotActions.h"
+#include "RunDefaults.h"  // kOrbits
 #include "SweepRange.h"
 #include "SweepRunner.h"
 #include "TermEdit.h"

@@ -99,9 +99,9 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
   EXPECT_EQ(TextsOf(*menu),
             (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
                          "Gardar notas como MIDI...", "Marcar onde se separan as notas",
-                         "Tres voces", "Sombra de precisión", "Liñas grosas",
-                         "Explorar...\tCtrl+E", "Separación...\tCtrl+D", "Marcar os reinicios",
-                         "Ver toda a serie", "Leccións"}));
+                         "Tres voces", "Sombra de precisión", "Liñas grosas", "Explorar...\tCtrl+E",
+                         "Separación...\tCtrl+D", "Marcar os reinicios", "Ver toda a serie",
+                         "Leccións"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
   EXPECT_FALSE(Menu().PrecisionShadowAction->isChecked());
