@@ -43,7 +43,7 @@ bool TLongSave::StopThen(std::function<void()> then) {
 
 bool TLongSave::Step(std::size_t done, std::size_t total) {
   if (FStopRequested) return false;
-  if (FSinceAnswer.elapsed() < kAnswerEveryMs) return true;
+  if (FSinceAnswer.elapsed() < FAnswerEveryMs) return true;
 
   if (FDialog == nullptr && FSinceStart.elapsed() >= kShowAfterMs) {
     // Not modal: the window, "&Saír" among its buttons, stays in reach while the file is written.

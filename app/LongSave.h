@@ -44,6 +44,9 @@ class TLongSave : public QObject {
 
   bool Busy() const { return FBusy; }
 
+  // How often the window's messages are let through; tests make it every call.
+  void SetAnswerEveryMs(int ms) { FAnswerEveryMs = ms; }
+
   // Stops the save under way and runs `then` after it; false (and `then` not run) when no save is
   // under way.
   bool StopThen(std::function<void()> then);
@@ -59,4 +62,5 @@ class TLongSave : public QObject {
   QElapsedTimer FSinceAnswer;
   QPointer<QProgressDialog> FDialog;
   QString FTitle;
+  int FAnswerEveryMs = kAnswerEveryMs;
 };

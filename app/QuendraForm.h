@@ -128,6 +128,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   // before it goes; it is told after these.
   TRunObservers& Observers() override { return FObservers; }
   const TRunRecorder& Recorder() const { return FRecorder; }
+  TRunRecorder& Recorder() { return FRecorder; }
   const TVoices& Voices() const override { return FVoices; }
   TPartingMarkerView& MarkerView() { return *FMarkerView; }
   // "Sombra de precisión": the run's orbits in high precision, |double - shadow| per step and the

@@ -32,6 +32,7 @@ class TRunRecorder : public TRunObserver {
   bool Recording() const { return FDepth > 0; }
 
   const TNoteLog& NoteLog() const { return FNoteLog; }
+  TNoteLog& NoteLog() { return FNoteLog; }
   const TPartingMarker& Marker() const { return FMarker; }
   // Of the last outermost run and the runs nested in it, in the order they happened.
   const std::vector<TRunReset>& Resets() const { return FResets; }

@@ -1,12 +1,20 @@
 // The notes of the last run: exactly the messages the run sent, kept where they were sent.
+#include <gtest/gtest.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ChartMenu.h"
 #include "FormFixture.h"
+#include "LongSave.h"
+#include "MidiRecord.h"
 #include "RunNotes.h"
 #include "ShortMessageDecoder.h"
 
@@ -194,6 +202,74 @@ TEST_F(NoteLogTest, AWindowRunSendsTheNotesOfRunNotes) {
     EXPECT_EQ(WithoutTimes(form->Recorder().NoteLog().Messages()), notes);
     EXPECT_EQ(form->ResetRandom().State(), random.State());
   }
+}
+
+TEST_F(NoteLogTest, ALongRunKeepsTheNotesThatFitGoesOnAndTheSaveBoxSaysSo) {
+  form->Recorder().NoteLog().SetMaxBytes(200);  // about fifty messages: eight steps of three notes
+  Run(40, 1);
+  EXPECT_EQ(form->Points1->Count(), 41u);  // the run went on to its end
+  const TMidiRecord& kept = form->Recorder().NoteLog().Kept();
+  EXPECT_GT(kept.Dropped(), 0u);
+  EXPECT_LE(kept.TrackBytes().size(), 200u);
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath("notes.mid");
+  QString shownCaption;
+  form->ChartMenu().SetSaveDialog(
+      [&](const QString& caption, const QString&, const QString&, auto chosen) {
+        shownCaption = caption;
+        chosen(path, QString());
+      });
+  form->ChartMenu().SaveNotesAction->trigger();
+  EXPECT_TRUE(shownCaption.startsWith("Gardar notas como MIDI: só os primeiros "))
+      << shownCaption.toStdString();
+  EXPECT_TRUE(boxes.empty());
+  int division = 0;
+  const std::vector<TTimedMidiMessage> read = ReadMidiFile(path, &division);
+  EXPECT_EQ(WithoutTimes(read), WithoutTimes(kept.Messages()));
+  // What was kept is the run's beginning.
+  const std::vector<std::uint32_t> sent = Notes();
+  ASSERT_GE(sent.size(), read.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(sent[i] & 0xFFFFFFu, read[i].status | std::uint32_t{read[i].data1} << 8 |
+                                       std::uint32_t{read[i].data2} << 16);
+  }
+}
+
+TEST_F(NoteLogTest, ACancelledSaveLeavesNothingAndNoRunStartsWhileOneIsUnderWay) {
+  Run(30);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("notes.mid");
+  TLongSave& saving = form->ChartMenu().Saving();
+  saving.SetAnswerEveryMs(0);
+  const std::size_t pointsBefore = form->Points1->Count();
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(saving.Busy());
+    form->Button1->click();  // refused: the run would replace what is being written
+    EXPECT_TRUE(saving.StopThen([] {}));
+  });
+  form->ChartMenu().SaveNotesTo(path);
+  EXPECT_FALSE(saving.Busy());
+  EXPECT_EQ(form->Points1->Count(), pointsBefore);
+  EXPECT_TRUE(boxes.empty());  // a cancel is no failure
+  EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(NoteLogTest, SairDuringASaveEndsTheProgramAndLeavesNoFile) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QTemporaryDir folder;
+  const QString path = folder.filePath("notes.mid");
+  EXPECT_EXIT(
+      {
+        Run(30);
+        form->ChartMenu().Saving().SetAnswerEveryMs(0);
+        QTimer::singleShot(0, [&] { form->Button3->click(); });
+        form->ChartMenu().SaveNotesTo(path);
+        std::fprintf(stderr, "the save returned\n");
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace
