@@ -19,10 +19,26 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+constexpr char kUsage[] = "usage: quendra-eval [--deg] [--] FORMULA [X ...]\n";
+
 int Usage(const char* problem) {
-  std::fprintf(stderr, "quendra-eval: %s\nusage: quendra-eval [--deg] [--] FORMULA [X ...]\n",
-               problem);
+  std::fprintf(stderr, "quendra-eval: %s\n%s", problem, kUsage);
   return kUsageError;
+}
+
+int Help() {
+  std::printf(
+      "%s"
+      "Compiles FORMULA (the window's formula language, in x) and evaluates it for each X, or for\n"
+      "each line of standard input when no X is given. Prints tab-separated lines:\n"
+      "  compile<TAB>status<TAB>error position<TAB>error text\n"
+      "  eval<TAB>X<TAB>value<TAB>status<TAB>error text\n"
+      "  --deg      SIN, COS and TAN take degrees (radians otherwise)\n"
+      "  -h, --help this text\n"
+      "A formula that begins with a minus goes after --. Exit status: 0 whatever the formula\n"
+      "does, 2 for a bad command line or an X that is not a number.\n",
+      kUsage);
+  return 0;
 }
 
 // The whole text must be a number (leading and trailing white space allowed).
@@ -51,6 +67,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--deg") {
       degrees = true;
+    } else if (arg == "-h" || arg == "--help") {
+      return Help();
     } else if (arg == "--") {
       ++i;
       break;

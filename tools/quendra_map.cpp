@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,8 +75,16 @@ struct TShadowArgs {
   double tolerance = 0.01;
 };
 
+// The whole text as a number of `T` (a leading plus sign allowed), the point as decimal separator.
+template <typename T>
+bool ParseWhole(std::string_view text, T& value) {
+  if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
 bool ParseDouble(const std::string& text, double& value) {
-  return CLI::detail::lexical_cast(text, value) && std::isfinite(value);
+  return ParseWhole(text, value) && std::isfinite(value);
 }
 
 std::string CheckFinite(const std::string& text) {
@@ -111,7 +121,7 @@ bool ParseSweep(const std::string& text, TSweep& sweep) {
   if (colon2 == std::string::npos) return false;
   return ParseDouble(range.substr(0, colon1), sweep.from) &&
          ParseDouble(range.substr(colon1 + 1, colon2 - colon1 - 1), sweep.to) &&
-         CLI::detail::lexical_cast(range.substr(colon2 + 1), sweep.count) && sweep.count >= 1;
+         ParseWhole(std::string_view(range).substr(colon2 + 1), sweep.count) && sweep.count >= 1;
 }
 
 std::string CheckSweep(const std::string& text) {

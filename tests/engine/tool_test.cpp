@@ -44,4 +44,13 @@ TEST(Tool, BadArgumentsExitWithTwo) {
   EXPECT_EQ(RunTool("X", "1\\nabc\\n").exitCode, 2);
 }
 
+TEST(Tool, HelpDescribesTheLinesAndEndsWithZero) {
+  for (const char* args : {"--help", "-h", "--deg --help"}) {
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 0) << args;
+    EXPECT_EQ(run.out.rfind("usage: quendra-eval [--deg] [--] FORMULA [X ...]\n", 0), 0u) << args;
+    EXPECT_NE(run.out.find("eval<TAB>X<TAB>value"), std::string::npos) << args;
+  }
+}
+
 }  // namespace
