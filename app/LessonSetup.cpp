@@ -14,6 +14,7 @@
 #include "ParamLetters.h"
 #include "QuendraForm.h"
 #include "RunInputs.h"
+#include "SeparationWindow.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ TLessonOfWindow LessonOfWindow(TForm1& form, const TLesson& unshown) {
   lesson.markParting = menu.PartingAction->isChecked();
   lesson.threeVoices = menu.ThreeVoicesAction->isChecked();
   lesson.thickLines = form.Classroom().ThickLinesAction->isChecked();
+  lesson.markResets = form.MarkResetsAction()->isChecked();
+  lesson.precisionShadow = menu.PrecisionShadowAction->isChecked();
+  // The separation window follows the run's orbits; it has no letter, range or value of its own.
+  lesson.separation.open =
+      form.SeparationWindow() != nullptr && form.SeparationWindow()->isVisible();
   const TExplorer* explorer = form.Explorer();
   lesson.explorer.open = explorer != nullptr && explorer->isVisible();
   if (explorer != nullptr && explorer->Letter() != '\0') {
@@ -83,6 +89,9 @@ void ApplyLesson(TForm1& form, const TLesson& lesson) {
   menu.PartingAction->setChecked(lesson.markParting);
   menu.ThreeVoicesAction->setChecked(lesson.threeVoices);
   form.Classroom().ThickLinesAction->setChecked(lesson.thickLines);
+  form.MarkResetsAction()->setChecked(lesson.markResets);
+  menu.PrecisionShadowAction->setChecked(lesson.precisionShadow);
+  if (lesson.separation.open) form.OpenSeparation();
   if (lesson.explorer.open) {
     form.OpenExplorer();
     TExplorer& explorer = *form.Explorer();
