@@ -228,12 +228,10 @@ TEST_F(NoteLogTest, ALongRunKeepsTheNotesThatFitGoesOnAndTheSaveBoxSaysSo) {
   const std::vector<TTimedMidiMessage> read = ReadMidiFile(path, &division);
   EXPECT_EQ(WithoutTimes(read), WithoutTimes(kept.Messages()));
   // What was kept is the run's beginning.
-  const std::vector<std::uint32_t> sent = Notes();
-  ASSERT_GE(sent.size(), read.size());
-  for (std::size_t i = 0; i < read.size(); ++i) {
-    EXPECT_EQ(sent[i] & 0xFFFFFFu, read[i].status | std::uint32_t{read[i].data1} << 8 |
-                                       std::uint32_t{read[i].data2} << 16);
-  }
+  const std::vector<TTimedMidiMessage> sent = Received(*log);
+  ASSERT_GT(sent.size(), read.size());
+  EXPECT_EQ(WithoutTimes(read),
+            WithoutTimes({sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(read.size())}));
 }
 
 TEST_F(NoteLogTest, ACancelledSaveLeavesNothingAndNoRunStartsWhileOneIsUnderWay) {
