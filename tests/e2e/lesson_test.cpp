@@ -17,7 +17,7 @@ using namespace colours;
 // The chart's menu, as a person goes through it with the keyboard: the number of Down presses
 // that select an entry.
 constexpr int kSaveValuesDowns = 3;
-constexpr int kWholeSeriesDowns = 11;
+constexpr int kWholeSeriesDowns = 12;
 
 constexpr const char* kLesson = R"(# written by the end-to-end test
 [lesson]
