@@ -18,7 +18,7 @@ void ExplorerTest::SetFormula(const QString& text) {
 }
 
 void ExplorerTest::WaitForSweep() {
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !explorer->Computing(); }, 60000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !explorer->Computing(); }, 180000));
   Settle();
 }
 

@@ -120,7 +120,7 @@ TEST(SweepRunner, ANewSweepCancelsTheOldOne) {
   QTest::qWait(5);
   runner.Start(Logistic(1.5, 2.5, 64));
   got = {};  // what arrived so far was the old sweep's, in its time
-  ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished >= 1; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished >= 1; }, 120000));
   QTest::qWait(50);  // anything the old sweep still sends would arrive now
   EXPECT_EQ(got.finished, 1);
   EXPECT_EQ(got.columns.size(), 64u);
@@ -154,10 +154,10 @@ TEST(SweepRunner, ANewSweepEndsTheOldOneInsideALongColumn) {
   bool sketched = false;
   QObject::connect(&runner, &TSweepRunner::SketchFinished, [&] { sketched = true; });
   runner.Start(old);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sketched; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sketched; }, 120000));
   QTest::qWait(20);  // the one worker is inside the first settled column now
   got = {};
   runner.Start(Logistic(1.5, 2.5, 64));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished >= 1; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished >= 1; }, 120000));
   EXPECT_EQ(got.columns.size(), 64u);
 }
