@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QMetaObject>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -20,6 +19,8 @@ constexpr auto kBatchTime = std::chrono::milliseconds(20);
 constexpr double kResolutionFraction = 0.125;
 // Lower than the program's other threads, yet not idle-only: a busy machine still finishes sweeps.
 constexpr int kWorkerNice = 5;
+// How often the window's thread collects finished batches while a sweep runs.
+constexpr auto kCollectInterval = std::chrono::milliseconds(10);
 
 }  // namespace
 
@@ -88,6 +89,8 @@ TSweepColumn ComputeSweepColumn(TTBaum& f, const TSweepJob& job, int column, boo
 }
 
 TSweepRunner::TSweepRunner(int threads, QObject* parent) : QObject(parent) {
+  FCollector.setInterval(kCollectInterval);
+  connect(&FCollector, &QTimer::timeout, this, &TSweepRunner::Collect);
   // One core is left to the window's thread and the synthesizer's audio thread, and the workers
   // yield to both: a range changed during a run must not make the notes stutter.
   if (threads <= 0)
@@ -109,7 +112,7 @@ TSweepRunner::~TSweepRunner() {
   }
   FWake.notify_all();
   for (std::thread& worker : FWorkers) worker.join();
-  // Batches still queued for this object die with it.
+  // Batches left in the outbox die with it.
 }
 
 void TSweepRunner::Start(TSweepJob job) {
@@ -129,6 +132,7 @@ void TSweepRunner::Start(TSweepJob job) {
   FArrived = 0;
   FSketched = 0;
   FHasColumn.assign(run->sketchCount, 0);
+  FCollector.start();
   FWake.notify_all();
 }
 
@@ -137,7 +141,9 @@ void TSweepRunner::Cancel() {
     std::lock_guard lock(FMutex);
     if (FShared) FShared->cancel = true;
     FShared.reset();
+    FOutbox.clear();
   }
+  FCollector.stop();
   FCurrent.reset();
   FArrived = 0;
   FSketched = 0;
@@ -165,12 +171,10 @@ void TSweepRunner::Work(const std::shared_ptr<TRun>& run) {
   std::vector<TSweepColumn> batch;
   auto lastSent = std::chrono::steady_clock::now();
   auto send = [&] {
-    QMetaObject::invokeMethod(
-        this,
-        [this, run, columns = std::exchange(batch, {})]() mutable {
-          Deliver(run, std::move(columns));
-        },
-        Qt::QueuedConnection);
+    {
+      std::lock_guard lock(FMutex);
+      FOutbox.push_back({run, std::exchange(batch, {})});
+    }
     lastSent = std::chrono::steady_clock::now();
   };
   // Columns are taken one at a time: a settled column may take long, and another worker should
@@ -192,6 +196,17 @@ void TSweepRunner::Work(const std::shared_ptr<TRun>& run) {
 double TSweepRunner::Elapsed(const TRun& run) const {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run.started)
       .count();
+}
+
+void TSweepRunner::Collect() {
+  std::vector<TBatch> batches;
+  {
+    std::lock_guard lock(FMutex);
+    batches.swap(FOutbox);
+  }
+  // A slot of Deliver's signals may start a new sweep; the batches of the old one then drop out.
+  for (TBatch& batch : batches) Deliver(batch.run, std::move(batch.columns));
+  if (!Busy()) FCollector.stop();
 }
 
 void TSweepRunner::Deliver(const std::shared_ptr<TRun>& run, std::vector<TSweepColumn> columns) {

@@ -5,9 +5,15 @@
 // its transient grown until its values settle, see SettledColumn.h), replacing the sketch in place.
 // A new sweep cancels the one in progress, also in the middle of a long column; columns of a
 // cancelled sweep never arrive.
+//
+// The workers touch nothing of Qt: they leave their batches in an outbox under the runner's own
+// mutex, and a timer on the window's thread collects them. Posting events across threads would go
+// through Qt's futex-based locks, which ThreadSanitizer cannot see; this way every hand-over is one
+// it checks, at the price of up to one timer interval (10 ms) of delay per batch.
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -102,6 +108,7 @@ class TSweepRunner : public QObject {
   void WorkerLoop();
   void Work(const std::shared_ptr<TRun>& run);
   void Deliver(const std::shared_ptr<TRun>& run, std::vector<TSweepColumn> columns);
+  void Collect();
   double Elapsed(const TRun& run) const;
 
   std::vector<std::thread> FWorkers;
@@ -109,9 +116,15 @@ class TSweepRunner : public QObject {
   std::condition_variable FWake;
   std::shared_ptr<TRun> FShared;  // the run the workers take columns of (under FMutex)
   bool FStopping = false;         // under FMutex
+  struct TBatch {
+    std::shared_ptr<TRun> run;
+    std::vector<TSweepColumn> columns;
+  };
+  std::vector<TBatch> FOutbox;  // done by the workers, not yet collected (under FMutex)
   // The window thread's own view.
   std::shared_ptr<TRun> FCurrent;
   std::size_t FArrived = 0;
   std::size_t FSketched = 0;              // columns with at least their sketch
   std::vector<unsigned char> FHasColumn;  // per column: 1 sketched, 2 settled
+  QTimer FCollector;                      // runs while a sweep is busy
 };
