@@ -87,12 +87,12 @@ Rgb Picture::Dominant(Box box) const {
   return {best->first >> 16, (best->first >> 8) & 255, best->first & 255};
 }
 
-Box Picture::Bounds(Box box, Rgb colour, int tolerance) const {
+Box Picture::BoundsWhere(Box box, const std::function<bool(int, int)>& match) const {
   Box c = Clip(box, width_, height_);
   int left = width_, top = height_, right = -1, bottom = -1;
   for (int y = c.top; y < c.top + c.height; ++y)
     for (int x = c.left; x < c.left + c.width; ++x)
-      if (Near(At(x, y), colour, tolerance)) {
+      if (match(x, y)) {
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);
@@ -100,6 +100,15 @@ Box Picture::Bounds(Box box, Rgb colour, int tolerance) const {
       }
   if (right < 0) return {};
   return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Box Picture::Bounds(Box box, Rgb colour, int tolerance) const {
+  return BoundsWhere(box, [&](int x, int y) { return Near(At(x, y), colour, tolerance); });
+}
+
+Box Picture::Changed(const Picture& other, Box box) const {
+  box = Clip(box, std::min(width_, other.width_), std::min(height_, other.height_));
+  return BoundsWhere(box, [&](int x, int y) { return !(At(x, y) == other.At(x, y)); });
 }
 
 std::string Picture::ToPpm() const {

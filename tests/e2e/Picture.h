@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,15 @@ class Picture {
   Rgb Dominant(Box box) const;
   // The smallest box around the pixels of `box` that match; width 0 if none does.
   Box Bounds(Box box, Rgb colour, int tolerance = 0) const;
+  // The smallest box around the pixels of `box` where `other` differs; width 0 if none does.
+  Box Changed(const Picture& other, Box box) const;
 
   // Writes the picture as a binary PPM.
   std::string ToPpm() const;
 
  private:
+  Box BoundsWhere(Box box, const std::function<bool(int, int)>& match) const;
+
   int width_ = 0, height_ = 0;
   std::vector<std::uint8_t> rgb_;
 };

@@ -12,6 +12,12 @@ std::string ProgramUnderTest() {
   return program;
 }
 
+CommandResult ReadSaved(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{QUENDRA_PYTHON3, QUENDRA_READ_SAVED};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunCommand(argv);
+}
+
 QuendraUnderTest::QuendraUnderTest(XServer& x, const std::vector<std::string>& extraEnv,
                                    const std::vector<std::string>& args)
     : x_(x) {
@@ -57,6 +63,30 @@ void QuendraUnderTest::SetText(layout::Point at, const std::string& text) {
   Click(at);
   x_.Keys(window_, {"ctrl+a"});
   x_.Type(window_, text);
+}
+
+bool QuendraUnderTest::ChooseInChartMenu(int downs, const std::vector<std::string>& besides) {
+  x_.Xdo({"mousemove", "--window", window_, "200", "120", "sleep", "0.05", "click", "3"});
+  if (WaitForOtherWindows(1, 3s, besides).size() != 1) return false;
+  std::vector<std::string> keys{"key", "--delay", "60"};
+  for (int i = 0; i < downs; ++i) keys.push_back("Down");
+  keys.push_back("Return");
+  x_.Xdo(keys);
+  return true;
+}
+
+std::string QuendraUnderTest::SaveInDialog(const std::string& title, const std::string& path,
+                                           const std::vector<std::string>& besides) {
+  const std::string dialog = x_.WaitForWindowNamed(process_->Pid(), title, 5s);
+  if (dialog.empty()) return "no dialog \"" + title + "\"";
+  // The file name field has the focus, holding the suggested name: a whole path replaces it.
+  x_.Keys(dialog, {"ctrl+a"});
+  x_.Type(dialog, path);
+  x_.Keys(dialog, {"Return"});
+  if (!WaitForOtherWindows(0, 5s, besides).empty()) return "the dialog stayed open";
+  for (int i = 0; i < 40 && ReadFile(path).empty(); ++i) std::this_thread::sleep_for(50ms);
+  return ReadFile(path).empty() ? "nothing written to " + path + "; error output:\n" + ErrorOutput()
+                                : "";
 }
 
 std::vector<std::string> QuendraUnderTest::OtherWindows(

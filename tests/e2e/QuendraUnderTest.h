@@ -33,6 +33,15 @@ constexpr Box kLabel3{56, 377, 45, 16};
 constexpr const char* kCaption = "Tirnavel. (versión de Quendra para calquera función, Orsevin)";
 }  // namespace layout
 
+// The chart's context menu as a person goes through it with the keyboard: the number of Down
+// presses that select an entry.
+namespace chart_menu {
+constexpr int kSaveValues = 3;
+constexpr int kSaveNotes = 4;
+constexpr int kPrecisionShadow = 7;
+constexpr int kWholeSeries = 12;
+}  // namespace chart_menu
+
 namespace colours {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
@@ -60,6 +69,14 @@ class QuendraUnderTest {
   // Replaces the text of the edit at `at` with `text`, as a person does: click, select all, type.
   void SetText(layout::Point at, const std::string& text);
   void Click(layout::Point at) { x_.Click(window_, at.x, at.y); }
+  // Opens the chart's menu with a right-click and chooses the entry `downs` (see chart_menu);
+  // false when no menu opened. `besides` as for OtherWindows.
+  bool ChooseInChartMenu(int downs, const std::vector<std::string>& besides = {});
+  // Types `path` into the program's open file dialog titled `title` in place of the name it
+  // suggests, confirms it and waits for the dialog to close and the file to be written. Answers ""
+  // or what went wrong.
+  std::string SaveInDialog(const std::string& title, const std::string& path,
+                           const std::vector<std::string>& besides = {});
 
   // The program's visible windows besides the main one and those in `besides` (a menu, a dialog).
   std::vector<std::string> OtherWindows(const std::vector<std::string>& besides = {}) const;
@@ -76,3 +93,7 @@ class QuendraUnderTest {
 
 // The program under test, from QUENDRA_PROGRAM; throws if it is not set.
 std::string ProgramUnderTest();
+
+// read_saved.py with these arguments (see its usage), run by Debian's own Python, which has the
+// readers it needs (python3-mido); exit 0 when the file reads back as expected.
+CommandResult ReadSaved(const std::vector<std::string>& args);

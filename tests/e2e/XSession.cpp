@@ -177,6 +177,31 @@ Picture XServer::Shot(const std::string& window, const std::string& pngPath) con
   return Picture::FromPpm(ppm.out);
 }
 
+Picture XServer::SettledShot(const std::string& window, std::chrono::milliseconds timeout,
+                             std::chrono::milliseconds interval) const {
+  const auto end = Clock::now() + timeout;
+  Picture shot = Shot(window);
+  while (Clock::now() < end) {
+    std::this_thread::sleep_for(interval);
+    Picture next = Shot(window);
+    const bool same = next.ToPpm() == shot.ToPpm();
+    shot = std::move(next);
+    if (same) break;
+  }
+  return shot;
+}
+
+std::string XServer::WaitForWindowNamed(pid_t pid, const std::string& title,
+                                        std::chrono::milliseconds timeout) const {
+  const auto end = Clock::now() + timeout;
+  for (;;) {
+    for (const std::string& window : VisibleWindows(pid))
+      if (WindowName(window) == title) return window;
+    if (Clock::now() >= end) return "";
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
 WindowManager::WindowManager(const XServer& x) : dir_(MakeTempDir()) {
   const std::string log = dir_ + "/openbox.log";
   try {

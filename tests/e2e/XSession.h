@@ -42,6 +42,13 @@ class XServer {
 
   // A screenshot of one window's content; `pngPath`, when given, keeps a copy as PNG.
   Picture Shot(const std::string& window, const std::string& pngPath = "") const;
+  // A screenshot once the window has stopped changing (two shots `interval` apart alike), or the
+  // last one when `timeout` has passed.
+  Picture SettledShot(const std::string& window, std::chrono::milliseconds timeout,
+                      std::chrono::milliseconds interval = 300ms) const;
+  // Waits for a visible window of process `pid` with this title; "" when none shows in time.
+  std::string WaitForWindowNamed(pid_t pid, const std::string& title,
+                                 std::chrono::milliseconds timeout) const;
 
   // Pointer actions in the window's own (client) coordinates.
   void Click(const std::string& window, int x, int y) const;

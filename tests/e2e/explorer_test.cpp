@@ -1,13 +1,15 @@
 // The explorer from the outside: Ctrl+E with the focus in a line edit of the main window opens it;
 // its picture holds the bifurcation diagram of the logistic map; a value clicked in the diagram is
-// what the next run in the main window plays, heard through a private sound server. Run under
-// tests/support/with-pulse.sh.
+// what the next run in the main window plays, heard through a private sound server. On a classroom
+// laptop's 1366 x 768 screen it fits, and its λ(p) saved through the file dialog reads back with
+// Python's csv. Run under tests/support/with-pulse.sh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -96,6 +98,49 @@ std::vector<int> LogisticNotes(double r, int count) {
   return notes;
 }
 
+// The white box of one plot around its white pixel (seedX, seedY): its rows are the white run down
+// that column, its columns the longest white run along one of those rows (the plot's margins,
+// where no dot or line lies).
+Box WhiteBox(const Picture& p, int seedX, int seedY) {
+  const auto white = [&p](int x, int y) { return p.At(x, y) == colours::kWhite; };
+  int top = seedY, bottom = seedY;
+  while (top > 0 && white(seedX, top - 1)) --top;
+  while (bottom + 1 < p.Height() && white(seedX, bottom + 1)) ++bottom;
+  Box box{seedX, top, 1, bottom - top + 1};
+  for (int y = top; y <= bottom; ++y) {
+    int left = seedX, right = seedX;
+    while (left > 0 && white(left - 1, y)) --left;
+    while (right + 1 < p.Width() && white(right + 1, y)) ++right;
+    if (right - left + 1 > box.width) {
+      box.left = left;
+      box.width = right - left + 1;
+    }
+  }
+  return box;
+}
+
+// The tallest plot down column `x` of the picture; height 0 if none.
+Box TallestWhiteBox(const Picture& p, int x) {
+  Box best;
+  for (int y = 0; y < p.Height(); ++y) {
+    if (p.At(x, y) != colours::kWhite) continue;
+    const Box box = WhiteBox(p, x, y);
+    if (box.height > best.height) best = box;
+    y = box.top + box.height;
+  }
+  return best;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+std::string Describe(const Box& b) {
+  return std::to_string(b.width) + "x" + std::to_string(b.height) + "+" + std::to_string(b.left) +
+         "+" + std::to_string(b.top);
+}
+
 TEST(Explorer, CtrlEOpensTheDiagramsAndARunPlaysTheValueClickedThere) {
   const std::string sink = RequiredEnv("QUENDRA_TEST_SINK");
   RequiredEnv("PULSE_SERVER");
@@ -123,15 +168,8 @@ TEST(Explorer, CtrlEOpensTheDiagramsAndARunPlaysTheValueClickedThere) {
   const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");
   const std::string dir = keep != nullptr ? keep : scratch.Path();
   const std::string png = dir + "/quendra-explorer-diagram.png";
-  Picture shot = x.Shot(explorer);
-  for (int i = 0; i < 50; ++i) {
-    std::this_thread::sleep_for(200ms);
-    Picture next = x.Shot(explorer);
-    const bool same = next.ToPpm() == shot.ToPpm();
-    shot = next;
-    if (same) break;
-  }
-  shot = x.Shot(explorer, png);
+  x.SettledShot(explorer, 10s, 200ms);
+  const Picture shot = x.Shot(explorer, png);
   const Plots plots = FindPlots(shot);
   const Box& diagram = plots.diagram;
   ASSERT_GT(diagram.width, 400) << "see " << png;
@@ -183,6 +221,95 @@ TEST(Explorer, CtrlEOpensTheDiagramsAndARunPlaysTheValueClickedThere) {
   std::vector<int> first(expected.begin(), expected.begin() + 4);
   heard.resize(4);
   EXPECT_EQ(heard, first);
+}
+
+// The screen's area that the window manager gives to windows (all of it with openbox alone).
+Box WorkArea(const XServer& x) {
+  const CommandResult r =
+      RunCommand({"xprop", "-root", "_NET_WORKAREA"}, {"DISPLAY=" + x.Display()});
+  // "_NET_WORKAREA(CARDINAL) = 0, 0, 1366, 768"
+  Box area;
+  char comma;
+  std::istringstream in(r.out.substr(std::min(r.out.find('='), r.out.size() - 1) + 1));
+  if (!r.status.Success() ||
+      !(in >> area.left >> comma >> area.top >> comma >> area.width >> comma >> area.height))
+    throw std::runtime_error("xprop gave no work area: " + r.out + r.err);
+  return area;
+}
+
+TEST(Explorer, OnAClassroomLaptopItFitsAndSavesLambdaThroughTheFileDialog) {
+  XServer x(1366, 768);
+  WindowManager manager(x);
+  ScratchDir scratch;
+  // No sound; settings (the explorer's ranges) in a home of the test's own.
+  QuendraUnderTest app(
+      x, {"PULSE_SERVER=unix:" + scratch.Path() + "/no-server", "HOME=" + scratch.Path(),
+          "XDG_CONFIG_HOME=" + scratch.Path() + "/config"});
+  app.SetText(layout::kFormula, "R*X*(1-X)");
+  app.Click(layout::kStart1);
+  x.Keys(app.Window(), {"ctrl+e"});
+  const std::string explorer =
+      x.WaitForWindowNamed(app.Process().Pid(), "Quendra: explorador", 10s);
+  ASSERT_FALSE(explorer.empty()) << "Ctrl+E opened no explorer";
+
+  // The window, its frame included, within the work area.
+  const Box area = WorkArea(x);
+  const Box outer = x.OuterGeometry(explorer);
+  EXPECT_GE(outer.left, area.left) << Describe(outer);
+  EXPECT_GE(outer.top, area.top) << Describe(outer);
+  EXPECT_LE(outer.left + outer.width, area.left + area.width) << Describe(outer);
+  EXPECT_LE(outer.top + outer.height, area.top + area.height) << Describe(outer);
+
+  // Its parts once the sweep is complete: two white plots down the left side, the bifurcation
+  // diagram above λ(p), and the cobweb's on the right, each large enough to read in a class.
+  const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");
+  const std::string dir = keep != nullptr ? keep : scratch.Path();
+  const std::string png = dir + "/quendra-explorer-1366x768.png";
+  x.SettledShot(explorer, 30s, 1000ms);
+  const Picture before = x.Shot(explorer, png);
+  const Box diagram = TallestWhiteBox(before, 20);
+  ASSERT_GT(diagram.height, 0) << "no plot down the left side; see " << png;
+  Box lambda;
+  for (int y = diagram.top + diagram.height; y < before.Height() && lambda.height == 0; ++y)
+    if (before.At(20, y) == colours::kWhite) lambda = WhiteBox(before, 20, y);
+  const Box cobweb = TallestWhiteBox(before, before.Width() - 20);
+  const std::string parts = "bifurcation " + Describe(diagram) + ", λ " + Describe(lambda) +
+                            ", cobweb " + Describe(cobweb) + "; see " + png;
+  EXPECT_GE(diagram.width, 500) << parts;
+  EXPECT_GE(diagram.height, 300) << parts;
+  EXPECT_GE(lambda.width, 500) << parts;
+  EXPECT_GE(lambda.height, 100) << parts;
+  EXPECT_GE(cobweb.width, 240) << parts;
+  EXPECT_GE(cobweb.height, 240) << parts;
+  EXPECT_FALSE(Overlap(diagram, lambda) || Overlap(diagram, cobweb) || Overlap(lambda, cobweb))
+      << parts;
+
+  // R = 3.83 clicked in the diagram: the slider's handle travels along its groove above the plots
+  // (to near its right end from its left one) and the readout below the cobweb says so.
+  const Plots plots = FindPlots(before);
+  x.Click(explorer, ColumnOf(plots.diagram, 3.83, 2.5, 4.0), diagram.top + diagram.height / 2);
+  std::this_thread::sleep_for(300ms);
+  const Picture after = x.SettledShot(explorer, 10s);
+  const Box controls = before.Changed(after, {0, 0, after.Width(), diagram.top});
+  EXPECT_GE(controls.width, 300) << "the slider did not move visibly: " << Describe(controls);
+  const int right = diagram.left + diagram.width;
+  const int below = cobweb.top + cobweb.height;
+  const Box readout =
+      before.Changed(after, {right, below, after.Width() - right, after.Height() - below});
+  ASSERT_GT(readout.width, 0) << "no readout below the cobweb; " << parts;
+  // Whole, with room to spare at the window's edges.
+  EXPECT_LT(readout.left + readout.width, after.Width() - 2) << Describe(readout);
+  EXPECT_LT(readout.top + readout.height, after.Height() - 2) << Describe(readout);
+
+  // "Gardar valores..." in the λ plot's menu, the third entry, and the dialog.
+  x.Xdo({"mousemove", "--window", explorer, std::to_string(lambda.left + lambda.width / 2),
+         std::to_string(lambda.top + lambda.height / 2), "sleep", "0.05", "click", "3"});
+  ASSERT_EQ(app.WaitForOtherWindows(1, 3s, {explorer}).size(), 1u) << "no menu on the λ plot";
+  x.Xdo({"key", "--delay", "60", "Down", "Down", "Down", "Return"});
+  const std::string csv = scratch.Path() + "/lambda.csv";
+  ASSERT_EQ(app.SaveInDialog("Gardar valores", csv, {explorer}), "");
+  const CommandResult read = ReadSaved({"lambda", csv, "2.5", "4"});
+  EXPECT_TRUE(read.status.Success()) << read.out << read.err;
 }
 
 }  // namespace

@@ -14,11 +14,6 @@ namespace {
 
 using namespace colours;
 
-// The chart's menu, as a person goes through it with the keyboard: the number of Down presses
-// that select an entry.
-constexpr int kSaveValuesDowns = 3;
-constexpr int kWholeSeriesDowns = 12;
-
 constexpr const char* kLesson = R"(# written by the end-to-end test
 [lesson]
 format = quendra-lesson
@@ -81,12 +76,7 @@ class Lesson : public ::testing::Test {
   }
 
   void ChooseInMenu(int downs) {
-    x_->Xdo({"mousemove", "--window", app_->Window(), "200", "120", "sleep", "0.05", "click", "3"});
-    ASSERT_EQ(WaitForOthers(1, 3s).size(), 1u) << "no menu on the right-click";
-    std::vector<std::string> keys{"key", "--delay", "60"};
-    for (int i = 0; i < downs; ++i) keys.push_back("Down");
-    keys.push_back("Return");
-    x_->Xdo(keys);
+    ASSERT_TRUE(app_->ChooseInChartMenu(downs, {explanation_})) << "no menu on the right-click";
   }
 
   std::string lesson_;
@@ -112,13 +102,8 @@ TEST_F(Lesson, StartsWithTheLessonsFormulaAndStartingValues) {
   app_->Click(layout::kAdiante);
   std::this_thread::sleep_for(20 * 10ms + 1500ms);
   const std::string csv = scratch_.Path() + "/valores.csv";
-  ChooseInMenu(kSaveValuesDowns);
-  std::vector<std::string> windows = WaitForOthers(1, 5s);
-  ASSERT_EQ(windows.size(), 1u) << "no save dialog";
-  x_->Keys(windows.front(), {"ctrl+a"});
-  x_->Type(windows.front(), csv);
-  x_->Keys(windows.front(), {"Return"});
-  for (int i = 0; i < 60 && ReadFile(csv).empty(); ++i) std::this_thread::sleep_for(50ms);
+  ChooseInMenu(chart_menu::kSaveValues);
+  ASSERT_EQ(app_->SaveInDialog("Gardar valores", csv, {explanation_}), "");
 
   std::istringstream rows(ReadFile(csv));
   std::string row;
@@ -146,7 +131,7 @@ TEST_F(Lesson, AfterARunOf500StepsTheWholeSeriesFillsTheChart) {
   app_->SetText(layout::kNoteLength, "0");
   app_->Click(layout::kAdiante);
   std::this_thread::sleep_for(2500ms);
-  ChooseInMenu(kWholeSeriesDowns);
+  ChooseInMenu(chart_menu::kWholeSeries);
   std::this_thread::sleep_for(500ms);
   const std::string png =
       std::getenv("QUENDRA_E2E_OUTPUT") != nullptr

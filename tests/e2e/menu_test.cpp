@@ -38,8 +38,6 @@ class Menu : public ::testing::Test {
     x_.reset();
   }
 
-  std::vector<std::string> OtherWindows() const { return app_->OtherWindows(); }
-
   // Waits for a window of the program besides the main one, or for none when `count` is 0.
   std::vector<std::string> WaitForOthers(std::size_t count, std::chrono::milliseconds timeout) {
     return app_->WaitForOtherWindows(count, timeout);
@@ -59,34 +57,9 @@ class Menu : public ::testing::Test {
 
   // Right-click, the entry `down` places below the top, and a path typed into the save dialog.
   void SaveThroughMenu(int down, const std::string& dialogTitle, const std::string& path) {
-    RightClickChart();
-    ASSERT_EQ(WaitForOthers(1, 3s).size(), 1u) << "no menu on the right-click";
-    std::vector<std::string> keys{"key", "--delay", "60"};
-    for (int i = 0; i < down; ++i) keys.push_back("Down");
-    keys.push_back("Return");
-    x_->Xdo(keys);
-    std::vector<std::string> windows = WaitForOthers(1, 5s);
-    ASSERT_EQ(windows.size(), 1u) << "no save dialog";
-    std::string dialog = windows.front();
-    for (int i = 0; i < 40 && x_->WindowName(dialog) != dialogTitle; ++i) {
-      std::this_thread::sleep_for(50ms);
-      windows = OtherWindows();
-      if (!windows.empty()) dialog = windows.front();
-    }
-    ASSERT_EQ(x_->WindowName(dialog), dialogTitle);
-    // The file name field has the focus, holding the suggested name: replace it by a whole path.
-    x_->Keys(dialog, {"ctrl+a"});
-    x_->Type(dialog, path);
-    x_->Keys(dialog, {"Return"});
-    ASSERT_EQ(WaitForOthers(0, 5s).size(), 0u) << "the dialog stayed open";
-    for (int i = 0; i < 40 && ReadFile(path).empty(); ++i) std::this_thread::sleep_for(50ms);
-  }
-
-  CommandResult ReadBack(const std::vector<std::string>& args) const {
-    // Debian's own Python, which has python3-mido.
-    std::vector<std::string> argv{QUENDRA_PYTHON3, QUENDRA_READ_SAVED};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunCommand(argv);
+    ASSERT_TRUE(app_->ChooseInChartMenu(down)) << "no menu on the right-click";
+    const std::string failure = app_->SaveInDialog(dialogTitle, path);
+    ASSERT_EQ(failure, "");
   }
 
   ScratchDir scratch_;
@@ -111,16 +84,16 @@ TEST_F(Menu, ARightClickOpensTheMenuAndEscapeClosesIt) {
 TEST_F(Menu, ValuesAndNotesSavedThroughTheFileDialogReadBackElsewhere) {
   RunDefaults();
   const std::string csv = scratch_.Path() + "/valores.csv";
-  SaveThroughMenu(3, "Gardar valores", csv);
+  SaveThroughMenu(chart_menu::kSaveValues, "Gardar valores", csv);
   ASSERT_FALSE(ReadFile(csv).empty()) << app_->ErrorOutput();
   CommandResult read =
-      ReadBack({"csv", csv, std::to_string(kSteps), "0.4", "0.4000001", "0.4000002"});
+      ReadSaved({"csv", csv, std::to_string(kSteps), "0.4", "0.4000001", "0.4000002"});
   EXPECT_TRUE(read.status.Success()) << read.out << read.err;
 
   const std::string midi = scratch_.Path() + "/notas.mid";
-  SaveThroughMenu(4, "Gardar notas como MIDI", midi);
+  SaveThroughMenu(chart_menu::kSaveNotes, "Gardar notas como MIDI", midi);
   ASSERT_FALSE(ReadFile(midi).empty()) << app_->ErrorOutput();
-  read = ReadBack(
+  read = ReadSaved(
       {"midi", midi, std::to_string(kSteps), std::to_string(kNoteLength), "0.4", "0.4000001"});
   EXPECT_TRUE(read.status.Success()) << read.out << read.err;
 

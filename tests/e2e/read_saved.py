@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Files the window saved, read back by readers of their own (Python's csv, mido) and checked
+"""Files the program saved, read back by readers of their own (Python's csv, mido) and checked
 against the run's arithmetic written out here afresh: the default formula 3.83*x*(1-x), which keeps
-values in 0..1 so no reset happens, and the note numbers with range 24.
+values in 0..1 so no reset happens, and the note numbers with range 24; and the explorer's λ(R) of
+the logistic map R*x*(1-x) against published values.
 
 usage: read_saved.py csv FILE STEPS X1 X2 X3
        read_saved.py midi FILE STEPS LENGTH_MS X1 X2
+       read_saved.py lambda FILE FROM TO
 Prints what is wrong and exits 1, or exits 0.
 """
 import csv
+import math
 import sys
 
 import mido
@@ -76,10 +79,51 @@ def check_midi(path, steps, length, starts):
     return problems
 
 
+def check_lambda(path, low, high):
+    with open(path, newline="") as f:
+        rows = list(csv.reader(f))
+    if not rows or rows[0] != ["p", "lambda"]:
+        return ["header %r" % (rows[0] if rows else None)]
+    problems = []
+    points = []
+    for number, row in enumerate(rows[1:], start=2):
+        try:
+            p, lam = float(row[0]), float(row[1])
+        except (IndexError, ValueError):
+            problems.append("line %d: %r" % (number, row))
+            continue
+        if not math.isfinite(p) or not math.isfinite(lam):
+            problems.append("line %d: not a finite number: %r" % (number, row))
+            continue
+        points.append((p, lam))
+    if len(points) < 100:
+        return problems + ["%d values, expected a column per pixel" % len(points)]
+    ps = [p for p, _ in points]
+    if any(b <= a for a, b in zip(ps, ps[1:])):
+        problems.append("p does not ascend")
+    step = (high - low) / (len(ps) - 1)
+    if abs(ps[0] - low) > step or abs(ps[-1] - high) > step:
+        problems.append("p runs from %r to %r, expected %r to %r" % (ps[0], ps[-1], low, high))
+
+    def at(p):
+        return min(points, key=lambda point: abs(point[0] - p))
+
+    # Inside the period-3 window (3.8284 .. 3.8415) the orbit is stable; at 4 λ = ln 2.
+    window = at(3.83)
+    if abs(window[0] - 3.83) > 0.005 or window[1] >= 0:
+        problems.append("λ(%r) = %r, expected negative (the period-3 window)" % window)
+    full = at(4.0)
+    if abs(full[0] - 4.0) > 0.005 or abs(full[1] - math.log(2)) > 0.03:
+        problems.append("λ(%r) = %r, expected ln 2 = 0.693" % full)
+    return problems
+
+
 def main():
     kind, path = sys.argv[1], sys.argv[2]
     if kind == "csv":
         problems = check_csv(path, int(sys.argv[3]), [float(v) for v in sys.argv[4:7]])
+    elif kind == "lambda":
+        problems = check_lambda(path, float(sys.argv[3]), float(sys.argv[4]))
     else:
         problems = check_midi(path, int(sys.argv[3]), int(sys.argv[4]),
                               [float(v) for v in sys.argv[5:7]])
