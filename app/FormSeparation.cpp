@@ -8,6 +8,7 @@
 #include "ChartMenu.h"
 #include "OrbitReadout.h"
 #include "Orbits.h"
+#include "PrecisionShadowView.h"
 #include "QuendraForm.h"
 #include "ResetTicksView.h"
 #include "SeparationWindow.h"
@@ -84,16 +85,20 @@ void TForm1::InstallSeparationShortcut() {
 
 void TForm1::OpenSeparation() {
   if (FSeparationWindow == nullptr) {
-    FSeparationWindow = new TSeparationWindow(*FSeparation,
-                                              {{OrbitColour(0), OrbitColour(1), OrbitColour(2)},
-                                               FNumberLocale,
-                                               [this] {
-                                                 TOrbitMask shown{};
-                                                 for (int i = 0; i < kOrbits; ++i)
-                                                   shown[i] = OrbitOn(i);
-                                                 return shown;
-                                               }},
-                                              this);
+    FSeparationWindow =
+        new TSeparationWindow(*FSeparation,
+                              {{OrbitColour(0), OrbitColour(1), OrbitColour(2)},
+                               FNumberLocale,
+                               [this] {
+                                 TOrbitMask shown{};
+                                 for (int i = 0; i < kOrbits; ++i) shown[i] = OrbitOn(i);
+                                 return shown;
+                               },
+                               [this](int i) -> std::span<const double> {
+                                 return PrecisionShadow().Shadows().Distances(i);
+                               },
+                               [this](int i) { return PrecisionShadow().Departure(i); }},
+                              this);
   }
   FSeparationWindow->show();
   FSeparationWindow->raise();

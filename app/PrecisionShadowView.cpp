@@ -7,6 +7,7 @@
 #include "MathImage.h"
 #include "Orbits.h"
 #include "PlotMarker.h"
+#include "SeparationTexts.h"
 
 TPrecisionShadowView::TPrecisionShadowView(TMathImage& chart, TShadowInputs inputs)
     : QWidget(&chart), FChart(chart), FInputs(std::move(inputs)) {
@@ -19,7 +20,7 @@ TPrecisionShadowView::TPrecisionShadowView(TMathImage& chart, TShadowInputs inpu
 }
 
 QString TPrecisionShadowView::Label(std::int32_t step) {
-  return tr("n = %1: redondeo").arg(step);
+  return RoundOffLabel(step);
 }
 
 void TPrecisionShadowView::SetOn(bool on) {

@@ -16,9 +16,9 @@ constexpr double kMinSteps = 20;
 // apart): the range stops there.
 constexpr double kLowestLog = -17;
 
-double LogDistance(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d > 0 && std::isfinite(d) ? std::log10(d) : NAN;
+// log10 of a distance, NaN where it has none (0, or not finite).
+double LogOf(double distance) {
+  return distance > 0 && std::isfinite(distance) ? std::log10(distance) : NAN;
 }
 
 }  // namespace
@@ -35,6 +35,23 @@ void TSeparationPlot::SetShown(const TOrbitMask& shown) {
   Refresh();
 }
 
+void TSeparationPlot::SetShadowDistances(TShadowDistances distances) {
+  FShadowDistances = std::move(distances);
+  FScanned = 0;
+  Refresh();
+}
+
+std::span<const double> TSeparationPlot::ShadowDistances(int orbit) const {
+  return FShadowDistances ? FShadowDistances(orbit) : std::span<const double>();
+}
+
+void TSeparationPlot::TakeIntoRange(double distance) {
+  const double y = LogOf(distance);
+  if (std::isnan(y)) return;
+  FLowest = std::min(FLowest, y);
+  FHighest = std::max(FHighest, y);
+}
+
 bool TSeparationPlot::PairShown(int pair) const {
   return FShown[kOrbitPairs[pair][0]] && FShown[kOrbitPairs[pair][1]];
 }
@@ -47,8 +64,12 @@ void TSeparationPlot::Refresh() {
   // Only the steps added since the last call are looked at, unless a new run or another choice of
   // orbits asks for all of them.
   const std::size_t count = FRun.Values(0).size();
-  if (FScanned == 0 || count < FScanned || FScannedShown != FShown) {
+  bool again = FScanned == 0 || count < FScanned || FScannedShown != FShown;
+  for (int i = 0; i < kRunOrbits; ++i)
+    again = again || ShadowDistances(i).size() < FShadowScanned[i];
+  if (again) {
     FScanned = 0;
+    FShadowScanned = {};
     FScannedShown = FShown;
     FLowest = INFINITY;
     FHighest = -INFINITY;
@@ -58,14 +79,16 @@ void TSeparationPlot::Refresh() {
     const auto [i, j] = kOrbitPairs[k];
     const std::vector<double>& a = FRun.Values(i);
     const std::vector<double>& b = FRun.Values(j);
-    for (std::size_t n = FScanned; n < count; ++n) {
-      const double y = LogDistance(a[n], b[n]);
-      if (std::isnan(y)) continue;
-      FLowest = std::min(FLowest, y);
-      FHighest = std::max(FHighest, y);
-    }
+    for (std::size_t n = FScanned; n < count; ++n) TakeIntoRange(std::fabs(a[n] - b[n]));
   }
   FScanned = count;
+  for (int i = 0; i < kRunOrbits; ++i) {
+    const std::span<const double> d = ShadowDistances(i);
+    if (FShown[i]) {
+      for (std::size_t k = FShadowScanned[i]; k < d.size(); ++k) TakeIntoRange(d[k]);
+    }
+    FShadowScanned[i] = d.size();
+  }
   const bool none = FLowest > FHighest;
   FY1 = std::floor(std::max(none ? -10 : FLowest, kLowestLog)) - 0.5;
   FY2 = std::max(std::ceil(none ? 0 : FHighest), 0.0) + 0.5;
@@ -89,7 +112,7 @@ void TSeparationPlot::paintEvent(QPaintEvent*) {
     std::vector<QPointF> rings;
     std::optional<QPointF> previous;
     for (std::size_t n = 0; n < a.size(); ++n) {
-      const double y = LogDistance(a[n], b[n]);
+      const double y = LogOf(std::fabs(a[n] - b[n]));
       const bool reset = FRun.ResetAt(i, static_cast<std::int64_t>(n)) ||
                          FRun.ResetAt(j, static_cast<std::int64_t>(n));
       if (std::isnan(y)) {
@@ -121,5 +144,24 @@ void TSeparationPlot::paintEvent(QPaintEvent*) {
       painter.drawLine(QPointF(m.XToPixel(n1), m.YToPixel(yAt(n1))),
                        QPointF(m.XToPixel(n2), m.YToPixel(yAt(n2))));
     }
+  }
+  // Each orbit's distance from its shadow, dotted, broken where the two were equal.
+  for (int i = 0; i < kRunOrbits; ++i) {
+    if (!FShown[i]) continue;
+    const std::span<const double> d = ShadowDistances(i);
+    std::vector<QLineF> pieces;
+    std::optional<QPointF> previous;
+    for (std::size_t k = 0; k < d.size(); ++k) {
+      const double y = LogOf(d[k]);
+      if (std::isnan(y)) {
+        previous.reset();
+        continue;
+      }
+      const QPointF p(m.XToPixel(static_cast<double>(k + 1)), m.YToPixel(std::max(y, FY1)));
+      if (previous) pieces.emplace_back(*previous, p);
+      previous = p;
+    }
+    painter.setPen(QPen(FColours[i], 2, Qt::DotLine));
+    painter.drawLines(pieces.data(), static_cast<int>(pieces.size()));
   }
 }

@@ -1,7 +1,9 @@
 // log10 of the distance between each pair of shown orbits against n: the curve of a pair is drawn
 // in both its orbits' colours (one solid, the other dashed over it), broken where the run replaced
 // a value of either orbit, with a ring at that step; the fitted line of its exponential phase
-// runs over it as a green reference line of slope λ̂.
+// runs over it as a green reference line of slope λ̂. With the precision shadow, each orbit's
+// distance from its shadow, |double - shadow|, is drawn dotted in the orbit's colour: rounding is
+// one more tiny separation, and it grows with the same slope.
 #pragma once
 
 #include <QColor>
@@ -9,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <span>
 
 #include "ChartAxes.h"
 #include "RunSeparation.h"
@@ -24,6 +28,9 @@ class TSeparationPlot : public QWidget {
                   QWidget* parent = nullptr);
 
   void SetShown(const TOrbitMask& shown);
+  // |double - shadow| of an orbit at steps 1, 2, ... (empty without a shadow).
+  using TShadowDistances = std::function<std::span<const double>(int orbit)>;
+  void SetShadowDistances(TShadowDistances distances);
   // The world shown: n from 0 to the last step (at least 20), log10|Δ| from below the smallest
   // distance drawn to above the largest.
   double Y1() const { return FY1; }
@@ -44,14 +51,18 @@ class TSeparationPlot : public QWidget {
 
  private:
   bool PairShown(int pair) const;
+  std::span<const double> ShadowDistances(int orbit) const;
+  void TakeIntoRange(double distance);
 
   const TRunSeparation& FRun;
   std::array<QColor, kRunOrbits> FColours;
   TOrbitMask FShown = kAllOrbits;
+  TShadowDistances FShadowDistances;
   double FY1 = -10, FY2 = 0;
   // The range of the distances drawn, over the first FScanned steps of FScannedShown's pairs.
   std::size_t FScanned = 0;  // 0: start again
   TOrbitMask FScannedShown = kAllOrbits;
+  std::array<std::size_t, kRunOrbits> FShadowScanned{};
   double FLowest = INFINITY, FHighest = -INFINITY;
   TAxesTextCache FTexts;
 };

@@ -95,6 +95,15 @@ QString RejoiningText(int pair, const TRejoining& r) {
       .arg(r.rejoined);
 }
 
+QString RoundOffLabel(std::int32_t step) {
+  return Tr("n = %1: redondeo").arg(step);
+}
+
+QString ShadowText(int orbit, std::optional<std::int32_t> departure) {
+  return QStringLiteral("%1: %2").arg(
+      Ordinal(orbit), departure ? RoundOffLabel(*departure) : Tr("segue a súa sombra"));
+}
+
 QStringList SeparationReport(const TRunSeparation& run, const TOrbitMask& shown,
                              const QLocale& locale) {
   QStringList lines;

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 #include "RunSeparation.h"
 
@@ -22,6 +24,13 @@ QString BehaviourText(int orbit, const TOrbitBehaviour& behaviour);
 
 // "1º e 2º sepáranse en n = 27 e volven ao mesmo ciclo en n = 134."
 QString RejoiningText(int pair, const TRejoining& rejoining);
+
+// The step where an orbit's double value first lay more than 0.01 from its precision shadow, as
+// the chart's marker and this window both say it: "n = 49: redondeo".
+QString RoundOffLabel(std::int32_t step);
+
+// The orbit against its shadow: "1º: n = 49: redondeo", or "1º: segue a súa sombra" before that.
+QString ShadowText(int orbit, std::optional<std::int32_t> departure);
 
 // All of it for the orbits shown: one rate line per pair of them (λ along the first of them), then
 // a line per orbit, then the pairs that met again.

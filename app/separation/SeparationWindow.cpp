@@ -18,6 +18,7 @@ TSeparationWindow::TSeparationWindow(TSeparationFollower& follower, TSeparationI
   setObjectName(QStringLiteral("SeparationWindow"));
   setWindowTitle(tr("Separación"));
   FPlot = new TSeparationPlot(follower.Run(), FIn.colours, this);
+  FPlot->SetShadowDistances(FIn.shadowDistances);
   FLegend = new QLabel(this);
   FLegend->setObjectName(QStringLiteral("SeparationLegend"));
   FReport = new QLabel(this);
@@ -71,10 +72,22 @@ void TSeparationWindow::RefreshNow() {
                  .arg(colours[0].name(), colours[1].name(), PairName(k));
   }
   const QString gap = QStringLiteral("&nbsp;&nbsp;&nbsp;");
-  FLegend->setText(pairs.isEmpty() ? tr("Acende dúas órbitas para ver a súa distancia.")
+  QString legend = pairs.isEmpty() ? tr("Acende dúas órbitas para ver a súa distancia.")
                                    : pairs.join(gap) + gap +
                                          QStringLiteral("<span style='color:%1'>━━</span> ")
                                              .arg(TSeparationPlot::kFitColour.name()) +
-                                         tr("pendente λ̂") + gap + tr("○ reinicio"));
-  FReport->setText(SeparationReport(FFollower.Run(), shown, FIn.locale).join(QLatin1Char('\n')));
+                                         tr("pendente λ̂") + gap + tr("○ reinicio");
+  // The shadow's dotted lines and where each shown orbit left its shadow.
+  QStringList report = SeparationReport(FFollower.Run(), shown, FIn.locale);
+  bool shadowed = false;
+  for (int i = 0; i < kRunOrbits; ++i) {
+    if (!shown[i] || !FIn.shadowDistances || FIn.shadowDistances(i).empty()) continue;
+    shadowed = true;
+    const std::optional<std::int32_t> departure =
+        FIn.shadowDeparture ? FIn.shadowDeparture(i) : std::nullopt;
+    report << ShadowText(i, departure);
+  }
+  if (shadowed) legend += gap + tr("┈┈ distancia á sombra");
+  FLegend->setText(legend);
+  FReport->setText(report.join(QLatin1Char('\n')));
 }

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "RunSeparation.h"
 #include "SeparationFollower.h"
@@ -21,6 +23,10 @@ struct TSeparationInputs {
   std::array<QColor, kRunOrbits> colours;
   QLocale locale;
   std::function<TOrbitMask()> shown;  // the orbits switched on now
+  // The precision shadow of the last run shadowed (no functions: the window shows none): each
+  // orbit's |double - shadow| at steps 1, 2, ..., and the step where it departed.
+  TSeparationPlot::TShadowDistances shadowDistances;
+  std::function<std::optional<std::int32_t>(int orbit)> shadowDeparture;
 };
 
 class TSeparationWindow : public QWidget {

@@ -204,3 +204,40 @@ TEST_F(SeparationWindowTest, ResetTicksStandAtTheStepsTheRunReplacedAValue) {
   form->CheckBox1->setChecked(false);
   EXPECT_EQ(TickPixels(chart, *replaced.begin()), 0);
 }
+
+TEST_F(SeparationWindowTest, TheShadowsDistanceIsDrawnDottedAndItsDepartureSaid) {
+  // 4*x*(1-x) from 0,3 leaves its true orbit at n = 49 (the map in 500-digit arithmetic); orbit 1
+  // alone, so that no pair's curve shares its colour.
+  form->TermEdit1->setText(QStringLiteral("4*x*(1-x)"));
+  form->Edit1->setText(QStringLiteral("0,3"));
+  form->CheckBox2->setChecked(false);
+  form->CheckBox3->setChecked(false);
+  const auto navyPixels = [&] {
+    Window().RefreshNow();
+    return CountHue(Window().Plot()->grab().toImage(), Hue::Navy);
+  };
+  form->OpenSeparation();
+  Run(30);
+  EXPECT_EQ(navyPixels(), 0);  // the switch is off at first
+  EXPECT_EQ(ReportLines(), (QStringList{"1º: caos"}));
+
+  form->ChartMenu().PrecisionShadowAction->setChecked(true);
+  int pixelsAt30 = -1;
+  QStringList linesAt30;
+  DuringStep(*form, 30, [&] {
+    pixelsAt30 = navyPixels();
+    linesAt30 = ReportLines();
+  });
+  Run(80);
+  EXPECT_GT(pixelsAt30, 20);
+  EXPECT_EQ(linesAt30.value(1), QStringLiteral("1º: segue a súa sombra"));
+  EXPECT_GT(navyPixels(), pixelsAt30);
+  // The same words as the chart's marker.
+  EXPECT_EQ(ReportLines().value(1), QStringLiteral("1º: n = 49: redondeo"));
+  // From about 1e-16 at the start to beyond 0.01: the plot's range takes the whole climb in.
+  EXPECT_LE(Window().Plot()->Y1(), -15.5);
+
+  form->ChartMenu().PrecisionShadowAction->setChecked(false);
+  EXPECT_EQ(navyPixels(), 0);
+  EXPECT_EQ(ReportLines(), (QStringList{"1º: caos"}));
+}
