@@ -265,6 +265,14 @@ TEST(Explorer, OnAClassroomLaptopItFitsAndSavesLambdaThroughTheFileDialog) {
   const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");
   const std::string dir = keep != nullptr ? keep : scratch.Path();
   const std::string png = dir + "/quendra-explorer-1366x768.png";
+  // λ > 0 filled in pink over the chaotic band from 3.57: the sweep has come that far.
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const Picture p = x.Shot(explorer);
+        return p.Count({0, 0, p.Width(), p.Height()}, Rgb{230, 150, 150}, 10) > 1000;
+      },
+      30s))
+      << "no λ > 0 drawn";
   x.SettledShot(explorer, 30s, 1000ms);
   const Picture before = x.Shot(explorer, png);
   const Box diagram = TallestWhiteBox(before, 20);

@@ -87,6 +87,10 @@ TEST_F(Separation, ThePrecisionShadowSwitchedOnInTheMenuMarksStep49) {
   // precision. A run of 55 steps with the switch off, then the same run with it on.
   constexpr int kSteps = 55;
   Run("4*x*(1-x)", "0.3", kSteps, 10);
+  const Box chart = layout::kChart;
+  ASSERT_TRUE(
+      WaitUntil([&] { return x_.Shot(app_.Window()).Bounds(chart, kNavy, 30).width > 100; }, 20s))
+      << "the run drew no first orbit";
   const Picture plain = x_.SettledShot(app_.Window(), 20s);
   ASSERT_TRUE(app_.ChooseInChartMenu(chart_menu::kPrecisionShadow)) << "no chart menu";
   ASSERT_TRUE(
@@ -94,10 +98,13 @@ TEST_F(Separation, ThePrecisionShadowSwitchedOnInTheMenuMarksStep49) {
       << "the menu's entry did not switch the shadow on; settings:\n"
       << Settings();
   app_.Click(layout::kAdiante);
+  // The same run again, but for what the shadow adds: wait for a change, then for the run's end.
+  EXPECT_TRUE(
+      WaitUntil([&] { return x_.Shot(app_.Window()).Changed(plain, chart).width > 0; }, 20s))
+      << "the second run changed nothing on the chart";
   const Picture shadowed = x_.SettledShot(app_.Window(), 20s);
 
   // The first orbit's line runs from n = 0 to n = kSteps: its ends give the chart's scale.
-  const Box chart = layout::kChart;
   const Box orbit = plain.Bounds(chart, kNavy, 30);
   ASSERT_GT(orbit.width, 100) << "no first orbit drawn";
   const double expected = orbit.left + 49.0 * (orbit.width - 1) / kSteps;

@@ -31,16 +31,7 @@ class Window : public ::testing::Test {
 
   // The picture once the window has stopped changing (a run at note length 0 is quick, but its
   // last pieces reach the screen only at the next paint).
-  Picture SettledShot() {
-    Picture last = Shot();
-    for (int i = 0; i < 50; ++i) {
-      std::this_thread::sleep_for(100ms);
-      Picture next = Shot();
-      if (next.ToPpm() == last.ToPpm()) return next;
-      last = next;
-    }
-    return last;
-  }
+  Picture SettledShot() { return x_->SettledShot(app_->Window(), 5s, 100ms); }
 
   ScratchDir scratch_;
   std::unique_ptr<XServer> x_;
