@@ -8,7 +8,27 @@
 #include "QuendraForm.h"
 #include "WindowShortcut.h"
 
+namespace {
+
+// Tells the explorer whether a run plays, so that its sweeps leave the run a core meanwhile.
+class TExplorerRunObserver : public TRunObserver {
+ public:
+  explicit TExplorerRunObserver(TExplorer*& explorer) : FExplorer(explorer) {}
+  void RunStarted(const TRunSetup& setup) override { Tell(setup.depth, true); }
+  void RunEnded(const TRunEnd& end) override { Tell(end.depth, false); }
+
+ private:
+  void Tell(int depth, bool playing) {
+    if (depth == 1 && FExplorer != nullptr) FExplorer->SetRunPlaying(playing);
+  }
+  TExplorer*& FExplorer;
+};
+
+}  // namespace
+
 void TForm1::InstallExplorerShortcut() {
+  FExplorerObserver = std::make_unique<TExplorerRunObserver>(FExplorer);
+  Observers().Add(*FExplorerObserver);
   const QKeySequence keys(Qt::CTRL | Qt::Key_E);
   new TWindowShortcut(keys, this, [this] { OpenExplorer(); });
   ChartMenu().AddMenuEntries([this, keys](QMenu& menu) {
@@ -28,6 +48,7 @@ void TForm1::OpenExplorer() {
                                {OrbitColour(0), OrbitColour(1), OrbitColour(2)},
                                FNumberLocale},
                               this);
+    FExplorer->SetRunPlaying(RunDepth() > 0);
   }
   FExplorer->show();
   FExplorer->raise();

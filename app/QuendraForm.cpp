@@ -153,6 +153,7 @@ TForm1::~TForm1() {
   delete FResetTicks;
   FResetTicks = nullptr;
   if (FSeparationObserver) FObservers.Remove(*FSeparationObserver);
+  if (FExplorerObserver) FObservers.Remove(*FExplorerObserver);
   // Before the lists go: the readout, the classroom's extras and the menu look at the window.
   delete FReadout;
   FReadout = nullptr;

@@ -225,7 +225,8 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   QSize FFittedSize;
   bool FChartHeld = false;
   std::chrono::steady_clock::time_point FChartShownAt{};
-  TExplorer* FExplorer = nullptr;  // a window of its own, owned by this one
+  TExplorer* FExplorer = nullptr;                   // a window of its own, owned by this one
+  std::unique_ptr<TRunObserver> FExplorerObserver;  // tells the explorer when a run plays
   std::unique_ptr<TSeparationFollower> FSeparation;
   std::unique_ptr<TRunObserver> FSeparationObserver;  // tells the follower of each run
   TSeparationWindow* FSeparationWindow = nullptr;     // a window of its own, owned by this one

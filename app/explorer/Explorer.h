@@ -58,6 +58,9 @@ class TExplorer : public QWidget {
   void Back();
   // A sweep is being computed.
   bool Computing() const { return FRunner.Busy(); }
+  // Whether the main window plays a run (the sweeps then leave it a core).
+  void SetRunPlaying(bool playing) { FRunner.SetRunPlaying(playing); }
+  const TSweepRunner& Sweeps() const { return FRunner; }
   // The formula's current text does not compile: what is shown is from the last one that did.
   bool Stale() const { return FStale; }
 

@@ -91,15 +91,15 @@ TSweepColumn ComputeSweepColumn(TTBaum& f, const TSweepJob& job, int column, boo
 TSweepRunner::TSweepRunner(int threads, QObject* parent) : QObject(parent) {
   FCollector.setInterval(kCollectInterval);
   connect(&FCollector, &QTimer::timeout, this, &TSweepRunner::Collect);
-  // One core is left to the window's thread and the synthesizer's audio thread, and the workers
-  // yield to both: a range changed during a run must not make the notes stutter.
-  if (threads <= 0)
-    threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  // The workers yield to the window's thread and the synthesizer's audio thread; while a run plays
+  // one of them also leaves its core (SetRunPlaying).
+  if (threads <= 0) threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  FWorking = threads;
   for (int i = 0; i < threads; ++i) {
-    FWorkers.emplace_back([this] {
+    FWorkers.emplace_back([this, i] {
       // On Linux a thread's nice value is its own; failure only leaves the normal priority.
       setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
-      WorkerLoop();
+      WorkerLoop(i);
     });
   }
 }
@@ -149,21 +149,31 @@ void TSweepRunner::Cancel() {
   FSketched = 0;
 }
 
-void TSweepRunner::WorkerLoop() {
+void TSweepRunner::SetRunPlaying(bool playing) {
+  const int threads = Threads();
+  {
+    std::lock_guard lock(FMutex);
+    FWorking = playing ? std::max(1, threads - 1) : threads;
+  }
+  FWake.notify_all();
+}
+
+void TSweepRunner::WorkerLoop(int index) {
   std::unique_lock lock(FMutex);
   for (;;) {
-    FWake.wait(lock, [this] {
-      return FStopping || (FShared && !FShared->cancel && FShared->next < FShared->order.size());
+    FWake.wait(lock, [this, index] {
+      return FStopping || (index < FWorking && FShared && !FShared->cancel &&
+                           FShared->next < FShared->order.size());
     });
     if (FStopping) return;
     std::shared_ptr<TRun> run = FShared;
     lock.unlock();
-    Work(run);
+    Work(run, index);
     lock.lock();
   }
 }
 
-void TSweepRunner::Work(const std::shared_ptr<TRun>& run) {
+void TSweepRunner::Work(const std::shared_ptr<TRun>& run, int index) {
   const TSweepJob& job = run->job;
   TTBaum f;
   CompileFormula(job.formula, f);
@@ -181,6 +191,7 @@ void TSweepRunner::Work(const std::shared_ptr<TRun>& run) {
   // not wait behind it for columns it could be doing.
   for (;;) {
     if (run->cancel) return;
+    if (index >= FWorking) break;  // a run began to play: this worker's core is the run's now
     const std::size_t i = run->next.fetch_add(1);
     if (i >= run->order.size()) break;
     batch.push_back(ComputeSweepColumn(f, job, run->order[i], i >= run->sketchCount, &run->cancel));

@@ -74,7 +74,7 @@ class TSweepRunner : public QObject {
   Q_OBJECT
 
  public:
-  // `threads` workers (0: one fewer than the cores, at least one), at a lowered priority.
+  // `threads` workers (0: one per core), at a lowered priority.
   explicit TSweepRunner(int threads = 0, QObject* parent = nullptr);
   ~TSweepRunner() override;
 
@@ -86,6 +86,11 @@ class TSweepRunner : public QObject {
   // Every column of the sweep in progress has arrived at least as a sketch.
   bool Sketched() const { return FCurrent != nullptr && FSketched == FCurrent->sketchCount; }
   int Threads() const { return static_cast<int>(FWorkers.size()); }
+  // While the main window plays a run, one core is left to it and the synthesizer's audio thread:
+  // one worker fewer takes columns (at least one does), so that the notes never stutter. When no
+  // run plays, every worker does: on two cores a deep zoom completes in half the time.
+  void SetRunPlaying(bool playing);
+  int Working() const { return FWorking; }
 
  signals:
   // Columns of the current sweep, on the window's thread.
@@ -105,8 +110,8 @@ class TSweepRunner : public QObject {
     std::chrono::steady_clock::time_point started;
   };
 
-  void WorkerLoop();
-  void Work(const std::shared_ptr<TRun>& run);
+  void WorkerLoop(int index);
+  void Work(const std::shared_ptr<TRun>& run, int index);
   void Deliver(const std::shared_ptr<TRun>& run, std::vector<TSweepColumn> columns);
   void Collect();
   double Elapsed(const TRun& run) const;
@@ -116,6 +121,7 @@ class TSweepRunner : public QObject {
   std::condition_variable FWake;
   std::shared_ptr<TRun> FShared;  // the run the workers take columns of (under FMutex)
   bool FStopping = false;         // under FMutex
+  std::atomic<int> FWorking{0};   // workers 0 .. FWorking - 1 take columns (set under FMutex)
   struct TBatch {
     std::shared_ptr<TRun> run;
     std::vector<TSweepColumn> columns;

@@ -1,5 +1,7 @@
 // The explorer's value is the formula's: a run of «R*X*(1-X)» plays the R set in the explorer, and
 // a value set during a run counts from the very next step.
+#include <algorithm>
+
 #include "ExplorerFixture.h"
 #include "NoteNumber.h"
 
@@ -41,4 +43,14 @@ TEST_F(ExplorerTest, ARunPlaysTheExplorersValueFromTheNextStep) {
   EXPECT_EQ(NotesOn(Notes()), expected);
   // Not the default map's notes: its first one is 70.
   EXPECT_NE(expected.front(), 70);
+}
+
+TEST_F(ExplorerTest, ItsSweepsLeaveACoreToARunWhileItPlays) {
+  const int threads = explorer->Sweeps().Threads();
+  EXPECT_EQ(explorer->Sweeps().Working(), threads);
+  int during = -1;
+  DuringStep(*form, 3, [&] { during = explorer->Sweeps().Working(); });
+  Run(8);
+  EXPECT_EQ(during, std::max(1, threads - 1));
+  EXPECT_EQ(explorer->Sweeps().Working(), threads);
 }

@@ -56,9 +56,13 @@ TEST(SweepRunner, EveryColumnIsSketchedThenSettledWithTheLibrarysNumbers) {
   job.settle = ExplorerSettleRule(job.sweep, 1.0 / 600);
   const auto sketch = BifurcationSample(job.formula, job.sweep, job.x0, job.sketchSkip,
                                         job.sketchKeep, /*threads=*/1);
-  for (int threads : {1, 2}) {
-    SCOPED_TRACE(threads);
+  // One worker; two; two while a run plays (one of them waits) until the run ends after the sketch
+  // and the second joins in the middle of the sweep.
+  for (const auto& [threads, playing] : {std::pair{1, false}, {2, false}, {2, true}}) {
+    SCOPED_TRACE(testing::Message() << threads << " threads, run playing " << playing);
     TSweepRunner runner(threads);
+    runner.SetRunPlaying(playing);
+    EXPECT_EQ(runner.Working(), playing ? threads - 1 : threads);
     Collected got;
     Collect(runner, got);
     int sketched = 0;
@@ -67,6 +71,7 @@ TEST(SweepRunner, EveryColumnIsSketchedThenSettledWithTheLibrarysNumbers) {
       // The first picture is complete before the last settled column arrives.
       EXPECT_EQ(got.columns.size(), 200u);
       EXPECT_EQ(got.finished, 0);
+      runner.SetRunPlaying(false);
     });
     runner.Start(job);
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.finished == 1; }, 60000));
