@@ -77,7 +77,9 @@ void TPrecisionShadowView::paintEvent(QPaintEvent*) {
   for (int i = 0; i < kOrbits; ++i) {
     const std::optional<std::int32_t>& n = FDepartures[i];
     if (!n || !FInputs.orbitOn(i)) continue;
-    PaintPlotMarker(painter, FChart.Mapping(), *n, QPen(OrbitColour(i), 1, Qt::DashLine),
-                    Label(*n));
+    // A line of its own for each orbit's label, below the parting marker's: orbits often leave
+    // their shadows a step or two apart.
+    PaintPlotMarker(painter, FChart.Mapping(), *n, QPen(OrbitColour(i), 1, Qt::DashLine), Label(*n),
+                    i + 1);
   }
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 void PaintPlotMarker(QPainter& painter, const TWorldMapping& m, double worldX, const QPen& pen,
-                     const QString& label) {
+                     const QString& label, int labelRow) {
   const double px = m.XToPixel(worldX);
   if (!(px >= m.PlotLeft() && px <= m.PlotRight())) return;
   const int x = static_cast<int>(std::lround(px));
@@ -14,5 +14,6 @@ void PaintPlotMarker(QPainter& painter, const TWorldMapping& m, double worldX, c
   const QFontMetrics metrics(painter.font());
   const int width = metrics.horizontalAdvance(label);
   const int left = x + 3 + width <= m.PlotRight() ? x + 3 : x - 3 - width;
-  painter.drawText(left, m.PlotTop() + metrics.ascent() + 1, label);
+  painter.drawText(left, m.PlotTop() + labelRow * metrics.lineSpacing() + metrics.ascent() + 1,
+                   label);
 }

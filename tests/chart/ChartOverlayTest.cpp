@@ -7,6 +7,7 @@
 
 #include "ChartFixture.h"
 #include "ChartLegend.h"
+#include "PlotMarker.h"
 
 namespace {
 
@@ -114,3 +115,37 @@ TEST(ChartLegend, APictureGetsItsLegendBelowAndKeepsTheChart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first pixel row with ink right of column `x` in an image that started white.
+int FirstInkedRow(const QImage& image, int x) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int column = x + 2; column < image.width(); ++column) {
+      if (image.pixelColor(column, y) != Qt::white) return y;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST(PlotMarker, EachLabelRowIsALineOfTextLower) {
+  TWorldMapping m;
+  m.SetPlotArea(10, 10, 390, 190);
+  m.SetWorld(0, 0, 100, 1);
+  int spacing = 0;
+  const auto labelTop = [&](int row) {
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    spacing = QFontMetrics(painter.font()).lineSpacing();
+    PaintPlotMarker(painter, m, 50, QPen(Qt::black, 1), QStringLiteral("n = 49: redondeo"), row);
+    painter.end();
+    return FirstInkedRow(image, static_cast<int>(std::lround(m.XToPixel(50))));
+  };
+  const int first = labelTop(0), second = labelTop(1), third = labelTop(2);
+  ASSERT_GT(first, 10);
+  EXPECT_EQ(second - first, spacing);
+  EXPECT_EQ(third - second, spacing);
+}
