@@ -75,12 +75,14 @@ BENCHMARK(BM_RangeChangeToCompleteDiagram)
 
 // Deep zooms, from the change of range to the first picture (every column sketched and drawn) and
 // to the complete one (every column settled and drawn): 800 columns over [3.5440, 3.5450], next to
-// the doubling 4 -> 8, and over a width of 1e-6 around the accumulation point 3.5699456. The
-// iteration time is the complete picture's; the first picture's is the counter first_ms.
+// the doubling 4 -> 8, and over a width of 1e-6 around the accumulation point 3.5699456; with no
+// run playing (every core sweeps) and while one plays (one core is left to it). The iteration time
+// is the complete picture's; the first picture's is the counter first_ms.
 void BM_DeepZoom(benchmark::State& state) {
   const double middle = state.range(0) == 0 ? 3.5445 : 3.5699456;
   const double width = state.range(0) == 0 ? 1e-3 : 1e-6;
   Shown s = ShownExplorer();
+  s.explorer->SetRunPlaying(state.range(1) != 0);
   double firstSum = 0, firstMost = 0;
   int turn = 0;
   for (auto _ : state) {
@@ -113,9 +115,8 @@ void BM_DeepZoom(benchmark::State& state) {
   state.counters["columns"] = s.explorer->Bifurcation()->Sweep().count;
 }
 BENCHMARK(BM_DeepZoom)
-    ->ArgName("range")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"range", "playing"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(7);
