@@ -18,7 +18,8 @@ constexpr std::ptrdiff_t kMaxCachedTexts = 4096;
 double MaxTextWidth(TAxesTextCache& texts, const TTickSpacing& ticks) {
   double widest = 0;
   for (double v : ticks.Values())
-    widest = std::max(widest, texts.Width(texts.TickText(v, ticks.Decimals())));
+    widest =
+        std::max(widest, texts.Width(texts.TickText(v, ticks.Decimals(), ticks.Significant())));
   return widest;
 }
 
@@ -93,19 +94,19 @@ double TAxesTextCache::Width(const QString& text) {
   return width;
 }
 
-const QString& TAxesTextCache::TickText(double value, int decimals) {
+const QString& TAxesTextCache::TickText(double value, int decimals, int significant) {
   if (const QLocale locale; locale != FLocale) {
     FLocale = locale;
     FTickTexts.clear();
   }
-  const TTickKey key{std::bit_cast<quint64>(value), decimals};
+  const TTickKey key{std::bit_cast<quint64>(value), decimals, significant};
   if (const auto found = FTickTexts.find(key); found != FTickTexts.end()) return found->second;
   if (std::ssize(FTickTexts) >= kMaxCachedTexts) FTickTexts.clear();
-  return FTickTexts.emplace(key, ::TickText(value, decimals)).first->second;
+  return FTickTexts.emplace(key, ::TickText(value, decimals, significant)).first->second;
 }
 
-QString TickText(double value, int decimals) {
-  if (decimals < 0) return QLocale().toString(value, 'g', 6);
+QString TickText(double value, int decimals, int significant) {
+  if (decimals < 0) return QLocale().toString(value, 'g', significant);
   return QLocale().toString(value, 'f', decimals);
 }
 
@@ -170,7 +171,7 @@ void DrawAxes(QPainter& p, const TAxesLook& look, const TWorldMapping& m, QSize 
   for (double v : xTicks.Values()) {
     const int col = std::clamp(static_cast<int>(std::lround(m.XToPixel(v))), left, right);
     p.drawLine(col, axisY + 1, col, axisY + kTickLength);
-    const QString& text = texts.TickText(v, xTicks.Decimals());
+    const QString& text = texts.TickText(v, xTicks.Decimals(), xTicks.Significant());
     const double w = texts.Width(text);
     const QRectF box(col - w / 2, axisY + kTickLength + 2, w, h);
     if (box.left() < 0 || box.right() > size.width()) continue;
@@ -185,7 +186,7 @@ void DrawAxes(QPainter& p, const TAxesLook& look, const TWorldMapping& m, QSize 
   for (double v : yTicks.Values()) {
     const int row = std::clamp(static_cast<int>(std::lround(m.YToPixel(v))), top, bottom);
     p.drawLine(axisX - kTickLength, row, axisX - 1, row);
-    const QString& text = texts.TickText(v, yTicks.Decimals());
+    const QString& text = texts.TickText(v, yTicks.Decimals(), yTicks.Significant());
     const double w = texts.Width(text);
     const QRectF box(axisX - kTickLength - 2 - w, row - h / 2, w, h);
     if (box.top() < 0 || box.bottom() > size.height()) continue;

@@ -45,17 +45,19 @@ class TAxesTextCache {
   // Sets the font on the painter and answers its metrics there.
   const QFontMetricsF& Metrics(QPainter& painter, const QFont& font);
   double Width(const QString& text);  // the advance in the font of the last Metrics call
-  const QString& TickText(double value, int decimals);
+  const QString& TickText(double value, int decimals, int significant = 6);
 
  private:
   struct TTickKey {
     quint64 valueBits;  // so that -0 and 0, which print differently, stay apart
     int decimals;
+    int significant;
     bool operator==(const TTickKey&) const = default;
   };
   struct TTickKeyHash {
     size_t operator()(const TTickKey& key) const noexcept {
-      return std::hash<quint64>()(key.valueBits * 31 + static_cast<quint64>(key.decimals));
+      return std::hash<quint64>()((key.valueBits * 31 + static_cast<quint64>(key.decimals)) * 31 +
+                                  static_cast<quint64>(key.significant));
     }
   };
 
@@ -92,5 +94,6 @@ TChartMargins AxesMargins(QPainter& painter, const TAxesLook& look, const TWorld
 void DrawAxes(QPainter& painter, const TAxesLook& look, const TWorldMapping& mapping, QSize size,
               TAxesTextCache& texts);
 
-// The text of a tick value with the given number of decimals (-1: exponent form).
-QString TickText(double value, int decimals);
+// The text of a tick value with the given number of decimals (-1: exponent form, with that many
+// significant digits).
+QString TickText(double value, int decimals, int significant = 6);

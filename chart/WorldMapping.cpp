@@ -75,4 +75,8 @@ TTickSpacing::TTickSpacing(double lo, double hi, double pixelLength, double minP
   const double largest = std::max(std::fabs(lo), std::fabs(hi));
   FDecimals = std::max(0, -exponent);
   if (FDecimals > 9 || largest >= 1e12) FDecimals = -1;
+  // Every tick is a whole multiple of 10^exponent: its digits run from the largest's first one
+  // down to that place.
+  const int digits = static_cast<int>(std::floor(std::log10(largest))) - exponent + 1;
+  FSignificant = std::clamp(digits, 6, 17);
 }

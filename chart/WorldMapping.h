@@ -57,9 +57,13 @@ class TTickSpacing {
   // Digits after the decimal point that show every tick value exactly; -1 when the values need
   // the exponent form instead.
   int Decimals() const { return FDecimals; }
+  // In the exponent form, the significant digits that tell neighbouring ticks apart (at least 6,
+  // at most 17): ticks 1e-9 apart around 5e215 must not all read "5e+215".
+  int Significant() const { return FSignificant; }
 
  private:
   double FStep = 0.0;
   std::vector<double> FValues;
   int FDecimals = 0;
+  int FSignificant = 6;
 };

@@ -4,6 +4,10 @@
 #include <limits>
 #include <vector>
 
+#include <QSet>
+#include <QStringList>
+
+#include "ChartAxes.h"
 #include "WorldMapping.h"
 
 namespace {
@@ -129,6 +133,28 @@ TEST(TickSpacing, ExtremeRangesGiveFewOrNoTicksButNeverHang) {
     for (double v : t.Values()) EXPECT_TRUE(std::isfinite(v));
   }
   EXPECT_EQ(TTickSpacing(-1e300, 1e300, 500, 40).Decimals(), -1);
+}
+
+TEST(TickSpacing, TicksInTheExponentFormReadDifferently) {
+  struct Case {
+    double lo, hi;
+  };
+  // Narrow ranges around large values (the explorer's y axis when an orbit runs off), and wide
+  // ones.
+  const std::vector<Case> cases = {
+      {5e215, 5e215 + 5e206}, {-5e215 - 5e206, -5e215}, {1.234567e12, 1.234567e12 + 3e3},
+      {1e12, 5e12},           {1e-12, 9e-12},           {-1e300, 1e300}};
+  for (const Case& c : cases) {
+    const TTickSpacing t(c.lo, c.hi, 500, 40);
+    ASSERT_EQ(t.Decimals(), -1) << c.lo;
+    ASSERT_GE(t.Values().size(), 2u) << c.lo;
+    QStringList texts;
+    for (double v : t.Values()) texts << TickText(v, t.Decimals(), t.Significant());
+    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size())
+        << texts.join(QLatin1Char(' ')).toStdString();
+  }
+  // Where six digits tell the ticks apart, the texts stay as short as before.
+  EXPECT_EQ(TTickSpacing(1e12, 5e12, 500, 40).Significant(), 6);
 }
 
 }  // namespace
