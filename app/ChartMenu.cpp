@@ -166,5 +166,5 @@ QString TChartMenu::NotesCaption() const {
   if (record.Dropped() == 0) return tr("Gardar notas como MIDI");
   // The record kept the run's beginning whole: its last message says how far it reaches.
   return tr("Gardar notas como MIDI: só os primeiros %1 s, non coube máis")
-      .arg(record.LastTimeMs() / 1000.0, 0, 'f', 1);
+      .arg(FTarget.NumberLocale().toString(record.LastTimeMs() / 1000.0, 'f', 1));
 }

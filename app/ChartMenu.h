@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QObject>
 #include <QString>
@@ -40,6 +41,8 @@ class TChartMenuTarget {
   virtual void ShowErrorBox(const QString& message) = 0;
   // The menu covers the chart: the pointer is no longer over it.
   virtual void PointerLeftChart() = 0;
+  // The decimal separator of the numbers the window shows.
+  virtual const QLocale& NumberLocale() const = 0;
 };
 
 class TChartMenu : public QObject {

@@ -117,7 +117,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   // The run's random reset values; their state lasts as long as the window.
   TResetRandom& ResetRandom() override { return FResetRandom; }
 
-  const QLocale& NumberLocale() const { return FNumberLocale; }
+  const QLocale& NumberLocale() const override { return FNumberLocale; }
 
   // How many runs are in progress (nested runs count each).
   int RunDepth() const override { return FRunDepth; }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <array>
@@ -221,7 +222,11 @@ TEST_F(NoteLogTest, ALongRunKeepsTheNotesThatFitGoesOnAndTheSaveBoxSaysSo) {
         chosen(path, QString());
       });
   form->ChartMenu().SaveNotesAction->trigger();
-  EXPECT_TRUE(shownCaption.startsWith("Gardar notas como MIDI: só os primeiros "))
+  // Seconds with the window's decimal comma, as its other numbers.
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^Gardar notas como MIDI: só os primeiros \\d+,\\d s, "))
+          .match(shownCaption)
+          .hasMatch())
       << shownCaption.toStdString();
   EXPECT_TRUE(boxes.empty());
   int division = 0;
