@@ -1,20 +1,13 @@
 #include "ChartMenu.h"
 
-#include <QClipboard>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include "ChartLegend.h"
 #include "MathImage.h"
 #include "MidiFile.h"
 #include "OrbitExport.h"
 #include "Orbits.h"
-#include "SaveDialog.h"
 
 namespace {
 
@@ -25,34 +18,22 @@ QSettings UserSettings() {
 }  // namespace
 
 TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& target)
-    : QObject(&window), FWindow(window), FChart(chart), FTarget(target) {
+    : QObject(&window), FChart(chart), FTarget(target) {
   setObjectName(QStringLiteral("ChartMenu"));
   FSaving = new TLongSave(&window);
-  FFolder = DefaultSaveFolder();
-  FSaveDialog = [this](const QString& caption, const QString& suggestedPath, const QString& filters,
-                       auto chosen) {
-    OpenDesktopDialog(&FWindow, caption, suggestedPath, filters, std::move(chosen));
-  };
-
-  CopyImageAction = new QAction(tr("Copiar imaxe"), this);
-  SaveImageAction = new QAction(tr("Gardar imaxe..."), this);
-  SaveValuesAction = new QAction(tr("Gardar valores..."), this);
+  FExports = new TExportActions(
+      window,
+      {QStringLiteral("quendra"), [this] { return PictureWithLegend(); },
+       [this](const QString& path, const QString& filter) { SaveImageTo(path, filter); },
+       [this](const QString& path, const QString&) { SaveValuesTo(path); }},
+      this);
+  CopyImageAction = FExports->CopyImageAction;
+  SaveImageAction = FExports->SaveImageAction;
+  SaveValuesAction = FExports->SaveValuesAction;
   SaveNotesAction = new QAction(tr("Gardar notas como MIDI..."), this);
-
-  connect(CopyImageAction, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setImage(PictureWithLegend()); });
-  connect(SaveImageAction, &QAction::triggered, this, [this] {
-    AskPath(tr("Gardar imaxe"), QStringLiteral("quendra.png"),
-            tr("Imaxe PNG (*.png);;Imaxe SVG (*.svg)"),
-            [this](const QString& path, const QString& filter) { SaveImageTo(path, filter); });
-  });
-  connect(SaveValuesAction, &QAction::triggered, this, [this] {
-    AskPath(tr("Gardar valores"), QStringLiteral("quendra.csv"), tr("Valores CSV (*.csv)"),
-            [this](const QString& path, const QString&) { SaveValuesTo(path); });
-  });
   connect(SaveNotesAction, &QAction::triggered, this, [this] {
-    AskPath(NotesCaption(), QStringLiteral("quendra.mid"), tr("MIDI (*.mid *.midi)"),
-            [this](const QString& path, const QString&) { SaveNotesTo(path); });
+    FExports->AskPath(NotesCaption(), QStringLiteral("quendra.mid"), tr("MIDI (*.mid *.midi)"),
+                      [this](const QString& path, const QString&) { SaveNotesTo(path); });
   });
 
   // The chart's right button: the press (or the platform's menu key) pops the menu up. Panning
@@ -77,9 +58,7 @@ QAction* TChartMenu::AddSwitch(const QString& text, const QString& key,
 }
 
 void TChartMenu::FillMenu(QMenu& menu) {
-  menu.addAction(CopyImageAction);
-  menu.addAction(SaveImageAction);
-  menu.addAction(SaveValuesAction);
+  FExports->FillMenu(menu);
   menu.addAction(SaveNotesAction);
   if (!FSwitches.empty()) menu.addSeparator();
   for (QAction* action : FSwitches) menu.addAction(action);
@@ -101,23 +80,12 @@ void TChartMenu::PopUp(QPoint global) {
 }
 
 void TChartMenu::SetSaveDialog(SaveDialog dialog) {
-  FSaveDialog = std::move(dialog);
-}
-
-void TChartMenu::AskPath(const QString& caption, const QString& fileName, const QString& filters,
-                         std::function<void(const QString&, const QString&)> save) {
-  FSaveDialog(caption, QDir(FFolder).filePath(fileName), filters,
-              [this, save](const QString& path, const QString& filter) {
-                if (path.isEmpty()) return;
-                FFolder = QFileInfo(path).absolutePath();
-                save(path, filter);
-              });
+  FExports->SetSaveDialog(std::move(dialog));
 }
 
 void TChartMenu::Report(const QString& path, const QString& failure) {
   if (failure.isEmpty() || failure == kExportCancelled) return;
-  FTarget.ShowErrorBox(
-      tr("Non se puido gardar %1: %2").arg(QDir::toNativeSeparators(path), failure));
+  FTarget.ShowErrorBox(TExportActions::FailureText(path, failure));
 }
 
 QImage TChartMenu::PictureWithLegend() {
@@ -125,12 +93,7 @@ QImage TChartMenu::PictureWithLegend() {
 }
 
 void TChartMenu::SaveImageTo(const QString& path, const QString& selectedFilter) {
-  // The file name's extension decides; a name without one follows the chosen filter.
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  const bool svg = suffix == QLatin1String("svg") ||
-                   (suffix != QLatin1String("png") &&
-                    selectedFilter.contains(QLatin1String("*.svg"), Qt::CaseInsensitive));
-  if (!svg) {
+  if (!ChoosesSvg(path, selectedFilter)) {
     Report(path, SaveChartPng(path, PictureWithLegend()));
     return;
   }

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "ExportActions.h"
+
 #include "LongSave.h"
 #include "MidiFile.h"
 #include "OrbitExport.h"
@@ -73,9 +75,7 @@ class TChartMenu : public QObject {
 
   // The desktop's save dialog: shown without holding up a run, it calls `chosen` with the path and
   // the chosen filter when the user accepts, and not at all otherwise. Tests put in their own.
-  using SaveDialog = std::function<void(
-      const QString& caption, const QString& suggestedPath, const QString& filters,
-      std::function<void(const QString& path, const QString& selectedFilter)> chosen)>;
+  using SaveDialog = TSaveDialog;
   void SetSaveDialog(SaveDialog dialog);
 
   // What the entries do once a path is chosen; a failure is shown in the window's error box.
@@ -90,18 +90,14 @@ class TChartMenu : public QObject {
   void PopUp(QPoint global);
   // The chart as shown with the legend of its formula and orbits below it.
   QImage PictureWithLegend();
-  void AskPath(const QString& caption, const QString& fileName, const QString& filters,
-               std::function<void(const QString&, const QString&)> save);
   void Report(const QString& path, const QString& failure);
   // The notes' save box says when the run was too long for all of its notes to be kept.
   QString NotesCaption() const;
 
-  QWidget& FWindow;
   TMathImage& FChart;
   TChartMenuTarget& FTarget;
-  TLongSave* FSaving;  // a child of the window
-  SaveDialog FSaveDialog;
-  QString FFolder;  // where the last file went
+  TLongSave* FSaving;        // a child of the window
+  TExportActions* FExports;  // the picture's and the values' entries, and the save dialog
   std::vector<QAction*> FSwitches;
   std::vector<std::function<void(QMenu&)>> FExtraEntries;
 };

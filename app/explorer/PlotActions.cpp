@@ -1,10 +1,6 @@
 #include "PlotActions.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -16,34 +12,18 @@
 
 TPlotActions::TPlotActions(QWidget& plot, TPlotContents contents)
     : QObject(&plot), FPlot(plot), FContents(std::move(contents)) {
-  FFolder = DefaultSaveFolder();
-  FSaveDialog = [this](const QString& caption, const QString& suggestedPath, const QString& filters,
-                       TSaveChosen chosen) {
-    OpenDesktopDialog(FPlot.window(), caption, suggestedPath, filters, std::move(chosen));
-  };
-  CopyImageAction = new QAction(tr("Copiar imaxe"), this);
-  SaveImageAction = new QAction(tr("Gardar imaxe..."), this);
-  SaveValuesAction = new QAction(tr("Gardar valores..."), this);
-  connect(CopyImageAction, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setImage(Image()); });
-  connect(SaveImageAction, &QAction::triggered, this, [this] {
-    AskPath(
-        tr("Gardar imaxe"), FContents.fileName + QStringLiteral(".png"),
-        tr("Imaxe PNG (*.png);;Imaxe SVG (*.svg)"),
-        [this](const QString& path, const QString& filter) { return SaveImageTo(path, filter); });
-  });
-  connect(SaveValuesAction, &QAction::triggered, this, [this] {
-    AskPath(tr("Gardar valores"), FContents.fileName + QStringLiteral(".csv"),
-            tr("Valores CSV (*.csv)"),
-            [this](const QString& path, const QString&) { return SaveValuesTo(path); });
-  });
+  FExports = new TExportActions(
+      plot,
+      {FContents.fileName, [this] { return Image(); },
+       [this](const QString& path, const QString& filter) {
+         Report(path, SaveImageTo(path, filter));
+       },
+       [this](const QString& path, const QString&) { Report(path, SaveValuesTo(path)); }},
+      this);
+  CopyImageAction = FExports->CopyImageAction;
+  SaveImageAction = FExports->SaveImageAction;
+  SaveValuesAction = FExports->SaveValuesAction;
   plot.installEventFilter(this);
-}
-
-void TPlotActions::FillMenu(QMenu& menu) {
-  menu.addAction(CopyImageAction);
-  menu.addAction(SaveImageAction);
-  menu.addAction(SaveValuesAction);
 }
 
 QImage TPlotActions::Image() const {
@@ -51,9 +31,7 @@ QImage TPlotActions::Image() const {
 }
 
 QString TPlotActions::SaveImageTo(const QString& path, const QString& selectedFilter) const {
-  const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
-                   selectedFilter.contains(QStringLiteral("*.svg"));
-  if (!svg) return SavePng(path, Image());
+  if (!ChoosesSvg(path, selectedFilter)) return SavePng(path, Image());
   return SaveAtomically(path, [this](QIODevice& out) {
     // The plot paints itself again onto the SVG: lines and text as vectors.
     QSvgGenerator generator;
@@ -76,18 +54,10 @@ QString TPlotActions::SaveValuesTo(const QString& path) const {
       path, [&](QIODevice& out) { return WriteCsvRows(out, FContents.csvHeader, rows); });
 }
 
-void TPlotActions::AskPath(const QString& caption, const QString& fileName, const QString& filters,
-                           std::function<QString(const QString&, const QString&)> save) {
-  FSaveDialog(caption, QDir(FFolder).filePath(fileName), filters,
-              [this, save](const QString& path, const QString& filter) {
-                if (path.isEmpty()) return;
-                FFolder = QFileInfo(path).absolutePath();
-                const QString failure = save(path, filter);
-                if (failure.isEmpty()) return;
-                QMessageBox::critical(
-                    FPlot.window(), FPlot.window()->windowTitle(),
-                    tr("Non se puido gardar %1: %2").arg(QDir::toNativeSeparators(path), failure));
-              });
+void TPlotActions::Report(const QString& path, const QString& failure) const {
+  if (failure.isEmpty()) return;
+  QMessageBox::critical(FPlot.window(), FPlot.window()->windowTitle(),
+                        TExportActions::FailureText(path, failure));
 }
 
 bool TPlotActions::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ExportActions.h"
 #include "SaveDialog.h"
 
 struct TPlotContents {
@@ -31,8 +32,8 @@ class TPlotActions : public QObject {
   // Takes the right clicks and tooltip events of `plot`.
   TPlotActions(QWidget& plot, TPlotContents contents);
 
-  void FillMenu(QMenu& menu);
-  void SetSaveDialog(TSaveDialog dialog) { FSaveDialog = std::move(dialog); }
+  void FillMenu(QMenu& menu) { FExports->FillMenu(menu); }
+  void SetSaveDialog(TSaveDialog dialog) { FExports->SetSaveDialog(std::move(dialog)); }
 
   // The plot as shown, at the screen's pixel ratio.
   QImage Image() const;
@@ -40,7 +41,7 @@ class TPlotActions : public QObject {
   QString SaveImageTo(const QString& path, const QString& selectedFilter = QString()) const;
   QString SaveValuesTo(const QString& path) const;
 
-  QAction* CopyImageAction;
+  QAction* CopyImageAction;  // the entries, as TExportActions makes them
   QAction* SaveImageAction;
   QAction* SaveValuesAction;
 
@@ -48,11 +49,10 @@ class TPlotActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void AskPath(const QString& caption, const QString& fileName, const QString& filters,
-               std::function<QString(const QString&, const QString&)> save);
+  // A failed save ("" is none) in a box over the plot's window.
+  void Report(const QString& path, const QString& failure) const;
 
   QWidget& FPlot;
   TPlotContents FContents;
-  TSaveDialog FSaveDialog;
-  QString FFolder;
+  TExportActions* FExports;
 };

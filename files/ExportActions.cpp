@@ -1,0 +1,54 @@
+#include "ExportActions.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+bool ChoosesSvg(const QString& path, const QString& selectedFilter) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  return suffix == QLatin1String("svg") ||
+         (suffix != QLatin1String("png") &&
+          selectedFilter.contains(QLatin1String("*.svg"), Qt::CaseInsensitive));
+}
+
+TExportActions::TExportActions(QWidget& anchor, TExportWays ways, QObject* parent)
+    : QObject(parent), FAnchor(anchor), FWays(std::move(ways)), FFolder(DefaultSaveFolder()) {
+  FSaveDialog = [this](const QString& caption, const QString& suggestedPath, const QString& filters,
+                       TSaveChosen chosen) {
+    OpenDesktopDialog(FAnchor.window(), caption, suggestedPath, filters, std::move(chosen));
+  };
+  CopyImageAction = new QAction(tr("Copiar imaxe"), this);
+  SaveImageAction = new QAction(tr("Gardar imaxe..."), this);
+  SaveValuesAction = new QAction(tr("Gardar valores..."), this);
+  connect(CopyImageAction, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setImage(FWays.image()); });
+  connect(SaveImageAction, &QAction::triggered, this, [this] {
+    AskPath(tr("Gardar imaxe"), FWays.fileName + QStringLiteral(".png"),
+            tr("Imaxe PNG (*.png);;Imaxe SVG (*.svg)"), FWays.saveImage);
+  });
+  connect(SaveValuesAction, &QAction::triggered, this, [this] {
+    AskPath(tr("Gardar valores"), FWays.fileName + QStringLiteral(".csv"),
+            tr("Valores CSV (*.csv)"), FWays.saveValues);
+  });
+}
+
+void TExportActions::FillMenu(QMenu& menu) {
+  menu.addAction(CopyImageAction);
+  menu.addAction(SaveImageAction);
+  menu.addAction(SaveValuesAction);
+}
+
+void TExportActions::AskPath(const QString& caption, const QString& fileName,
+                             const QString& filters, TSaveChosen save) {
+  FSaveDialog(caption, QDir(FFolder).filePath(fileName), filters,
+              [this, save = std::move(save)](const QString& path, const QString& filter) {
+                if (path.isEmpty()) return;
+                FFolder = QFileInfo(path).absolutePath();
+                save(path, filter);
+              });
+}
+
+QString TExportActions::FailureText(const QString& path, const QString& reason) {
+  return tr("Non se puido gardar %1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
