@@ -12,8 +12,15 @@ inline constexpr int kOrbits = 3;
 inline constexpr char kDefaultFormula[] = "3,83*x*(1-x)";
 // The three starting values: one orbit and two neighbours a ten-millionth apart.
 inline constexpr std::array<double, kOrbits> kDefaultStarts{0.4, 0.4000001, 0.4000002};
-// Their digits after the decimal separator, as the window writes them ("0" separator digits).
-inline constexpr std::array<const char*, kOrbits> kDefaultStartDigits{"4", "4000001", "4000002"};
+// Which orbits are switched on: the first two, which part audibly; the third waits to be added.
+inline constexpr std::array<bool, kOrbits> kDefaultOrbitsOn{true, true, false};
 inline constexpr std::int32_t kDefaultSteps = 500;
 inline constexpr std::int32_t kDefaultNoteLength = 240;  // ms
 inline constexpr std::int32_t kDefaultRange = 24;        // semitones
+
+// The explorer over the default formula: the letter R, swept from 2.5 to 4 (where the orbits of a
+// map like R*X*(1-X) stay bounded), at 3.83, the number of the default formula.
+inline constexpr char kDefaultSweepLetter = 'R';
+inline constexpr double kDefaultSweepFrom = 2.5;
+inline constexpr double kDefaultSweepTo = 4.0;
+inline constexpr double kDefaultSweepValue = 3.83;

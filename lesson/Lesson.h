@@ -3,45 +3,29 @@
 // README ("Lessons"); this is its reader and writer. Plain C++: no Qt, no I/O.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "WindowSetup.h"
+
 // The version this program writes and the newest it reads.
 inline constexpr int kLessonVersion = 1;
 
-// A window that looks at one parameter letter over a range of it, at one value of it.
-struct TLessonLetterWindow {
-  bool open = false;
-  char letter = 'R';
-  double from = 2.5, to = 4.0;
-  double value = 3.83;
-  bool operator==(const TLessonLetterWindow&) const = default;
-};
-
-struct TLesson {
+// A set-up of the window (WindowSetup.h) with its title and explanation; its defaults are the
+// window's.
+struct TLesson : TWindowSetup {
   std::string title;
-  std::string formula = "3,83*x*(1-x)";
-  std::map<char, double> params;  // letters A B C D P Q R S T U V W, upper case
-  std::array<double, 3> starts = {0.4, 0.4000001, 0.4000002};
-  std::array<bool, 3> orbitsOn = {true, true, false};
-  std::int32_t iterations = 500;
-  std::int32_t noteLength = 240;  // milliseconds
-  std::int32_t noteRange = 24;    // semitones
-  // The chart's switches.
-  bool markParting = false;
-  bool threeVoices = false;
-  bool markResets = false;
-  bool precisionShadow = false;
-  bool thickLines = false;
-  TLessonLetterWindow explorer;
-  TLessonLetterWindow separation;
   std::string explanation;  // plain text, lines separated by '\n'
   bool operator==(const TLesson&) const = default;
 };
+
+// `setup` with the title and explanation of `about`.
+inline TLesson LessonOfSetup(const TWindowSetup& setup, const TLesson& about) {
+  TLesson lesson = about;
+  static_cast<TWindowSetup&>(lesson) = setup;
+  return lesson;
+}
 
 struct TLessonError {
   enum Kind {
@@ -68,6 +52,3 @@ struct TLessonError {
 std::variant<TLesson, TLessonError> ReadLesson(std::string_view text);
 // The text of the file, in the current version; ReadLesson gives the same lesson back.
 std::string WriteLesson(const TLesson& lesson);
-
-// The parameter letters a formula may set (E is Euler's number, not a parameter).
-inline constexpr std::string_view kLessonParamLetters = "ABCDPQRSTUVW";

@@ -54,7 +54,7 @@ std::optional<bool> Switch(std::string_view text) {
 std::optional<char> Letter(std::string_view text) {
   if (text.size() != 1) return std::nullopt;
   const char c = Lower(text)[0] - 'a' + 'A';
-  if (kLessonParamLetters.find(c) == std::string_view::npos) return std::nullopt;
+  if (kParamLetters.find(c) == std::string_view::npos) return std::nullopt;
   return c;
 }
 
@@ -175,9 +175,10 @@ class TReader {
   }
 
   void OrbitEntry(const std::string& key, std::string_view value) {
-    if (key.size() == 6 && key.starts_with("start") && key[5] >= '1' && key[5] <= '3') {
+    if (key.size() == 6 && key.starts_with("start") && key[5] >= '1' && key[5] < '1' + kOrbits) {
       FLesson.starts[key[5] - '1'] = NumberOf(value);
-    } else if (key.size() == 3 && key.starts_with("on") && key[2] >= '1' && key[2] <= '3') {
+    } else if (key.size() == 3 && key.starts_with("on") && key[2] >= '1' &&
+               key[2] < '1' + kOrbits) {
       FLesson.orbitsOn[key[2] - '1'] = SwitchOf(value);
     } else {
       Fail(TLessonError::UnknownKey, key);
@@ -212,7 +213,7 @@ class TReader {
     Fail(TLessonError::UnknownKey, key);
   }
 
-  void LetterWindowEntry(TLessonLetterWindow& window, const std::string& key,
+  void LetterWindowEntry(TLetterWindowSetup& window, const std::string& key,
                          std::string_view value) {
     if (key == "open") {
       window.open = SwitchOf(value);
@@ -284,11 +285,11 @@ class TReader {
   bool FFormatSeen = false;
   std::optional<int> FVersion;
   int FFormulaLine = 0;
-  std::map<const TLessonLetterWindow*, int> FRangeLines;  // where each range was last set
+  std::map<const TLetterWindowSetup*, int> FRangeLines;  // where each range was last set
   TLesson FLesson;
 };
 
-void AppendLetterWindow(std::string& out, const char* name, const TLessonLetterWindow& w) {
+void AppendLetterWindow(std::string& out, const char* name, const TLetterWindowSetup& w) {
   out += std::string("\n[") + name + "]\n";
   out += std::string("open = ") + SwitchText(w.open) + "\n";
   out += std::string("letter = ") + w.letter + "\n";
@@ -321,9 +322,9 @@ std::string WriteLesson(const TLesson& lesson) {
   for (const auto& [letter, value] : lesson.params)
     out += std::string(1, letter) + " = " + NumberText(value) + "\n";
   out += "\n[orbits]\n";
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < kOrbits; ++i)
     out += "start" + std::to_string(i + 1) + " = " + NumberText(lesson.starts[i]) + "\n";
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < kOrbits; ++i)
     out += "on" + std::to_string(i + 1) + " = " + SwitchText(lesson.orbitsOn[i]) + "\n";
   out += "\n[run]\n";
   out += "iterations = " + std::to_string(lesson.iterations) + "\n";

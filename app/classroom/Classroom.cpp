@@ -1,13 +1,11 @@
 #include "Classroom.h"
 
-#include <QCheckBox>
-
 #include "ChartMenu.h"
-#include "LessonSetup.h"
 #include "Lessons.h"
+#include "MathImage.h"
 #include "Orbits.h"
 #include "ParamLetters.h"
-#include "QuendraForm.h"
+#include "RunInputs.h"
 
 namespace {
 
@@ -16,16 +14,16 @@ constexpr double kThickWidth = 3;
 
 }  // namespace
 
-TClassroom::TClassroom(TForm1& form) : QObject(&form), FForm(form), FZoom(form) {
+TClassroom::TClassroom(TClassroomWindow& window, QObject* parent)
+    : QObject(parent), FWindow(window), FZoom(window) {
   setObjectName(QStringLiteral("Classroom"));
   WholeSeriesAction = new QAction(tr("Ver toda a serie"), this);
-  ThickLinesAction = form.ChartMenu().AddSwitch(tr("Liñas grosas"), kThickLinesKey,
-                                                [this](bool) { SetThickLines(); });
+  ThickLinesAction = window.ChartMenu().AddSwitch(tr("Liñas grosas"), kThickLinesKey,
+                                                  [this](bool) { SetThickLines(); });
   connect(WholeSeriesAction, &QAction::triggered, this, [this] { FZoom.ShowWholeSeries(); });
   MakePens();
-  FLessons = new TLessons(form);
-  FLessons->setParent(this);
-  FForm.ChartMenu().AddMenuEntries([this](QMenu& menu) { AddEntries(menu); });
+  FLessons = new TLessons(window, this);
+  FWindow.ChartMenu().AddMenuEntries([this](QMenu& menu) { AddEntries(menu); });
 }
 
 TClassroom::~TClassroom() = default;
@@ -38,7 +36,7 @@ void TClassroom::AddEntries(QMenu& menu) {
 
 void TClassroom::SetThickLines() {
   MakePens();
-  FForm.RedrawChart();
+  FWindow.RedrawChart();
 }
 
 void TClassroom::MakePens() {
@@ -55,21 +53,20 @@ void TClassroom::MakePens() {
 
 TChartLegend TClassroom::LegendOfChart() const {
   TChartLegend legend;
-  legend.font = FForm.Chart->Font();
+  legend.font = FWindow.ChartImage().Font();
   legend.lineWidth = OrbitPen(0).widthF();
-  legend.entries.push_back({QStringLiteral("f(x) = ") + FForm.TermEdit1->text(), Qt::black});
-  const TTBaum& formula = FForm.TermEdit1->Formula();
+  legend.entries.push_back({QStringLiteral("f(x) = ") + FWindow.FormulaText(), Qt::black});
+  const TTBaum& formula = FWindow.Formula();
   for (const char letter : UsedParamLetters(formula)) {
-    const QString value = StartValueText(FForm.NumberLocale(), ParamValue(formula, letter));
+    const QString value = StartValueText(FWindow.NumberLocale(), ParamValue(formula, letter));
     legend.entries.push_back({QString(QLatin1Char(letter)) + " = " + value, Qt::black});
   }
-  const QLabel* const labels[kOrbits] = {FForm.Label1, FForm.Label2, FForm.Label3};
   for (int i = 0; i < kOrbits; ++i) {
-    const TFloatPointlist& points = FForm.OrbitPoints(i);
-    if (!FForm.OrbitSwitch(i).isChecked() || points.IsEmpty()) continue;
-    legend.entries.push_back(
-        {labels[i]->text().trimmed() + " = " + StartValueText(FForm.NumberLocale(), points[0].y),
-         OrbitColour(i), true});
+    const TFloatPointlist& points = FWindow.OrbitPoints(i);
+    if (!FWindow.OrbitOn(i) || points.IsEmpty()) continue;
+    legend.entries.push_back({FWindow.OrbitName(i).trimmed() + " = " +
+                                  StartValueText(FWindow.NumberLocale(), points[0].y),
+                              OrbitColour(i), true});
   }
   return legend;
 }

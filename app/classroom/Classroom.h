@@ -11,17 +11,32 @@
 
 #include "ChartLegend.h"
 #include "ChartZoom.h"
+#include "LessonWindow.h"
+#include "RunDefaults.h"
 
-class TForm1;
+class QLocale;
+class TChartMenu;
 class TLessons;
-class TMathImage;
+class TTBaum;
+
+// What the extras need of the window besides the chart's zoom and the lessons.
+class TClassroomWindow : public TZoomWindow, public TLessonWindow {
+ public:
+  virtual TChartMenu& ChartMenu() = 0;
+  virtual QString FormulaText() const = 0;
+  virtual const TTBaum& Formula() const = 0;
+  virtual const QLocale& NumberLocale() const = 0;
+  // The name of orbit i (from 0) as its label in the window shows it, " 1º x_0 ".
+  virtual QString OrbitName(int orbit) const = 0;
+};
 
 class TClassroom : public QObject {
   Q_OBJECT
 
  public:
   // Adds its entries to the window's chart menu and takes the chart's wheel and double click.
-  explicit TClassroom(TForm1& form);
+  // `parent` owns it.
+  TClassroom(TClassroomWindow& window, QObject* parent);
   ~TClassroom() override;
 
   QAction* WholeSeriesAction;  // "Ver toda a serie"
@@ -45,8 +60,8 @@ class TClassroom : public QObject {
   void SetThickLines();
   void MakePens();
 
-  TForm1& FForm;
+  TClassroomWindow& FWindow;
   TChartZoom FZoom;
   TLessons* FLessons;  // a child of this
-  std::array<QPen, 3> FPens;
+  std::array<QPen, kOrbits> FPens;
 };

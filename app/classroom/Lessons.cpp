@@ -6,15 +6,14 @@
 #include <QStandardPaths>
 
 #include "LessonExplanation.h"
-#include "LessonSetup.h"
-#include "QuendraForm.h"
+#include "LessonFiles.h"
 
-TLessons::TLessons(TForm1& form) : QObject(&form), FForm(form) {
+TLessons::TLessons(TLessonWindow& window, QObject* parent) : QObject(parent), FWindow(window) {
   FFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (FFolder.isEmpty() || !QDir(FFolder).exists()) FFolder = QDir::homePath();
   FFileDialog = [this](bool save, const QString& caption, const QString& suggestedPath,
                        const QString& filters, std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(&FForm, caption, suggestedPath, filters);
+    auto* dialog = new QFileDialog(&FWindow.DialogParent(), caption, suggestedPath, filters);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setDefaultSuffix(QStringLiteral("quendra"));
@@ -43,26 +42,26 @@ QStringList TLessons::BuiltIn() {
 bool TLessons::Open(const QString& path) {
   const TLessonFile read = ReadLessonFile(path);
   if (!read.lesson) {
-    FForm.ShowErrorBox(read.error);
+    FWindow.ShowErrorBox(read.error);
     return false;
   }
   FLast = *read.lesson;
-  ApplyLesson(FForm, FLast);
-  if (FExplanation == nullptr) FExplanation = new TLessonExplanation(&FForm);
+  FWindow.ApplySetup(FLast);
+  if (FExplanation == nullptr) FExplanation = new TLessonExplanation(&FWindow.DialogParent());
   FExplanation->Show(QString::fromStdString(FLast.title),
                      QString::fromStdString(FLast.explanation));
   return true;
 }
 
 void TLessons::SaveTo(const QString& path) {
-  const TLessonOfWindow taken = LessonOfWindow(FForm, FLast);
-  if (!taken.lesson) {
-    FForm.ShowErrorBox(taken.error);
+  const TSetupTaken taken = FWindow.Setup();
+  if (!taken.setup) {
+    FWindow.ShowErrorBox(taken.error);
     return;
   }
-  const QString failure = SaveLessonFile(path, *taken.lesson);
+  const QString failure = SaveLessonFile(path, LessonOfSetup(*taken.setup, FLast));
   if (!failure.isEmpty())
-    FForm.ShowErrorBox(
+    FWindow.ShowErrorBox(
         tr("Non se puido gardar %1: %2").arg(QDir::toNativeSeparators(path), failure));
 }
 

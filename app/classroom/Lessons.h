@@ -10,15 +10,16 @@
 #include <functional>
 
 #include "Lesson.h"
+#include "LessonWindow.h"
 
-class TForm1;
 class TLessonExplanation;
 
 class TLessons : public QObject {
   Q_OBJECT
 
  public:
-  explicit TLessons(TForm1& form);
+  // `parent` owns it.
+  TLessons(TLessonWindow& window, QObject* parent);
 
   // The built-in lessons, as resource paths in their order.
   static QStringList BuiltIn();
@@ -40,13 +41,13 @@ class TLessons : public QObject {
                          const QString& filters, std::function<void(const QString&)> chosen)>;
   void SetFileDialog(FileDialog dialog);
 
-  // The last lesson opened (or the window's defaults): its title, explanation and the fields that
-  // no window of the program shows yet.
+  // The last lesson opened (or the window's defaults): its title and explanation go with the
+  // window's set-up when it is saved.
   const TLesson& Last() const { return FLast; }
   TLessonExplanation* Explanation() const { return FExplanation; }
 
  private:
-  TForm1& FForm;
+  TLessonWindow& FWindow;
   TLesson FLast;
   TLessonExplanation* FExplanation = nullptr;
   FileDialog FFileDialog;

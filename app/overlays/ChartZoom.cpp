@@ -1,10 +1,8 @@
 #include "ChartZoom.h"
 
-#include <QCheckBox>
 #include <vector>
 
 #include "Orbits.h"
-#include "QuendraForm.h"
 #include "WorldZoom.h"
 
 namespace {
@@ -16,33 +14,34 @@ TWorldRect CurrentRect(const TMathImage& chart) {
 
 }  // namespace
 
-TChartZoom::TChartZoom(TForm1& form) : FForm(form) {
-  FForm.Chart->OnMouseWheel = [this](TMathImage*, TShiftState shift, int x, int y, int angle) {
-    Wheel(shift, x, y, angle);
+TChartZoom::TChartZoom(TZoomWindow& window) : FWindow(window) {
+  FWindow.ChartImage().OnMouseWheel = [this](TMathImage*, TShiftState shift, int x, int y,
+                                             int angle) { Wheel(shift, x, y, angle); };
+  FWindow.ChartImage().OnDoubleClick = [this](TMathImage*, TShiftState, int, int) {
+    ShowWholeSeries();
   };
-  FForm.Chart->OnDoubleClick = [this](TMathImage*, TShiftState, int, int) { ShowWholeSeries(); };
 }
 
 void TChartZoom::ShowWholeSeries() {
   std::vector<const TFloatPointlist*> shown, all;
   for (int i = 0; i < kOrbits; ++i) {
-    all.push_back(&FForm.OrbitPoints(i));
-    if (FForm.OrbitSwitch(i).isChecked()) shown.push_back(all.back());
+    all.push_back(&FWindow.OrbitPoints(i));
+    if (FWindow.OrbitOn(i)) shown.push_back(all.back());
   }
   const auto rect = SeriesRect(shown.empty() ? all : shown);
   if (!rect) return;
-  FForm.Chart->SetWorldRect(rect->x1, rect->y1, rect->x2, rect->y2);
-  FForm.RedrawChart();
+  FWindow.ChartImage().SetWorldRect(rect->x1, rect->y1, rect->x2, rect->y2);
+  FWindow.RedrawChart();
 }
 
 void TChartZoom::Wheel(TShiftState shift, int x, int y, int angleDelta) {
   if (angleDelta == 0) return;
-  TMathImage& chart = *FForm.Chart;
+  TMathImage& chart = FWindow.ChartImage();
   const bool values = shift.keys & Qt::ControlModifier;
   const TZoomAxis axis = values ? TZoomAxis::Value : TZoomAxis::N;
   const double anchor = values ? chart.PixelToWorldY(y) : chart.PixelToWorldX(x);
   const auto zoomed = ZoomAbout(CurrentRect(chart), axis, anchor, WheelZoomFactor(angleDelta));
   if (!zoomed) return;
   chart.SetWorldRect(zoomed->x1, zoomed->y1, zoomed->x2, zoomed->y2);
-  FForm.RedrawChart();
+  FWindow.RedrawChart();
 }

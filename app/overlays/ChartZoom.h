@@ -6,12 +6,23 @@
 
 #include "MathImage.h"
 
-class TForm1;
+class TFloatPointlist;
+
+// What the zoom needs of the window: the chart, the orbits' lists and switches, and a redraw
+// from the lists.
+class TZoomWindow {
+ public:
+  virtual ~TZoomWindow() = default;
+  virtual TMathImage& ChartImage() = 0;
+  virtual bool OrbitOn(int orbit) const = 0;
+  virtual TFloatPointlist& OrbitPoints(int orbit) = 0;
+  virtual void RedrawChart() = 0;
+};
 
 class TChartZoom {
  public:
   // Takes the chart's wheel and double click.
-  explicit TChartZoom(TForm1& form);
+  explicit TChartZoom(TZoomWindow& window);
 
   // "Ver toda a serie": every step of the last run along n, the values of the orbits shown (of all
   // three when none is switched on) with a small margin.
@@ -20,5 +31,5 @@ class TChartZoom {
   void Wheel(TShiftState shift, int x, int y, int angleDelta);
 
  private:
-  TForm1& FForm;
+  TZoomWindow& FWindow;
 };

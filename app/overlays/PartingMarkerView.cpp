@@ -1,6 +1,5 @@
 #include "PartingMarkerView.h"
 
-#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -9,12 +8,7 @@
 #include "PlotMarker.h"
 
 TPartingMarkerView::TPartingMarkerView(TMathImage& chart, const TPartingMarker& marker)
-    : QWidget(&chart), FChart(chart), FMarker(marker) {
-  setObjectName(QStringLiteral("PartingMarker"));
-  // The chart's own pointer handling (pan, readout, menu) must not notice the overlay.
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setGeometry(chart.rect());
-  chart.installEventFilter(this);
+    : TChartOverlay(chart, QStringLiteral("PartingMarker")), FMarker(marker) {
   hide();
 }
 
@@ -38,15 +32,9 @@ void TPartingMarkerView::RunStep(const TRunStepReport&) {
   if (FShown && !FStep && FMarker.Step()) SetStep(FMarker.Step());
 }
 
-bool TPartingMarkerView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &FChart && event->type() == QEvent::Resize) setGeometry(FChart.rect());
-  return false;
-}
-
 void TPartingMarkerView::paintEvent(QPaintEvent*) {
   if (!FStep) return;
   QPainter painter(this);
-  painter.setClipRect(FChart.PlotArea());
-  painter.setFont(FChart.Font());
+  ClipToPlot(painter);
   PaintPlotMarker(painter, FChart.Mapping(), *FStep, QPen(kColour, 1, Qt::DashLine), Label(*FStep));
 }

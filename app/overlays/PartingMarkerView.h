@@ -6,16 +6,15 @@
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <optional>
 
+#include "ChartOverlay.h"
 #include "RunObserver.h"
 
-class TMathImage;
 class TPartingMarker;
 
-class TPartingMarkerView : public QWidget, public TRunObserver {
+class TPartingMarkerView : public TChartOverlay, public TRunObserver {
   Q_OBJECT
 
  public:
@@ -39,10 +38,8 @@ class TPartingMarkerView : public QWidget, public TRunObserver {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TMathImage& FChart;
   const TPartingMarker& FMarker;
   bool FShown = false;
   std::optional<std::int32_t> FStep;

@@ -1,6 +1,5 @@
 #include "PrecisionShadowView.h"
 
-#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -10,12 +9,7 @@
 #include "SeparationTexts.h"
 
 TPrecisionShadowView::TPrecisionShadowView(TMathImage& chart, TShadowInputs inputs)
-    : QWidget(&chart), FChart(chart), FInputs(std::move(inputs)) {
-  setObjectName(QStringLiteral("PrecisionShadow"));
-  // The chart's own pointer handling (pan, readout, menu) must not notice the overlay.
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setGeometry(chart.rect());
-  chart.installEventFilter(this);
+    : TChartOverlay(chart, QStringLiteral("PrecisionShadow")), FInputs(std::move(inputs)) {
   hide();
 }
 
@@ -65,15 +59,9 @@ void TPrecisionShadowView::RunStep(const TRunStepReport& step) {
   }
 }
 
-bool TPrecisionShadowView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &FChart && event->type() == QEvent::Resize) setGeometry(FChart.rect());
-  return false;
-}
-
 void TPrecisionShadowView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setClipRect(FChart.PlotArea());
-  painter.setFont(FChart.Font());
+  ClipToPlot(painter);
   for (int i = 0; i < kOrbits; ++i) {
     const std::optional<std::int32_t>& n = FDepartures[i];
     if (!n || !FInputs.orbitOn(i)) continue;

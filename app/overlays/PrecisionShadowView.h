@@ -7,17 +7,15 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "ChartOverlay.h"
 #include "PreciseFormula.h"
 #include "RunObserver.h"
 #include "RunShadows.h"
-
-class TMathImage;
 
 // What the shadow reads of its window when a run starts, and which orbits are switched on.
 struct TShadowInputs {
@@ -27,7 +25,7 @@ struct TShadowInputs {
   std::function<bool(int orbit)> orbitOn;
 };
 
-class TPrecisionShadowView : public QWidget, public TRunObserver {
+class TPrecisionShadowView : public TChartOverlay, public TRunObserver {
   Q_OBJECT
 
  public:
@@ -50,10 +48,8 @@ class TPrecisionShadowView : public QWidget, public TRunObserver {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TMathImage& FChart;
   TShadowInputs FInputs;
   bool FOn = false;
   int FDepth = 0;  // the depth of the run shadowed; the steps of other runs are not its

@@ -1,6 +1,5 @@
 #include "ResetTicksView.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -10,12 +9,9 @@
 
 TResetTicksView::TResetTicksView(TMathImage& chart, TSeparationFollower& follower,
                                  std::function<TOrbitMask()> shown)
-    : QWidget(&chart), FChart(chart), FFollower(follower), FShown(std::move(shown)) {
-  setObjectName(QStringLiteral("ResetTicks"));
-  // The chart's own pointer handling (pan, readout, menu) must not notice the overlay.
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setGeometry(chart.rect());
-  chart.installEventFilter(this);
+    : TChartOverlay(chart, QStringLiteral("ResetTicks")),
+      FFollower(follower),
+      FShown(std::move(shown)) {
   // A tick is drawn as soon as its step is recorded.
   FFollower.SetListener(this, [this] {
     if (isVisible()) update();
@@ -26,16 +22,11 @@ TResetTicksView::~TResetTicksView() {
   FFollower.SetListener(this, nullptr);
 }
 
-bool TResetTicksView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &FChart && event->type() == QEvent::Resize) setGeometry(FChart.rect());
-  return false;
-}
-
 void TResetTicksView::paintEvent(QPaintEvent*) {
   const TWorldMapping& m = FChart.Mapping();
   const TOrbitMask shown = FShown();
   QPainter painter(this);
-  painter.setClipRect(FChart.PlotArea());
+  ClipToPlot(painter);
   for (int i = 0; i < kOrbits; ++i) {
     if (!shown[i]) continue;
     painter.setPen(QPen(OrbitColour(i), 1));

@@ -4,15 +4,14 @@
 // chart's mapping whenever the chart is, so redraws, pans and the run's rescaling keep it in place.
 #pragma once
 
-#include <QWidget>
 #include <functional>
 
+#include "ChartOverlay.h"
 #include "RunSeparation.h"
 
-class TMathImage;
 class TSeparationFollower;
 
-class TResetTicksView : public QWidget {
+class TResetTicksView : public TChartOverlay {
   Q_OBJECT
 
  public:
@@ -25,10 +24,8 @@ class TResetTicksView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TMathImage& FChart;
   TSeparationFollower& FFollower;
   std::function<TOrbitMask()> FShown;
 };

@@ -36,9 +36,14 @@ TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts)
   return result;
 }
 
+QString StartValueText(const QLocale& locale, double value) {
+  QLocale plain = locale;
+  plain.setNumberOptions(QLocale::OmitGroupSeparator);
+  return plain.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
 std::array<QString, kOrbits> DefaultStartingValues(const QLocale& locale) {
   std::array<QString, kOrbits> texts;
-  for (int i = 0; i < kOrbits; ++i)
-    texts[i] = QStringLiteral("0") + locale.decimalPoint() + QLatin1String(kDefaultStartDigits[i]);
+  for (int i = 0; i < kOrbits; ++i) texts[i] = StartValueText(locale, kDefaultStarts[i]);
   return texts;
 }

@@ -28,6 +28,9 @@ struct TRunInputsResult {
 // the other three are whole decimal numbers that fit 32 bits.
 TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts);
 
-// The window's stored starting values (RunDefaults.h) in the locale's writing: "0", the decimal
-// separator, the digits.
+// A value as the window writes it: the shortest text in the locale's writing that reads back as
+// the same double, without group separators (a starting value, a parameter in the legend).
+QString StartValueText(const QLocale& locale, double value);
+
+// The window's stored starting values (RunDefaults.h) as the window writes them.
 std::array<QString, kOrbits> DefaultStartingValues(const QLocale& locale);

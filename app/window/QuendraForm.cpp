@@ -16,7 +16,6 @@
 #include <exception>
 #include <new>
 
-#include "Classroom.h"
 #include "Explorer.h"
 #include "HelpText.h"
 #include "MilliClock.h"
@@ -92,7 +91,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   CreateRunFollowers();
   InstallExplorerShortcut();
   InstallSeparationShortcut();
-  FClassroom = new TClassroom(*this);
+  FClassroom = new TClassroom(*this, this);
 }
 
 void TForm1::CreateRunFollowers() {
@@ -209,9 +208,9 @@ void TForm1::CreateControls() {
     box->setChecked(checked);
     return box;
   };
-  CheckBox1 = makeCheckBox("CheckBox1", 329, true);
-  CheckBox2 = makeCheckBox("CheckBox2", 353, true);
-  CheckBox3 = makeCheckBox("CheckBox3", 377, false);
+  CheckBox1 = makeCheckBox("CheckBox1", 329, kDefaultOrbitsOn[0]);
+  CheckBox2 = makeCheckBox("CheckBox2", 353, kDefaultOrbitsOn[1]);
+  CheckBox3 = makeCheckBox("CheckBox3", 377, kDefaultOrbitsOn[2]);
 
   auto makeLabel = [&](const char* name, const QString& text, int left, int top, int width,
                        int height) {
@@ -509,6 +508,11 @@ double TForm1::Evaluate(double x) {
     throw TFormulaRejected{};
   }
   return value;
+}
+
+QString TForm1::OrbitName(int orbit) const {
+  const QLabel* const labels[kOrbits] = {Label1, Label2, Label3};
+  return labels[orbit]->text();
 }
 
 bool TForm1::OrbitOn(int orbit) const {

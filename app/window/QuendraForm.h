@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "ChartMenu.h"
+#include "Classroom.h"
 #include "IterationRun.h"
 #include "MathImage.h"
 #include "ResetRandom.h"
@@ -28,8 +29,8 @@
 #include "RunRecorder.h"
 #include "TermEdit.h"
 #include "ThreeVoices.h"
+#include "WindowSetup.h"
 
-class TClassroom;
 class TExplorer;
 class TOrbitReadoutTip;
 class TPartingMarkerView;
@@ -40,7 +41,10 @@ class TSeparationWindow;
 class TPrecisionShadowView;
 struct TShadowInputs;
 
-class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
+class TForm1 : public QWidget,
+               private TRunWindow,
+               private TChartMenuTarget,
+               private TClassroomWindow {
   Q_OBJECT
 
  public:
@@ -80,6 +84,12 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   std::unique_ptr<TFloatPointlist> Points2;
   std::unique_ptr<TFloatPointlist> Points3;
 
+  // The window's set-up as one value (FormSetup.cpp). Setup() fails with the run's message when an
+  // edit does not convert; what no window shows (the separation window's letter and range, the
+  // explorer's before it first opens) is what the last set-up applied said.
+  TSetupTaken Setup() const override;
+  void ApplySetup(const TWindowSetup& setup) override;
+
   // The window's own handlers (QuendraForm.cpp); the run itself is RunIterations (IterationRun.h).
   void FormCreate();
   void FormDestroy();
@@ -94,7 +104,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   void ChartMouseDown(TMathImage* sender, Qt::MouseButton button, TShiftState shift, int x, int y);
   void ChartMouseMove(TMathImage* sender, TShiftState shift, int x, int y);
   void ChartResize(TMathImage* sender);
-  void RedrawChart();
+  void RedrawChart() override;
   // The world x grabbed by the last press on the chart, and where the pointer dragged it since.
   double DragStartX() const { return FDragStartX; }
   double DragCurrentX() const { return FDragCurrentX; }
@@ -136,7 +146,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   TPrecisionShadowView& PrecisionShadow() { return *FShadowView; }
 
   // The chart's context menu and the readout under the pointer.
-  TChartMenu& ChartMenu() { return *FChartMenu; }
+  TChartMenu& ChartMenu() override { return *FChartMenu; }
   TOrbitReadoutTip& Readout() { return *FReadout; }
   // The extras for a class: the whole series, the wheel's zoom, thick lines, legends, lessons.
   TClassroom& Classroom() { return *FClassroom; }
@@ -192,6 +202,11 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   void PaceChartUpdates(bool fastSteps) override;
   void ReleaseChartUpdates();
 
+  // What the extras for a class and the lessons need (Classroom.h, LessonWindow.h).
+  const TTBaum& Formula() const override { return TermEdit1->Formula(); }
+  QString OrbitName(int orbit) const override;
+  QWidget& DialogParent() override { return *this; }
+
   // What the chart's menu acts on (ChartMenu.h).
   QImage ChartPicture() override;
   TChartLegend PictureLegend() override;
@@ -202,6 +217,7 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   void PointerLeftChart() override { ChartMouseLeave(Chart); }
 
   QLocale FNumberLocale;
+  TWindowSetup FSetupBase;  // the last set-up applied, or the defaults
   ErrorBox FErrorBox;
   MilliClock FClock;
   TResetRandom FResetRandom;

@@ -12,7 +12,7 @@
 #include "Explorer.h"
 #include "FormFixture.h"
 #include "LessonExplanation.h"
-#include "LessonSetup.h"
+#include "LessonFiles.h"
 #include "Lessons.h"
 #include "MathEdit.h"
 #include "RunNotes.h"
@@ -38,10 +38,10 @@ class LessonTest : public FormTest {
   }
 
   // Everything of the window a lesson sets.
-  TLesson Window() {
-    const TLessonOfWindow taken = LessonOfWindow(*form, TLesson{});
-    EXPECT_TRUE(taken.lesson) << taken.error.toStdString();
-    return taken.lesson.value_or(TLesson{});
+  TWindowSetup Window() {
+    const TSetupTaken taken = form->Setup();
+    EXPECT_TRUE(taken.setup) << taken.error.toStdString();
+    return taken.setup.value_or(TWindowSetup{});
   }
 
   QTemporaryDir folder;
@@ -199,7 +199,7 @@ TEST_F(LessonTest, ABadFileIsRefusedWithItsLineAndReasonAndTheWindowStaysAsItWas
   form->TermEdit1->setText("3,9*x*(1-x)");
   form->Edit1->setText("0,25");
   form->CheckBox3->setChecked(true);
-  const TLesson before = Window();
+  const TWindowSetup before = Window();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     boxes.clear();

@@ -1,0 +1,28 @@
+// What the lessons need of the window: its set-up taken and applied as one value, its error box,
+// and a widget to hang their dialogs and the explanation on.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "WindowSetup.h"
+
+class QWidget;
+
+struct TSetupTaken {
+  std::optional<TWindowSetup> setup;
+  QString error;  // when an edit does not convert: the run's message for it
+};
+
+class TLessonWindow {
+ public:
+  virtual ~TLessonWindow() = default;
+  virtual TSetupTaken Setup() const = 0;
+  // Sets the formula, its parameters, the starting values and switches, the run's settings and
+  // the chart's switches, and opens the explorer at the set-up's letter, range and value and the
+  // separation window when it says so (an open one stays open). The formula must compile.
+  virtual void ApplySetup(const TWindowSetup& setup) = 0;
+  // The standard error box (TForm1::ShowErrorBox).
+  virtual void ShowErrorBox(const QString& message) = 0;
+  virtual QWidget& DialogParent() = 0;
+};

@@ -1,0 +1,3 @@
+#include "Second.h"
+
+#include "First.h"

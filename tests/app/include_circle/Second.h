@@ -1,0 +1,2 @@
+// The other half: Second.cpp includes First.h back.
+#pragma once
