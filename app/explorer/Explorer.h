@@ -23,7 +23,7 @@
 #include "LyapunovView.h"
 #include "MathEdit.h"
 #include "PlotActions.h"
-#include "RunDefaults.h"  // kOrbits
+#include "RunDefaults.h"  // kOrbits, kDefaultSweepFrom
 #include "SweepRange.h"
 #include "SweepRunner.h"
 #include "TermEdit.h"
@@ -102,7 +102,7 @@ class TExplorer : public QWidget {
 
  private:
   struct TView {
-    double from = 2.5, to = 4.0;                 // the letter's range
+    double from = kDefaultSweepFrom, to = kDefaultSweepTo;  // the letter's range
     std::optional<std::pair<double, double>> x;  // the range of x; from the orbits when not set
   };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Lesson.h"
+#include "MathEdit.h"
 
 namespace {
 
@@ -95,6 +96,20 @@ TEST(LessonFormat, BadFilesAreRefusedWithTheirLineAndReason) {
     EXPECT_EQ(error.line, c.line) << c.text;
     EXPECT_EQ(error.detail, c.detail) << c.text;
   }
+}
+
+// The explorer's default letter and value are the default formula's number written as a letter:
+// a lesson that opens the explorer on "R*x*(1-x)" without a value plays what the window plays.
+TEST(WindowSetupDefaults, TheExplorersLetterAndValueSpellTheDefaultFormula) {
+  ASSERT_NE(kParamLetters.find(kDefaultSweepLetter), std::string_view::npos);
+  TTBaum window(kDefaultFormula);
+  TTBaum lettered(std::string(1, kDefaultSweepLetter) + "*x*(1-x)");
+  ASSERT_NE(window.Status(), TTBaum::SyntaxError);
+  ASSERT_NE(lettered.Status(), TTBaum::SyntaxError);
+  lettered.SetParam(kDefaultSweepLetter, kDefaultSweepValue);
+  for (const double x : {0.1, 0.4, 0.77}) EXPECT_EQ(lettered.Evaluate(x), window.Evaluate(x)) << x;
+  EXPECT_GE(kDefaultSweepValue, kDefaultSweepFrom);
+  EXPECT_LE(kDefaultSweepValue, kDefaultSweepTo);
 }
 
 }  // namespace
