@@ -26,7 +26,7 @@ TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& tar
       {QStringLiteral("quendra"), [this] { return PictureWithLegend(); },
        [this](const QString& path, const QString& filter) { SaveImageTo(path, filter); },
        [this](const QString& path, const QString&) { SaveValuesTo(path); }},
-      this);
+      *FSaving, this);
   CopyImageAction = FExports->CopyImageAction;
   SaveImageAction = FExports->SaveImageAction;
   SaveValuesAction = FExports->SaveValuesAction;
@@ -35,6 +35,7 @@ TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& tar
     FExports->AskPath(NotesCaption(), QStringLiteral("quendra.mid"), tr("MIDI (*.mid *.midi)"),
                       [this](const QString& path, const QString&) { SaveNotesTo(path); });
   });
+  connect(FSaving, &TLongSave::BusyChanged, SaveNotesAction, &QAction::setDisabled);
 
   // The chart's right button: the press (or the platform's menu key) pops the menu up. Panning
   // stays with the left button.
@@ -84,7 +85,7 @@ void TChartMenu::SetSaveDialog(SaveDialog dialog) {
 }
 
 void TChartMenu::Report(const QString& path, const QString& failure) {
-  if (failure.isEmpty() || failure == kExportCancelled) return;
+  if (failure.isEmpty() || failure == kSaveCancelled) return;
   FTarget.ShowErrorBox(TExportActions::FailureText(path, failure));
 }
 
@@ -94,7 +95,10 @@ QImage TChartMenu::PictureWithLegend() {
 
 void TChartMenu::SaveImageTo(const QString& path, const QString& selectedFilter) {
   if (!ChoosesSvg(path, selectedFilter)) {
-    Report(path, SaveChartPng(path, PictureWithLegend()));
+    const QImage picture = PictureWithLegend();
+    Report(path, FSaving->Run(tr("Gardando a imaxe..."), [&](const TLongSave::Progress&) {
+      return SaveChartPng(path, picture);
+    }));
     return;
   }
   const std::vector<TChartOrbit> orbits = FTarget.ShownOrbits();
@@ -119,8 +123,7 @@ void TChartMenu::SaveNotesTo(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
   Report(path, FSaving->Run(tr("Gardando as notas..."), [&](const TLongSave::Progress& progress) {
     const std::string failure = WriteMidiRecord(name, record, progress);
-    return failure == kMidiWriteCancelled ? kExportCancelled
-                                          : QString::fromLocal8Bit(failure.c_str());
+    return failure == kMidiWriteCancelled ? kSaveCancelled : QString::fromLocal8Bit(failure.c_str());
   }));
 }
 

@@ -83,7 +83,8 @@ class TChartMenu : public QObject {
   void SaveValuesTo(const QString& path);
   void SaveNotesTo(const QString& path);
 
-  // The saves of long runs, one at a time: the window starts no run and ends only after it.
+  // The program's saves, one at a time (the explorer's and the lessons' too): the window starts no
+  // run and ends only after the one under way.
   TLongSave& Saving() { return *FSaving; }
 
  private:

@@ -15,7 +15,6 @@
 #include "PartingMarkerView.h"
 #include "PolylineWalk.h"
 
-const QString kExportCancelled = QStringLiteral("cancelled");
 
 namespace {
 
@@ -133,7 +132,8 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
   const QSize size = chart.size();
   const int legendHeight = legend != nullptr ? LegendHeight(*legend, size.width()) : 0;
   const QSize whole(size.width(), size.height() + legendHeight);
-  const TWorldMapping& m = chart.Mapping();
+  // A copy: the user may pan or zoom the chart while the drawing lets messages through.
+  const TWorldMapping m = chart.Mapping();
   QSvgGenerator svg;
   svg.setOutputDevice(&out);
   svg.setSize(whole);

@@ -16,13 +16,14 @@
 
 #include "AtomicSave.h"
 #include "ChartLegend.h"
+#include "LongSave.h"
 #include "MathImage.h"
 
 // A long export's progress: told the part done and the whole (rows, or points drawn) every few
 // thousand of them; answers false to stop, and the export then answers kExportCancelled and leaves
 // nothing.
 using TExportProgress = std::function<bool(std::size_t done, std::size_t total)>;
-extern const QString kExportCancelled;
+inline const QString& kExportCancelled = kSaveCancelled;
 
 // Header n,x1,x2,x3, then one line for each point of the lists in their order: n and the three
 // values as %.17g with a point as decimal separator, whatever the locale (the CSV convention).

@@ -34,6 +34,7 @@ double RoundToPixel(double value, double worldPerPixel) {
 
 TExplorer::TExplorer(const TExplorerInputs& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), FIn(inputs) {
+  Q_ASSERT(FIn.saving != nullptr);
   setObjectName(QStringLiteral("Explorer"));
   setWindowTitle(tr("Quendra: explorador"));
   BuildControls();
@@ -495,7 +496,8 @@ void TExplorer::AttachPlotActions() {
                         return tr("%1 · x = %2")
                             .arg(pText(FBifurcation->PixelToP(at.x())),
                                  FIn.locale.toString(FBifurcation->PixelToY(at.y()), 'g', 6));
-                      }});
+                      }},
+      *FIn.saving);
   FLyapunovActions = new TPlotActions(
       *FLyapunov,
       {QStringLiteral("lyapunov"), "p,lambda",
@@ -518,7 +520,8 @@ void TExplorer::AttachPlotActions() {
          return tr("%1 · λ = %2")
              .arg(pText(SweepValue(sweep, column)),
                   std::isnan(lambda) ? QStringLiteral("—") : FIn.locale.toString(lambda, 'f', 3));
-       }});
+       }},
+      *FIn.saving);
   FCobwebActions = new TPlotActions(
       *FCobweb, {QStringLiteral("teia"), "curve,x,y",
                  [this] {
@@ -546,5 +549,6 @@ void TExplorer::AttachPlotActions() {
                        .arg(FIn.locale.toString(x, 'g', 6),
                             FIterateBox->currentText() + QStringLiteral("(x)"),
                             y ? FIn.locale.toString(*y, 'g', 6) : tr("non se pode calcular"));
-                 }});
+                 }},
+      *FIn.saving);
 }
