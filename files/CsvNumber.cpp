@@ -18,7 +18,8 @@ QString WriteCsvRows(QIODevice& out, const std::string& header,
   constexpr std::size_t kChunk = 1 << 16;
   std::string text = header + '\n';
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (text.empty() && progress && !progress(r, rows.size())) return kSaveCancelled;
+    // Before the first row and before each chunk.
+    if ((r == 0 || text.empty()) && progress && !progress(r, rows.size())) return kSaveCancelled;
     const std::vector<double>& row = rows[r];
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) text += ',';

@@ -290,7 +290,7 @@ TEST_F(LessonTest, ABadFileIsRefusedWithItsLineAndReasonAndTheWindowStaysAsItWas
     EXPECT_TRUE(said.startsWith("Non se puido abrir a lección " + QDir::toNativeSeparators(path)))
         << said.toStdString();
     EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
-    EXPECT_FALSE(said.contains("directory")) << said.toStdString();
+    EXPECT_FALSE(said.contains("is a directory")) << said.toStdString();  // Qt's own words
     EXPECT_EQ(Window(), before);
     EXPECT_EQ(Lessons().Explanation(), nullptr);
     EXPECT_EQ(form->Explorer(), nullptr);

@@ -128,9 +128,12 @@ TEST_F(LongSaveTest, TheFileDialogHasClosedBeforeTheSaveAndEscapeStopsIt) {
 // Every save of the program outlives kShowAfterMs on a slow enough disk: each shows its progress
 // and stops at once on Escape or "Cancelar".
 TEST_F(LongSaveTest, EverySaveShowsItsProgressAndStopsOnEscapeOrCancelar) {
+  form->TermEdit1->setText(QStringLiteral("R*x*(1-x)"));
+  form->TermEdit1->CheckTerm();
   Run(30);
   form->OpenExplorer();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Explorer()->Computing(); }, 180000));
+  ASSERT_FALSE(form->Explorer()->Bifurcation()->Columns().empty());
   struct Case {
     QString name;
     std::function<void(const QString&)> save;
