@@ -1,8 +1,8 @@
 // The entries every picture of the program offers in its context menu: "Copiar imaxe", "Gardar
 // imaxe..." (PNG as shown, or SVG drawn anew) and "Gardar valores..." (CSV), and the save dialog
 // behind them, which starts in the folder the last file went to. What is copied and how a chosen
-// path is written stay with the owner: the chart adds a legend, the explorer's plots none. Both save
-// through the program's one TLongSave, and the save entries are off while it is busy.
+// path is written stay with the owner: the chart adds a legend, the explorer's plots none. Both
+// save through the program's one TLongSave, and the save entries are off while it is busy.
 #pragma once
 
 #include <QAction>

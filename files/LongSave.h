@@ -1,6 +1,6 @@
 // A save that may take longer than a moment (the notes, values or picture of a long run, the values
-// of a dense bifurcation diagram, a lesson on a slow disk). The writer works in pieces and calls the
-// progress it is given between them; the progress lets the program's messages through, so the
+// of a dense bifurcation diagram, a lesson on a slow disk). The writer works in pieces and calls
+// the progress it is given between them; the progress lets the program's messages through, so the
 // windows stay answering, and once the save has lasted kShowAfterMs a small window shows how far it
 // is, with "Cancelar".
 //
@@ -9,7 +9,8 @@
 //   way Busy() is true, BusyChanged tells the save entries to switch off, a second Run answers
 //   kSaveBusy at once, and no run may start (it would replace the lists or the record being
 //   written): the window asks Busy() first.
-// - A save starts from the message loop, never under a dialog's accept(): the file dialogs call back
+// - A save starts from the message loop, never under a dialog's accept(): the file dialogs call
+// back
 //   only once they have closed (SaveDialog.h). Nothing a save needs is destroyed while it lets
 //   messages through: what a writer reads is either copied before it starts or kept by its window,
 //   which ends only through StopThen().

@@ -23,7 +23,8 @@ struct TFileDialogKind {
 // `chosen` is called from the message loop after the dialog has closed, and not at all when
 // `parent` has gone by then.
 void OpenDesktopDialog(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                       const QString& filters, TSaveChosen chosen, const TFileDialogKind& kind = {});
+                       const QString& filters, TSaveChosen chosen,
+                       const TFileDialogKind& kind = {});
 
 // Where file dialogs start until the user has chosen a folder: the documents folder, or home.
 QString DefaultSaveFolder();

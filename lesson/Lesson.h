@@ -49,15 +49,15 @@ struct TLesson {
 
 struct TLessonError {
   enum Kind {
-    NotALesson,     // no "[lesson]" with "format = quendra-lesson" at the top
-    TooLarge,       // longer than kMaxLessonBytes
-    NotUtf8,        // a byte sequence that is no UTF-8, on `line`
-    NotText,        // a NUL character, on `line`
-    NewerVersion,   // detail: the file's version
-    BadVersion,     // detail: the text, or empty when the version is missing (`line`: [lesson])
-    BadFormula,     // detail: the formula engine's message
-    EmptyFormula,   // "text =" with nothing after it
-    BadNumber,      // detail: the text
+    NotALesson,      // no "[lesson]" with "format = quendra-lesson" at the top
+    TooLarge,        // longer than kMaxLessonBytes
+    NotUtf8,         // a byte sequence that is no UTF-8, on `line`
+    NotText,         // a NUL character, on `line`
+    NewerVersion,    // detail: the file's version
+    BadVersion,      // detail: the text, or empty when the version is missing (`line`: [lesson])
+    BadFormula,      // detail: the formula engine's message
+    EmptyFormula,    // "text =" with nothing after it
+    BadNumber,       // detail: the text
     NumberTooLarge,  // detail: the text; beyond the largest double
     NumberTooSmall,  // detail: the text; not zero, but nearer to it than the smallest double
     BadWhole,        // detail: the text

@@ -174,7 +174,8 @@ class TReader {
       if (equals == std::string_view::npos) Fail(TLessonError::BadLine);
       FKey = Trim(line.substr(0, equals));
       const std::string key = Lower(FKey);
-      if (!FSeen.insert(FSection + "/" + key).second) Fail(TLessonError::Repeated, std::string(FKey));
+      if (!FSeen.insert(FSection + "/" + key).second)
+        Fail(TLessonError::Repeated, std::string(FKey));
       Entry(key, Trim(line.substr(equals + 1)));
     }
     FLine = static_cast<int>(FLines.size());
@@ -373,7 +374,7 @@ class TReader {
   std::string_view FText;
   std::vector<std::string_view> FLines;
   int FLine = 0;
-  int FHeaderLine = 0;   // of "[lesson]"
+  int FHeaderLine = 0;    // of "[lesson]"
   std::string_view FKey;  // the key being read, as written
   std::string FSection;
   std::set<std::string> FSeen;

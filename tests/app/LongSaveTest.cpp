@@ -142,11 +142,10 @@ TEST_F(LongSaveTest, EverySaveShowsItsProgressAndStopsOnEscapeOrCancelar) {
       {"valores.csv", [this](const QString& path) { Menu().SaveValuesTo(path); }},
       {"notas.mid", [this](const QString& path) { Menu().SaveNotesTo(path); }},
       {"imaxe.svg", [this](const QString& path) { Menu().SaveImageTo(path); }},
-      {"leccion.quendra", [this](const QString& path) { form->Classroom().Lessons().SaveTo(path); }},
+      {"leccion.quendra",
+       [this](const QString& path) { form->Classroom().Lessons().SaveTo(path); }},
       {"bifurcacion.csv",
-       [this](const QString& path) {
-         form->Explorer()->BifurcationActions()->SaveValuesTo(path);
-       }},
+       [this](const QString& path) { form->Explorer()->BifurcationActions()->SaveValuesTo(path); }},
   };
   Saving().SetPieceDelay(std::chrono::milliseconds(TLongSave::kShowAfterMs + 50));
   for (const bool escape : {true, false}) {

@@ -1,7 +1,7 @@
 // A long save on a real X server with a window manager, as a person meets it: a run of millions of
-// steps, "Gardar valores..." through Qt's own file dialog, Escape pressed on every window that shows
-// while the file is written, then "&Saír" (or "&Saír" at once): the program ends with status 0
-// within a second and leaves no file, whole or partial.
+// steps, "Gardar valores..." through Qt's own file dialog, Escape pressed on every window that
+// shows while the file is written, then "&Saír" (or "&Saír" at once): the program ends with status
+// 0 within a second and leaves no file, whole or partial.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -81,7 +81,7 @@ TEST(LessonFormat, BadFilesAreRefusedWithTheirLineAndReason) {
       {"\xff\xfe[\0l\0"s, 1, K::NotUtf8, ""},
       {head + "title = \xc0\xaf\n", 4, K::NotUtf8, ""},      // an overlong '/'
       {head + "title = \xed\xa0\x80\n", 4, K::NotUtf8, ""},  // a surrogate
-      {head + "[explanation]\n\nA\xc3", 6, K::NotUtf8, ""},    // cut short at the end
+      {head + "[explanation]\n\nA\xc3", 6, K::NotUtf8, ""},  // cut short at the end
       {head + "\n\ntitle = a\0b\n"s, 6, K::NotText, ""},
       {head + std::string(kMaxLessonBytes, '#'), 0, K::TooLarge, ""},
       {head + "[formula]\ntext = 3,83*x*(1-x\n", 5, K::BadFormula, "')' falta !"},

@@ -123,7 +123,8 @@ void TChartMenu::SaveNotesTo(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
   Report(path, FSaving->Run(tr("Gardando as notas..."), [&](const TLongSave::Progress& progress) {
     const std::string failure = WriteMidiRecord(name, record, progress);
-    return failure == kMidiWriteCancelled ? kSaveCancelled : QString::fromLocal8Bit(failure.c_str());
+    return failure == kMidiWriteCancelled ? kSaveCancelled
+                                          : QString::fromLocal8Bit(failure.c_str());
   }));
 }
 

@@ -15,7 +15,6 @@
 #include "PartingMarkerView.h"
 #include "PolylineWalk.h"
 
-
 namespace {
 
 // Rows or points between two calls of an export's progress.

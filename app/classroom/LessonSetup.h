@@ -37,8 +37,9 @@ QString LessonSaveRefusal(const TLesson& lesson);
 // Writes the lesson atomically, in pieces between which `progress` (when given) may stop it, but
 // only when it would read back; answers "", the refusal above, the system's reason, or
 // kSaveCancelled.
-QString SaveLessonFile(const QString& path, const TLesson& lesson,
-                       const std::function<bool(std::size_t done, std::size_t total)>& progress = {});
+QString SaveLessonFile(
+    const QString& path, const TLesson& lesson,
+    const std::function<bool(std::size_t done, std::size_t total)>& progress = {});
 
 // A value as the window writes it: the shortest text in the locale's writing that reads back as
 // the same double, without group separators (a starting value, a parameter in the legend).
