@@ -50,7 +50,13 @@ void TPrecisionShadowView::RunStarted(const TRunSetup& setup) {
   for (int i = 0; i < kOrbits; ++i) {
     FStarts[i] = {setup.starts[i], FInputs.startText(i).trimmed().toStdString()};
   }
-  FShadows.Start(FInputs.formula(), FInputs.typedParams(), FStarts);
+  // The window compiles a new formula text only at the run's first evaluation: the shadows start
+  // from the text the run starts with, under the window's angle mode and parameters.
+  TFormulaSource source = FormulaSourceOf(FInputs.formula());
+  source.text = setup.formula.toStdString();
+  TTBaum f;
+  CompileFormula(source, f);
+  FShadows.Start(f, FInputs.typedParams(), FStarts);
 }
 
 void TPrecisionShadowView::RunStep(const TRunStepReport& step) {

@@ -1,7 +1,7 @@
 // ln of the distance between each pair of shown orbits against n: the curve of a pair is drawn in
 // both its orbits' colours (one solid, the other dashed over it), broken where the run replaced a
 // value of either orbit, with a ring at that step; the fitted line of its exponential phase runs
-// over it as a green reference line of slope λ̂, labelled with it ("λ̂ ≈ 0,69"): on the natural
+// over it as a green reference line of slope λ̂, labelled with it ("λ ≈ 0,69"): on the natural
 // logarithm's axis the slope a ruler measures on the picture is the number written there. With the
 // precision shadow, each orbit's distance from its shadow, |double - shadow|, is drawn dotted in
 // the orbit's colour: rounding is one more tiny separation, and it grows with the same slope.

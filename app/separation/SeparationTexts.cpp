@@ -96,13 +96,13 @@ QString PairName(int pair) {
 }
 
 QString SlopeText(const TSeparationFit& fit, const QLocale& locale) {
-  return Tr("λ̂ ≈ %1").arg(locale.toString(fit.slope, 'f', 2));
+  return Tr("λ ≈ %1").arg(locale.toString(fit.slope, 'f', 2));
 }
 
 QString RateText(const TSeparationFit& fit, std::optional<std::int64_t> cutAt,
                  const QLocale& locale) {
   return fit.Fitted() ? Tr("%1 (separación)").arg(SlopeText(fit, locale))
-                      : Tr("λ̂ (separación): %1").arg(NoFitReason(fit, cutAt, locale));
+                      : Tr("λ (separación): %1").arg(NoFitReason(fit, cutAt, locale));
 }
 
 QString LambdaText(const TLyapunov& longRun, const TLyapunov& thisRun, std::int64_t steps,

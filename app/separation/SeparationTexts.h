@@ -16,11 +16,11 @@ class TSeparationFollower;
 // "1-2", "1-3", "2-3".
 QString PairName(int pair);
 
-// The fitted slope as the plot's line is labelled: "λ̂ ≈ 0,69" (two decimals: one pair over a few
+// The fitted slope as the plot's line is labelled: "λ ≈ 0,69" (two decimals: one pair over a few
 // dozen steps leaves the second one already unsure).
 QString SlopeText(const TSeparationFit& fit, const QLocale& locale);
 
-// "λ̂ ≈ 0,69 (separación)"; without a fit the reason: "λ̂ (separación): a distancia aínda non
+// "λ ≈ 0,69 (separación)"; without a fit the reason: "λ (separación): a distancia aínda non
 // medrou". `cutAt` is the first step where the run replaced a value of either orbit: a distance
 // that never grew before it was cut there, not still waiting to grow.
 QString RateText(const TSeparationFit& fit, std::optional<std::int64_t> cutAt,

@@ -77,7 +77,7 @@ void TSeparationWindow::RefreshNow() {
                                    : pairs.join(gap) + gap +
                                          QStringLiteral("<span style='color:%1'>━━</span> ")
                                              .arg(TSeparationPlot::kFitColour.name()) +
-                                         tr("pendente λ̂") + gap + tr("○ reinicio");
+                                         tr("pendente: λ (separación)") + gap + tr("○ reinicio");
   // The shadow's dotted lines and where each shown orbit left its shadow.
   QStringList report = SeparationReport(FFollower, shown, FIn.locale);
   bool shadowed = false;

@@ -60,7 +60,7 @@ TEST_F(SeparationWindowTest, FollowsTheRunAsItGoes) {
   ASSERT_EQ(linesAt30.size(), 4) << linesAt30.join('|').toStdString();
   EXPECT_TRUE(linesAt30[0].contains(QStringLiteral(" · λ destes 30 pasos = ")))
       << linesAt30[0].toStdString();
-  EXPECT_TRUE(linesAt30[1].startsWith(QStringLiteral("λ̂ ≈ 0,"))) << linesAt30[1].toStdString();
+  EXPECT_TRUE(linesAt30[1].startsWith(QStringLiteral("λ ≈ 0,"))) << linesAt30[1].toStdString();
   EXPECT_TRUE(linesAt30[1].endsWith(QStringLiteral(" (separación)"))) << linesAt30[1].toStdString();
   EXPECT_EQ(linesAt30[2], QStringLiteral("1º: caos"));
   EXPECT_EQ(linesAt30[3], QStringLiteral("2º: caos"));
@@ -98,9 +98,9 @@ TEST_F(SeparationWindowTest, OpenedAfterARunShowsThatRunAndTheOrbitsSwitchedOn) 
   // is on the cycle in step with orbit 1.
   QStringList lines = ReportLines();
   ASSERT_GE(lines.size(), 7) << lines.join('|').toStdString();
-  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1-2: λ̂ ≈ "))) << lines[1].toStdString();
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("1-3: λ̂ ≈ "))) << lines[2].toStdString();
-  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("2-3: λ̂"))) << lines[3].toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1-2: λ ≈ "))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("1-3: λ ≈ "))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("2-3: λ"))) << lines[3].toStdString();
   EXPECT_EQ(lines[6], QStringLiteral("3º: período 3 desde n = 89, en fase co 1º"));
 
   // Switching an orbit off takes it out at once.
@@ -120,7 +120,7 @@ TEST_F(SeparationWindowTest, ResetsAreCountedAndBreakThePair) {
   const QStringList lines = ReportLines();
   ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
   // The distance jumped at the reset: it was cut there, not slow to grow.
-  EXPECT_EQ(lines[1], QStringLiteral("λ̂ (separación): o reinicio en n = 2 cortou a distancia"));
+  EXPECT_EQ(lines[1], QStringLiteral("λ (separación): o reinicio en n = 2 cortou a distancia"));
   int resets = 0, last = 0;
   const TFloatPointlist& points = *form->Points1;
   for (std::size_t n = 1; n < points.Count(); ++n) {
@@ -271,7 +271,7 @@ TEST_F(SeparationWindowTest, TheFittedLinesSlopeOnThePictureIsTheNumberWrittenBe
   Window().RefreshNow();
   const TSeparationFit fit = form->SeparationFollower().Run().Fit(0);
   ASSERT_TRUE(fit.Fitted());
-  const double said = NumberAfter(ReportLines().value(1), QStringLiteral("λ̂ ≈ "));
+  const double said = NumberAfter(ReportLines().value(1), QStringLiteral("λ ≈ "));
   ASSERT_FALSE(std::isnan(said)) << ReportLines().join('|').toStdString();
   const QImage image = Window().Plot()->grab().toImage();
   const double ratio = image.devicePixelRatio();
@@ -340,7 +340,7 @@ TEST_F(SeparationWindowTest, AnOrbitResetOntoAnUnstableFixedPointIsSaidToBeThere
   form->CheckBox2->setChecked(true);
   Window().RefreshNow();
   EXPECT_EQ(ReportLines().value(1),
-            QStringLiteral("λ̂ (separación): o reinicio en n = 2 cortou a distancia"));
+            QStringLiteral("λ (separación): o reinicio en n = 2 cortou a distancia"));
 }
 
 TEST_F(SeparationWindowTest, AShadowThatEndsOnTheSameCycleSaysSo) {
