@@ -1,7 +1,9 @@
 #include "PlotMarker.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 void PaintPlotMarker(QPainter& painter, const TWorldMapping& m, double worldX, const QPen& pen,
@@ -34,7 +36,13 @@ std::vector<QRect> PlotMarkerLabelRects(const QFontMetrics& metrics, const TWorl
                                         std::span<const TPlotMarker> markers) {
   std::vector<QRect> rects(markers.size());
   std::vector<QRect> placed;
-  for (std::size_t k = 0; k < markers.size(); ++k) {
+  // Placed from left to right, so that the labels of one step come one right under another.
+  std::vector<std::size_t> order(markers.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return markers[a].worldX < markers[b].worldX;
+  });
+  for (const std::size_t k : order) {
     const std::optional<int> x = LineColumn(m, markers[k].worldX);
     if (!x || markers[k].label.isEmpty()) continue;
     const int width = metrics.horizontalAdvance(markers[k].label) + 4;

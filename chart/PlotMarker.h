@@ -31,7 +31,8 @@ struct TPlotMarker {
 // Where PaintPlotMarkers puts each label (in the order of `markers`; an empty rectangle for a
 // marker without a label or outside the plot area): right of its line, or left of it where the
 // plot area ends too soon, on the first line of text below the plot's top where it meets no label
-// placed before it. Labels of the same step or of steps a few pixels apart stack downwards.
+// placed before it, taking the markers from left to right (in their order where they share a
+// step): labels of the same step, or of steps a few pixels apart, stack downwards.
 std::vector<QRect> PlotMarkerLabelRects(const QFontMetrics& metrics, const TWorldMapping& mapping,
                                         std::span<const TPlotMarker> markers);
 
