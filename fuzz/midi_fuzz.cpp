@@ -83,12 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TTimedMidiMessage m{time, p[3], p[4], p[5]};
     all.push_back(m);
     const std::size_t count = record.Count(), dropped = record.Dropped();
-    const std::vector<unsigned char> before = record.TrackBytes();
+    // Append only ever adds at the end, so the size tells whether the bytes were touched (what
+    // they hold is checked once, whole, below).
+    const std::size_t before = record.TrackBytes().size();
     const std::string refused = record.Append(m);
     const bool fits = Fits(m, last);
     Check(refused.empty() == fits, "Append refuses exactly what cannot stand in a file");
     if (!fits) {
-      Check(record.Count() == count && record.Dropped() == dropped && record.TrackBytes() == before,
+      Check(record.Count() == count && record.Dropped() == dropped &&
+                record.TrackBytes().size() == before,
             "a refused message leaves the record as it was");
       continue;
     }
@@ -100,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       Check(record.Count() == count && record.Dropped() == dropped + 1,
             "a message that is not kept is counted as dropped");
-      Check(record.TrackBytes() == before, "a dropped message leaves the bytes as they were");
+      Check(record.TrackBytes().size() == before,
+            "a dropped message leaves the bytes as they were");
     }
     Check(record.LastTimeMs() == last, "the last time is the last kept message's");
   }

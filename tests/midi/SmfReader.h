@@ -160,7 +160,10 @@ inline std::string Read(const std::vector<std::uint8_t>& bytes, TFile& file) {
   if (format > 1) return "format " + std::to_string(format) + " is not read here";
   if (format == 0 && tracks != 1) return "a format 0 file with other than one track";
   if ((division & 0x8000) != 0 || division == 0) return "not a division in ticks per quarter";
-  file = TFile{static_cast<int>(format), static_cast<int>(tracks), static_cast<int>(division)};
+  file = TFile{};
+  file.format = static_cast<int>(format);
+  file.tracks = static_cast<int>(tracks);
+  file.division = static_cast<int>(division);
   int found = 0;
   while (!in.AtEnd()) {
     if (!in.Big(4, id) || !in.Big(4, length)) return "a chunk header runs past the file";
