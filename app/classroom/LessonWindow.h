@@ -1,5 +1,5 @@
 // What the lessons need of the window: its set-up taken and applied as one value, its error box,
-// and a widget to hang their dialogs and the explanation on.
+// a widget to hang their dialogs and the explanation on, the last run forgotten, and the long save.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,7 @@
 #include "WindowSetup.h"
 
 class QWidget;
+class TLongSave;
 
 struct TSetupTaken {
   std::optional<TWindowSetup> setup;
@@ -25,4 +26,8 @@ class TLessonWindow {
   // The standard error box (TForm1::ShowErrorBox).
   virtual void ShowErrorBox(const QString& message) = 0;
   virtual QWidget& DialogParent() = 0;
+  // Forgets the last run, as a new run's start does: a lesson's map is another one.
+  virtual void ForgetRun() = 0;
+  // The program's one long save at a time (LongSave.h).
+  virtual TLongSave& Saving() = 0;
 };

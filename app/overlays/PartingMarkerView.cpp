@@ -1,22 +1,30 @@
 #include "PartingMarkerView.h"
 
-#include <QPaintEvent>
-#include <QPainter>
+#include <QEvent>
 
+#include "ChartMarkersView.h"
 #include "MathImage.h"
 #include "PartingMarker.h"
-#include "PlotMarker.h"
 
 TPartingMarkerView::TPartingMarkerView(TMathImage& chart, const TPartingMarker& marker)
     : TChartOverlay(chart, QStringLiteral("PartingMarker")), FMarker(marker) {
   hide();
+  FMarkers = &TChartMarkersView::Of(chart);
+  FMarkers->SetSource(this, [this]() -> std::vector<TPlotMarker> {
+    if (!FStep) return {};
+    return {{static_cast<double>(*FStep), QPen(kColour, 1, Qt::DashLine), Label(*FStep)}};
+  });
+}
+
+TPartingMarkerView::~TPartingMarkerView() {
+  if (FMarkers) FMarkers->SetSource(this, nullptr);
 }
 
 void TPartingMarkerView::SetStep(std::optional<std::int32_t> step) {
   if (step == FStep) return;
   FStep = step;
   setVisible(FStep.has_value());
-  update();
+  if (FMarkers) FMarkers->Changed();
 }
 
 void TPartingMarkerView::SetShown(bool on) {
@@ -30,11 +38,4 @@ void TPartingMarkerView::RunStarted(const TRunSetup&) {
 
 void TPartingMarkerView::RunStep(const TRunStepReport&) {
   if (FShown && !FStep && FMarker.Step()) SetStep(FMarker.Step());
-}
-
-void TPartingMarkerView::paintEvent(QPaintEvent*) {
-  if (!FStep) return;
-  QPainter painter(this);
-  ClipToPlot(painter);
-  PaintPlotMarker(painter, FChart.Mapping(), *FStep, QPen(kColour, 1, Qt::DashLine), Label(*FStep));
 }

@@ -105,6 +105,9 @@ class TForm1 : public QWidget,
   void ChartMouseMove(TMathImage* sender, TShiftState shift, int x, int y);
   void ChartResize(TMathImage* sender);
   void RedrawChart() override;
+  // Forgets the last run, as a new run's start does: its lists, its curves and every marker on the
+  // chart and in the windows that follow runs. A run in progress is stopped first.
+  void ForgetRun() override;
   // The world x grabbed by the last press on the chart, and where the pointer dragged it since.
   double DragStartX() const { return FDragStartX; }
   double DragCurrentX() const { return FDragCurrentX; }
@@ -206,13 +209,13 @@ class TForm1 : public QWidget,
   const TTBaum& Formula() const override { return TermEdit1->Formula(); }
   QString OrbitName(int orbit) const override;
   QWidget& DialogParent() override { return *this; }
+  TLongSave& Saving() override { return FChartMenu->Saving(); }
 
   // What the chart's menu acts on (ChartMenu.h).
   QImage ChartPicture() override;
   TChartLegend PictureLegend() override;
   std::vector<TChartOrbit> ShownOrbits() override;
   TPerOrbit<const TFloatPointlist*> OrbitLists() const override;
-  std::optional<std::int32_t> MarkedStep() const override;
   const TMidiRecord& RunMessages() const override;
   void PointerLeftChart() override { ChartMouseLeave(Chart); }
 

@@ -12,6 +12,7 @@
 #include "LessonExplanation.h"
 #include "LessonFiles.h"
 #include "Lessons.h"
+#include "LongSave.h"
 
 namespace {
 
@@ -21,11 +22,15 @@ class StandInWindow : public TLessonWindow {
   void ApplySetup(const TWindowSetup& setup) override { applied.push_back(setup); }
   void ShowErrorBox(const QString& message) override { boxes.push_back(message); }
   QWidget& DialogParent() override { return widget; }
+  void ForgetRun() override { ++forgotten; }
+  TLongSave& Saving() override { return saving; }
 
   TSetupTaken taken{TWindowSetup{}, {}};
   std::vector<TWindowSetup> applied;
   std::vector<QString> boxes;
+  int forgotten = 0;
   QWidget widget;
+  TLongSave saving{&widget};
 };
 
 class LessonsWithoutWindowTest : public ::testing::Test {
@@ -73,6 +78,7 @@ TEST_F(LessonsWithoutWindowTest,
   EXPECT_TRUE(window.boxes.empty());
   ASSERT_EQ(window.applied.size(), 1u);
   EXPECT_EQ(window.applied[0], static_cast<const TWindowSetup&>(lesson));
+  EXPECT_EQ(window.forgotten, 1);
   EXPECT_EQ(lessons.Last(), lesson);
   ASSERT_NE(lessons.Explanation(), nullptr);
   EXPECT_EQ(lessons.Explanation()->parentWidget(), &window.widget);

@@ -1,0 +1,52 @@
+#include "ChartMarkersView.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "MathImage.h"
+
+namespace {
+
+const QString kName = QStringLiteral("ChartMarkers");
+
+}  // namespace
+
+TChartMarkersView& TChartMarkersView::Of(TMathImage& chart) {
+  if (auto* view = chart.findChild<TChartMarkersView*>(kName, Qt::FindDirectChildrenOnly))
+    return *view;
+  return *new TChartMarkersView(chart);
+}
+
+TChartMarkersView::TChartMarkersView(TMathImage& chart) : TChartOverlay(chart, kName) {
+  show();
+}
+
+void TChartMarkersView::SetSource(const void* owner, Source source) {
+  const auto mine = [owner](const auto& entry) { return entry.first == owner; };
+  FSources.erase(std::remove_if(FSources.begin(), FSources.end(), mine), FSources.end());
+  if (source) FSources.emplace_back(owner, std::move(source));
+  // Over the overlays made since, such as the reset ticks.
+  raise();
+  update();
+}
+
+std::vector<TPlotMarker> TChartMarkersView::Markers() const {
+  std::vector<TPlotMarker> all;
+  for (const auto& [owner, source] : FSources) {
+    for (TPlotMarker& marker : source()) all.push_back(std::move(marker));
+  }
+  return all;
+}
+
+void TChartMarkersView::Changed() {
+  update();
+}
+
+void TChartMarkersView::paintEvent(QPaintEvent*) {
+  const std::vector<TPlotMarker> markers = Markers();
+  if (markers.empty()) return;
+  QPainter painter(this);
+  ClipToPlot(painter);
+  PaintPlotMarkers(painter, FChart.Mapping(), markers);
+}
