@@ -109,6 +109,16 @@ std::string NumberText(double value) {
   return std::string(digits, end);
 }
 
+// A text as it stands on one line of the file: a carriage return inside it, which editors may
+// take for a line break, as a blank. The reader takes it the same way, so that what it reads is
+// what the writer writes.
+std::string OneLine(std::string_view value) {
+  std::string text(value);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
+
 const char* SwitchText(bool on) {
   return on ? "yes" : "no";
 }
@@ -178,7 +188,8 @@ class TReader {
         Fail(TLessonError::Repeated, std::string(FKey));
       Entry(key, Trim(line.substr(equals + 1)));
     }
-    FLine = static_cast<int>(FLines.size());
+    // A header left unfinished is the last line's fault (the first's, in an empty text).
+    FLine = std::max(1, static_cast<int>(FLines.size()));
     if (!FHeaderDone) EndHeader();
   }
 
@@ -228,7 +239,7 @@ class TReader {
       if (version > kLessonVersion) Fail(TLessonError::NewerVersion, std::string(value));
       FVersion = version;
     } else if (key == "title") {
-      FLesson.title = value;
+      FLesson.title = OneLine(value);
     } else {
       Fail(TLessonError::UnknownKey, std::string(FKey));
     }
@@ -236,7 +247,7 @@ class TReader {
 
   void FormulaEntry(const std::string& key, std::string_view value) {
     if (key == "text") {
-      FLesson.formula = value;
+      FLesson.formula = OneLine(value);
       FFormulaLine = FLine;
       return;
     }
@@ -308,7 +319,7 @@ class TReader {
     std::string text;
     for (std::size_t i = first; i < last; ++i) {
       std::string_view line = FLines[i];
-      if (line.ends_with('\r')) line.remove_suffix(1);
+      while (line.ends_with('\r')) line.remove_suffix(1);
       if (i > first) text += '\n';
       text += line;
     }
@@ -393,12 +404,6 @@ void AppendLetterWindow(std::string& out, const char* name, const TLessonLetterW
   out += "from = " + NumberText(w.from) + "\n";
   out += "to = " + NumberText(w.to) + "\n";
   out += "value = " + NumberText(w.value) + "\n";
-}
-
-std::string OneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  return text;
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ bool TLessons::Open(const QString& path) {
     return false;
   }
   FLast = *read.lesson;
+  // The chart clears of the last run, as "Adiante!" clears it: its orbits were another map's.
+  FForm.ForgetRun();
   ApplyLesson(FForm, FLast);
   if (FExplanation == nullptr) FExplanation = new TLessonExplanation(&FForm);
   FExplanation->Show(QString::fromStdString(FLast.title),

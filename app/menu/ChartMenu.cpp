@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "ChartLegend.h"
+#include "ChartMarkersView.h"
 #include "MathImage.h"
 #include "MidiFile.h"
 #include "OrbitExport.h"
@@ -102,7 +103,7 @@ void TChartMenu::SaveImageTo(const QString& path, const QString& selectedFilter)
     return;
   }
   const std::vector<TChartOrbit> orbits = FTarget.ShownOrbits();
-  const std::optional<std::int32_t> marked = FTarget.MarkedStep();
+  const std::vector<TPlotMarker> marked = TChartMarkersView::Of(FChart).Markers();
   const TChartLegend legend = FTarget.PictureLegend();
   Report(path, FSaving->Run(tr("Gardando a imaxe..."), [&](const TLongSave::Progress& progress) {
     return SaveChartSvg(path, FChart, orbits, marked, &legend, progress);

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "ChartMarkersView.h"
 #include "ChartMenu.h"
 #include "Classroom.h"
 #include "Explorer.h"
@@ -26,7 +27,10 @@
 #include "LessonSetup.h"
 #include "Lessons.h"
 #include "MathEdit.h"
+#include "MathImage.h"
+#include "PartingMarkerView.h"
 #include "RunNotes.h"
+#include "SeparationFollower.h"
 
 namespace {
 
@@ -417,3 +421,30 @@ TEST_F(LessonTest, EveryBuiltInLessonAndEditedWindowSavesAndOpensToTheSameWindow
 }
 
 }  // namespace
+
+TEST_F(LessonTest, OpeningALessonClearsTheChartOfTheLastRunAsAdianteDoes) {
+  // A run with every marker: the parting line, the shadows' lines and the reset ticks.
+  form->ChartMenu().PartingAction->setChecked(true);
+  form->ChartMenu().PrecisionShadowAction->setChecked(true);
+  form->MarkResetsAction()->setChecked(true);
+  form->TermEdit1->setText(QStringLiteral("4*x*(1-x)"));
+  form->Edit1->setText(QStringLiteral("0,3"));
+  Run(80);
+  TMathImage& chart = *form->Chart;
+  const auto orbitPixels = [&] {
+    const QImage image = chart.grab().toImage();
+    return CountHue(image, Hue::Navy) + CountHue(image, Hue::Maroon) + CountHue(image, Hue::Teal);
+  };
+  ASSERT_GT(orbitPixels(), 200);
+  ASSERT_FALSE(TChartMarkersView::Of(chart).Markers().empty());
+  ASSERT_GT(form->SeparationFollower().Run().Steps(), 0);
+
+  ASSERT_TRUE(Lessons().Open(TLessons::BuiltIn().front()));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(form->OrbitPoints(i).Count(), 0u) << i;
+  EXPECT_TRUE(TChartMarkersView::Of(chart).Markers().empty());
+  EXPECT_FALSE(form->MarkerView().Step().has_value());
+  EXPECT_EQ(form->SeparationFollower().Run().Steps(), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(form->SeparationFollower().Run().Resets(i).empty());
+  // Nothing of the orbits' colours is left: no curve, no line, no tick.
+  EXPECT_EQ(orbitPixels(), 0);
+}

@@ -50,6 +50,22 @@ TEST(LessonFormat, AHandWrittenLessonNeedsOnlyItsHeader) {
   EXPECT_EQ(l.explanation, "Caos.");
 }
 
+// A carriage return that is not a line's end (an editor may take it for one) is read as the
+// writer writes it, so that a lesson read, written and read again is the same lesson.
+TEST(LessonFormat, CarriageReturnsReadAsTheyAreWritten) {
+  const auto read = ReadLesson(
+      "[lesson]\r\nformat = quendra-lesson\r\nversion = 1\r\ntitle = Con\rCR\r\n"
+      "[formula]\r\ntext = x\r*2\r\n[explanation]\r\nUn\r\r\ndous\rtres\r\n");
+  ASSERT_TRUE(std::holds_alternative<TLesson>(read));
+  const TLesson& lesson = std::get<TLesson>(read);
+  EXPECT_EQ(lesson.title, "Con CR");
+  EXPECT_EQ(lesson.formula, "x *2");
+  EXPECT_EQ(lesson.explanation, "Un\ndous\rtres");
+  const auto again = ReadLesson(WriteLesson(lesson));
+  ASSERT_TRUE(std::holds_alternative<TLesson>(again));
+  EXPECT_EQ(std::get<TLesson>(again), lesson);
+}
+
 TEST(LessonFormat, BadFilesAreRefusedWithTheirLineAndReason) {
   using namespace std::string_literals;
   const std::string head = "[lesson]\nformat = quendra-lesson\nversion = 1\n";
@@ -62,7 +78,7 @@ TEST(LessonFormat, BadFilesAreRefusedWithTheirLineAndReason) {
     std::string key = {};  // of a value that does not read, as written
   };
   const std::vector<Case> cases = {
-      {"", 0, K::NotALesson, ""},
+      {"", 1, K::NotALesson, ""},  // the line an editor shows in an empty file
       {"n,x1,x2,x3\n0,0.4,0.4,0.4\n", 1, K::NotALesson, ""},
       {"[formula]\ntext = x\n", 1, K::NotALesson, ""},
       {"[lesson]\nformat = other\n", 2, K::NotALesson, ""},
