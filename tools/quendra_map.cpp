@@ -357,13 +357,15 @@ std::string LyapunovDescription(const TAnalysisSettings& d) {
 }
 
 std::string PeriodDescription(const TAnalysisSettings& d) {
-  return "the period after K steps (default K " + std::to_string(d.skip) +
-         "; N is not used): the smallest p <= " + std::to_string(d.maxPeriod) + " for which the " +
-         std::to_string(2 * d.maxPeriod) + " values after K repeat within " +
-         FormatValue(d.periodTolerance, 3) +
-         ", 0 when none, \"escapes\" or \"fails\" when the orbit does (the reason on standard "
-         "error); a cycle still approached is given with a note on standard error; with --sweep "
-         "p<TAB>period for each of COUNT parameter values";
+  return "the period of the cycle the orbit settles on (N is not used): after at least K steps "
+         "(default K " +
+         std::to_string(d.skip) + ") the orbit runs on in blocks until its values repeat within " +
+         FormatValue(d.periodTolerance, 3) + " with a period p <= " + std::to_string(kMaxPeriod) +
+         ", or their extent stops changing (0: no cycle), to at most " +
+         std::to_string(d.periodCap) +
+         " steps, where a cycle still approached is given with a note on standard error; "
+         "\"escapes\" or \"fails\" when the orbit does (the reason on standard error); with "
+         "--sweep p<TAB>period for each of COUNT parameter values";
 }
 
 int UsageError(const std::string& problem) {
