@@ -386,3 +386,39 @@ TEST_F(MapToolTest, PeriodTellsAnEscapeAndAFaultFromNoPeriod) {
   EXPECT_NE(help.find("4000000"), std::string::npos);
   EXPECT_NE(Map("lyapunov --help").out.find("N 20000"), std::string::npos);
 }
+
+TEST_F(MapToolTest, RangeFindsWhereTheOrbitsStayBounded) {
+  const struct {
+    const char* args;
+    const char* out;
+  } cases[] = {
+      // Published: the logistic map's orbits from inside [0, 1] stay bounded for -2 <= R <= 4.
+      {"range R 'R*X*(1-X)' 0.4", "-2\t4\n"},
+      // The tent map of slope |U| stays bounded up to slope 2 on either side; past it the orbits
+      // escape, some only after thousands of steps.
+      {"range U 'U*(0,5-ABS(X-0,5))' 0.3", "-2\t2\n"},
+      // |A*SIN(PI*X)| <= |A|: bounded for every A of the window.
+      {"range A 'A*SIN(PI*X)' 0.3", "-10\t10\n"},
+      // The quadratic map: beyond C = 1/4 every orbit escapes.
+      {"range --header --scan -3:3 C 'X*X+C' 0", "from\tto\n-2\t0.25\n"},
+      {"range --scan 2:3 R 'R*X*(1-X)' 0.4", "2\t3\n"},
+      {"range r 'r*x*(1-x)' 0.4", "-2\t4\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Map(c.args);
+    EXPECT_EQ(run.exitCode, 0) << c.args;
+    EXPECT_EQ(run.out, c.out) << c.args << "\n" << run.err;
+  }
+  // Orbits that escape for every value, geometrically or by a steady drift, say so (exit 0).
+  for (const char* formula : {"X*X+A*A+1", "X+A*A+1"}) {
+    const ToolRun escape = Map(std::string("range A '") + formula + "' 0.3");
+    EXPECT_EQ(escape.exitCode, 0) << formula;
+    EXPECT_EQ(escape.out, "escapes\n") << formula;
+    EXPECT_NE(escape.err.find("escapes or fails for every A from -10 to 10"), std::string::npos)
+        << escape.err;
+  }
+  // A bad letter, window or clash is a bad command line.
+  EXPECT_EQ(Map("range E 'X*E' 0.4").exitCode, 2);
+  EXPECT_EQ(Map("range --scan 3:2 R 'R*X' 0.4").exitCode, 2);
+  EXPECT_EQ(Map("range --param R=3 R 'R*X' 0.4").exitCode, 2);
+}
