@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libasound2-dev libfluidsynth-dev libpulse-dev timgm6mb-soundfont
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev

@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "Lessons.h"
 #include "MidiSound.h"
+#include "QtTexts.h"
 #include "QuendraForm.h"
 #include "SoundReport.h"
 
@@ -23,6 +24,8 @@ int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
   QApplication::setApplicationName(QStringLiteral("Quendra"));
   // Lets Wayland shells match the window to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quendra.Quendra"));
+  // The window speaks Galician, and so do Qt's own dialogs and menus inside it.
+  InstallQtTexts(QStringLiteral("gl"));
   int result;
   {
     auto form = std::make_unique<TForm1>();
