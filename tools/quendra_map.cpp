@@ -447,7 +447,9 @@ int main(int argc, char** argv) {
           " steps (no fault, no escape, and its largest |x| not growing by more than half from the "
           "first half of the steps to the second), the longest such run of values, its ends "
           "refined "
-          "by bisection to a 1024th of a step and rounded to 0.001 where that keeps them bounded; "
+          "by bisection to a 1024th of a step and rounded (to 0.001 for the default window) where "
+          "that "
+          "keeps them bounded; "
           "\"escapes\" when no value does (why on standard error, exit 0). The explorer starts L "
           "with this range");
   AddCommon(*rangeCommand, bounded, 0, 0, 1, true, false, true);

@@ -92,8 +92,9 @@ def check_lambda(path, low, high):
         except (IndexError, ValueError):
             problems.append("line %d: %r" % (number, row))
             continue
-        if not math.isfinite(p) or not math.isfinite(lam):
-            problems.append("line %d: not a finite number: %r" % (number, row))
+        # λ = -inf is a superstable column's (R = 0 of the logistic map, where f' is 0).
+        if not math.isfinite(p) or math.isnan(lam) or lam == math.inf:
+            problems.append("line %d: not a number or +inf: %r" % (number, row))
             continue
         points.append((p, lam))
     if len(points) < 100:
