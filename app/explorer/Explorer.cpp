@@ -335,6 +335,11 @@ void TExplorer::RangeFound(const std::pair<std::string, char>& key, const TStart
 }
 
 void TExplorer::ShowView(const TView& asked, bool remember) {
+  // A range chosen (typed, zoomed into, set by a lesson) wins over one still being searched for.
+  if (FRangePending) {
+    FRangePending = false;
+    FPlanner.Cancel();
+  }
   // Below the precision of doubles the columns would repeat one another's values: the diagram
   // goes no deeper and says why.
   const TZoom zoom = LimitZoom(asked.from, asked.to);

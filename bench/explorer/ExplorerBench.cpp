@@ -181,9 +181,14 @@ void BM_TypingALongFormula(benchmark::State& state) {
   std::string text = "R*X*(1-X)";
   while (text.size() < 2000) text += "+0,001*SIN(R*X)";
   std::vector<double> keystrokes;
+  // Typed with the focus in the edit, which checks the formula only when the focus leaves it;
+  // should the focus go elsewhere, its error dialog answers Cancel rather than wait for a person.
+  s.form->TermEdit1->SetErrorDialog([](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
+  s.form->activateWindow();
+  QTest::qWaitForWindowActive(s.form.get());
   for (auto _ : state) {
-    s.form->TermEdit1->clear();
     s.form->TermEdit1->setFocus();
+    s.form->TermEdit1->clear();
     QCoreApplication::processEvents();
     QElapsedTimer all;
     all.start();

@@ -109,9 +109,10 @@ def check_lambda(path, low, high):
     def at(p):
         return min(points, key=lambda point: abs(point[0] - p))
 
-    # Inside the period-3 window (3.8284 .. 3.8415) the orbit is stable; at 4 λ = ln 2.
-    window = at(3.83)
-    if abs(window[0] - 3.83) > 0.005 or window[1] >= 0:
+    # Inside the period-3 window (3.8284 .. 3.8415) the orbit is stable; at 4 λ = ln 2. The
+    # column nearest its middle lies inside it for steps up to 0.013.
+    window = at(3.835)
+    if abs(window[0] - 3.835) > 0.0065 or window[1] >= 0:
         problems.append("λ(%r) = %r, expected negative (the period-3 window)" % window)
     full = at(4.0)
     if abs(full[0] - 4.0) > 0.005 or abs(full[1] - math.log(2)) > 0.03:
