@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "LongSave.h"
+
 void AppendCsvNumber(std::string& text, double value) {
   char digits[32];
   // %.17g, but never with the locale's decimal separator.
@@ -11,10 +13,14 @@ void AppendCsvNumber(std::string& text, double value) {
 }
 
 QString WriteCsvRows(QIODevice& out, const std::string& header,
-                     const std::vector<std::vector<double>>& rows) {
+                     const std::vector<std::vector<double>>& rows,
+                     const std::function<bool(std::size_t done, std::size_t total)>& progress) {
   constexpr std::size_t kChunk = 1 << 16;
   std::string text = header + '\n';
-  for (const std::vector<double>& row : rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    // Before the first row and before each chunk.
+    if ((r == 0 || text.empty()) && progress && !progress(r, rows.size())) return kSaveCancelled;
+    const std::vector<double>& row = rows[r];
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) text += ',';
       AppendCsvNumber(text, row[i]);

@@ -12,8 +12,13 @@ bool ChoosesSvg(const QString& path, const QString& selectedFilter) {
           selectedFilter.contains(QLatin1String("*.svg"), Qt::CaseInsensitive));
 }
 
-TExportActions::TExportActions(QWidget& anchor, TExportWays ways, QObject* parent)
-    : QObject(parent), FAnchor(anchor), FWays(std::move(ways)), FFolder(DefaultSaveFolder()) {
+TExportActions::TExportActions(QWidget& anchor, TExportWays ways, TLongSave& saving,
+                               QObject* parent)
+    : QObject(parent),
+      FAnchor(anchor),
+      FWays(std::move(ways)),
+      FSaving(saving),
+      FFolder(DefaultSaveFolder()) {
   FSaveDialog = [this](const QString& caption, const QString& suggestedPath, const QString& filters,
                        TSaveChosen chosen) {
     OpenDesktopDialog(FAnchor.window(), caption, suggestedPath, filters, std::move(chosen));
@@ -31,6 +36,13 @@ TExportActions::TExportActions(QWidget& anchor, TExportWays ways, QObject* paren
     AskPath(tr("Gardar valores"), FWays.fileName + QStringLiteral(".csv"),
             tr("Valores CSV (*.csv)"), FWays.saveValues);
   });
+  // One save at a time: a second is not offered while one is under way.
+  const auto offer = [this](bool busy) {
+    SaveImageAction->setEnabled(!busy);
+    SaveValuesAction->setEnabled(!busy);
+  };
+  offer(FSaving.Busy());
+  connect(&FSaving, &TLongSave::BusyChanged, this, offer);
 }
 
 void TExportActions::FillMenu(QMenu& menu) {

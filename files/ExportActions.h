@@ -1,8 +1,8 @@
 // The entries every picture of the program offers in its context menu: "Copiar imaxe", "Gardar
 // imaxe..." (PNG as shown, or SVG drawn anew) and "Gardar valores..." (CSV), and the save dialog
 // behind them, which starts in the folder the last file went to. What is copied and how a chosen
-// path is written stay with the owner: the chart adds a legend and a progress window, the
-// explorer's plots neither.
+// path is written stay with the owner: the chart adds a legend, the explorer's plots none. Both
+// save through the program's one TLongSave, and the save entries are off while it is busy.
 #pragma once
 
 #include <QAction>
@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "LongSave.h"
 #include "SaveDialog.h"
 
 struct TExportWays {
@@ -31,17 +32,20 @@ class TExportActions : public QObject {
 
  public:
   // The dialogs open over the window of `anchor`, as it is when they open.
-  TExportActions(QWidget& anchor, TExportWays ways, QObject* parent);
+  TExportActions(QWidget& anchor, TExportWays ways, TLongSave& saving, QObject* parent);
 
   void FillMenu(QMenu& menu);
   void SetSaveDialog(TSaveDialog dialog) { FSaveDialog = std::move(dialog); }
   // Asks for a path, suggesting `fileName` in the last folder used; when the user accepts, calls
-  // `save` with the path and the chosen filter and remembers the folder. A cancelled dialog does
-  // nothing.
+  // `save` with the path and the chosen filter (once the dialog has closed) and remembers the
+  // folder. A cancelled dialog does nothing.
   void AskPath(const QString& caption, const QString& fileName, const QString& filters,
                TSaveChosen save);
   // What a box says when a save failed: the file and the system's reason.
   static QString FailureText(const QString& path, const QString& reason);
+
+  // The program's saves, one at a time.
+  TLongSave& Saving() { return FSaving; }
 
   QAction* CopyImageAction;
   QAction* SaveImageAction;
@@ -50,6 +54,7 @@ class TExportActions : public QObject {
  private:
   QWidget& FAnchor;
   TExportWays FWays;
+  TLongSave& FSaving;
   TSaveDialog FSaveDialog;
   QString FFolder;  // where the last file went
 };

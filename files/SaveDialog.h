@@ -1,5 +1,7 @@
-// The desktop's save dialog, shown without holding up a run: window-modal, without a loop of its
-// own.
+// The desktop's file dialogs, shown without holding up a run: window-modal, without a loop of their
+// own. The choice is handed on only once the dialog has closed and its accept() has returned to
+// the message loop, so that what it starts (a long save that lets messages through, a lesson that
+// opens windows) never runs inside the dialog, which may then go at any time.
 #pragma once
 
 #include <QString>
@@ -13,8 +15,16 @@ using TSaveChosen = std::function<void(const QString& path, const QString& selec
 using TSaveDialog = std::function<void(const QString& caption, const QString& suggestedPath,
                                        const QString& filters, TSaveChosen chosen)>;
 
-void OpenDesktopDialog(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                       const QString& filters, TSaveChosen chosen);
+struct TFileDialogKind {
+  bool save = true;       // a name to save to, or an existing file to open
+  QString defaultSuffix;  // added to a name typed without one
+};
 
-// Where save dialogs start until the user has chosen a folder: the documents folder, or home.
+// `chosen` is called from the message loop after the dialog has closed, and not at all when
+// `parent` has gone by then.
+void OpenDesktopDialog(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                       const QString& filters, TSaveChosen chosen,
+                       const TFileDialogKind& kind = {});
+
+// Where file dialogs start until the user has chosen a folder: the documents folder, or home.
 QString DefaultSaveFolder();

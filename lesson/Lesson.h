@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,6 +14,8 @@
 
 // The version this program writes and the newest it reads.
 inline constexpr int kLessonVersion = 1;
+// A lesson is a few lines: a longer text is no lesson (and is not read whole to find out).
+inline constexpr std::size_t kMaxLessonBytes = 1 << 20;
 
 // A window that looks at one parameter letter over a range of it, at one value of it.
 struct TLessonLetterWindow {
@@ -45,26 +49,40 @@ struct TLesson {
 
 struct TLessonError {
   enum Kind {
-    NotALesson,    // no "[lesson]" with "format = quendra-lesson" at the top
-    NewerVersion,  // detail: the file's version
-    BadVersion,
+    NotALesson,      // no "[lesson]" with "format = quendra-lesson" at the top
+    TooLarge,        // longer than kMaxLessonBytes
+    NotUtf8,         // a byte sequence that is no UTF-8, on `line`
+    NotText,         // a NUL character, on `line`
+    NewerVersion,    // detail: the file's version
+    BadVersion,      // detail: the text, or empty when the version is missing (`line`: [lesson])
     BadFormula,      // detail: the formula engine's message
+    EmptyFormula,    // "text =" with nothing after it
     BadNumber,       // detail: the text
+    NumberTooLarge,  // detail: the text; beyond the largest double
+    NumberTooSmall,  // detail: the text; not zero, but nearer to it than the smallest double
     BadWhole,        // detail: the text
+    WholeTooLarge,   // detail: the text; a whole number outside kLessonWholeMin..kLessonWholeMax
     BadSwitch,       // detail: the text
     BadLetter,       // detail: the text
-    BadRange,        // "from" not below "to"
+    BadRange,        // "from" above "to"
+    EmptyRange,      // "from" equal to "to"
     BadLine,         // neither a section, a "key = value" nor a comment
-    UnknownSection,  // detail: the name
-    UnknownKey,      // detail: the key
-    Repeated,        // detail: the key
+    UnknownSection,  // detail: the name as written
+    UnknownKey,      // detail: the key as written
+    Repeated,        // detail: the key as written
   };
-  int line = 0;  // from 1
+  int line = 0;  // from 1; 0 when the reason is the whole file's
   Kind kind = NotALesson;
   std::string detail;
+  std::string key;  // for a value that does not read: its key as written
 };
 
-// Reads the text of a lesson file (UTF-8). Keys left out keep the defaults above.
+// The whole numbers of a lesson ([run]) are those of the window: 32 bits.
+inline constexpr std::int32_t kLessonWholeMin = std::numeric_limits<std::int32_t>::min();
+inline constexpr std::int32_t kLessonWholeMax = std::numeric_limits<std::int32_t>::max();
+
+// Reads the text of a lesson file (UTF-8). Keys left out keep the defaults above. Keys and
+// section names are matched in any case and named in errors as written.
 std::variant<TLesson, TLessonError> ReadLesson(std::string_view text);
 // The text of the file, in the current version; ReadLesson gives the same lesson back.
 std::string WriteLesson(const TLesson& lesson);

@@ -26,22 +26,67 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-std::optional<double> Number(std::string_view text) {
+// What a number's text gives: the value, or why not.
+enum class TRead { Ok, NotANumber, TooLarge, TooSmall };
+
+TRead Number(std::string_view text, double& value) {
   // Written with a point; a comma, as the window and the formula take it, is read too.
   std::string s(text);
   std::replace(s.begin(), s.end(), ',', '.');
-  double value = 0;
-  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
-    return std::nullopt;
-  return value;
+  const char* const first = s.data();
+  const char* const last = first + s.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error == std::errc::result_out_of_range && end == last) {
+    // Read again with the wider range of long double to tell an overflow from an underflow.
+    long double wide = 0;
+    std::from_chars(first, last, wide);
+    return std::fabs(wide) > 1 ? TRead::TooLarge : TRead::TooSmall;
+  }
+  if (error != std::errc() || end != last || !std::isfinite(value)) return TRead::NotANumber;
+  return TRead::Ok;
 }
 
-std::optional<std::int32_t> Whole(std::string_view text) {
-  std::int32_t value = 0;
+TRead Whole(std::string_view text, std::int32_t& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  if (end != text.data() + text.size()) return TRead::NotANumber;
+  if (error == std::errc::result_out_of_range) return TRead::TooLarge;
+  return error == std::errc() ? TRead::Ok : TRead::NotANumber;
+}
+
+// The first line (from 1) that is not UTF-8, or 0 when all of `text` is. Overlong forms,
+// surrogates and code points past U+10FFFF are not UTF-8 either.
+int FirstLineNotUtf8(std::string_view text) {
+  int line = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') ++line;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's allowed range
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return line;
+    }
+    if (i + length > text.size()) return line;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return line;
+    }
+    i += length;
+  }
+  return 0;
 }
 
 std::optional<bool> Switch(std::string_view text) {
@@ -64,13 +109,23 @@ std::string NumberText(double value) {
   return std::string(digits, end);
 }
 
+// A text as it stands on one line of the file: a carriage return inside it, which editors may
+// take for a line break, as a blank. The reader takes it the same way, so that what it reads is
+// what the writer writes.
+std::string OneLine(std::string_view value) {
+  std::string text(value);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
+
 const char* SwitchText(bool on) {
   return on ? "yes" : "no";
 }
 
 class TReader {
  public:
-  explicit TReader(std::string_view text) {
+  explicit TReader(std::string_view text) : FText(text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
       const std::size_t end = text.find('\n');
@@ -82,6 +137,7 @@ class TReader {
 
   std::variant<TLesson, TLessonError> Read() {
     try {
+      CheckText();
       ReadLines();
       CheckRanges();
       CheckFormula();
@@ -93,7 +149,20 @@ class TReader {
 
  private:
   [[noreturn]] void Fail(TLessonError::Kind kind, std::string detail = {}) const {
-    throw TLessonError{FLine, kind, std::move(detail)};
+    throw TLessonError{FLine, kind, std::move(detail), {}};
+  }
+
+  // Whether this is a text a lesson can be, before any of it is looked at.
+  void CheckText() {
+    if (FText.size() > kMaxLessonBytes) Fail(TLessonError::TooLarge);
+    if (const int line = FirstLineNotUtf8(FText)) {
+      FLine = line;
+      Fail(TLessonError::NotUtf8);
+    }
+    if (const std::size_t nul = FText.find('\0'); nul != std::string_view::npos) {
+      FLine = 1 + static_cast<int>(std::count(FText.begin(), FText.begin() + nul, '\n'));
+      Fail(TLessonError::NotText);
+    }
   }
 
   void ReadLines() {
@@ -103,7 +172,7 @@ class TReader {
       if (line.empty() || line[0] == '#' || line[0] == ';') continue;
       if (line.front() == '[') {
         if (line.back() != ']') Fail(TLessonError::BadLine);
-        EnterSection(Lower(Trim(line.substr(1, line.size() - 2))));
+        EnterSection(Trim(line.substr(1, line.size() - 2)));
         if (FSection == "explanation") {
           ReadExplanation(i + 1);
           break;
@@ -113,27 +182,36 @@ class TReader {
       if (!FHeaderDone && FSection != "lesson") Fail(TLessonError::NotALesson);
       const std::size_t equals = line.find('=');
       if (equals == std::string_view::npos) Fail(TLessonError::BadLine);
-      const std::string key = Lower(Trim(line.substr(0, equals)));
-      if (!FSeen.insert(FSection + "/" + key).second) Fail(TLessonError::Repeated, key);
+      FKey = Trim(line.substr(0, equals));
+      const std::string key = Lower(FKey);
+      if (!FSeen.insert(FSection + "/" + key).second)
+        Fail(TLessonError::Repeated, std::string(FKey));
       Entry(key, Trim(line.substr(equals + 1)));
     }
-    FLine = static_cast<int>(FLines.size());
+    // A header left unfinished is the last line's fault (the first's, in an empty text).
+    FLine = std::max(1, static_cast<int>(FLines.size()));
     if (!FHeaderDone) EndHeader();
   }
 
-  void EnterSection(const std::string& name) {
+  void EnterSection(std::string_view written) {
     static const std::set<std::string> known = {"lesson", "formula",  "orbits",     "run",
                                                 "chart",  "explorer", "separation", "explanation"};
+    const std::string name = Lower(written);
     if (FSection.empty() && name != "lesson") Fail(TLessonError::NotALesson);
     if (FSection == "lesson" && !FHeaderDone) EndHeader();
-    if (!known.contains(name)) Fail(TLessonError::UnknownSection, name);
+    if (!known.contains(name)) Fail(TLessonError::UnknownSection, std::string(written));
+    if (name == "lesson") FHeaderLine = FLine;
     FSection = name;
   }
 
   // The header decides, before anything else is looked at, whether this program reads the file.
   void EndHeader() {
     if (FSection != "lesson" || !FFormatSeen) Fail(TLessonError::NotALesson);
-    if (!FVersion) Fail(TLessonError::BadVersion);
+    if (!FVersion) {
+      // Missing: its place is the header's.
+      FLine = FHeaderLine;
+      Fail(TLessonError::BadVersion);
+    }
     FHeaderDone = true;
   }
 
@@ -152,25 +230,29 @@ class TReader {
       if (value != kFormat) Fail(TLessonError::NotALesson);
       FFormatSeen = true;
     } else if (key == "version") {
-      const auto version = Whole(value);
-      if (!version || *version < 1) Fail(TLessonError::BadVersion, std::string(value));
-      if (*version > kLessonVersion) Fail(TLessonError::NewerVersion, std::string(value));
-      FVersion = *version;
+      std::int32_t version = 0;
+      const TRead read = Whole(value, version);
+      // A version too large to count is newer than any this program knows.
+      if (read == TRead::TooLarge && !value.starts_with('-'))
+        Fail(TLessonError::NewerVersion, std::string(value));
+      if (read != TRead::Ok || version < 1) Fail(TLessonError::BadVersion, std::string(value));
+      if (version > kLessonVersion) Fail(TLessonError::NewerVersion, std::string(value));
+      FVersion = version;
     } else if (key == "title") {
-      FLesson.title = value;
+      FLesson.title = OneLine(value);
     } else {
-      Fail(TLessonError::UnknownKey, key);
+      Fail(TLessonError::UnknownKey, std::string(FKey));
     }
   }
 
   void FormulaEntry(const std::string& key, std::string_view value) {
     if (key == "text") {
-      FLesson.formula = value;
+      FLesson.formula = OneLine(value);
       FFormulaLine = FLine;
       return;
     }
     const auto letter = Letter(key);
-    if (!letter) Fail(TLessonError::UnknownKey, key);
+    if (!letter) Fail(TLessonError::UnknownKey, std::string(FKey));
     FLesson.params[*letter] = NumberOf(value);
   }
 
@@ -180,7 +262,7 @@ class TReader {
     } else if (key.size() == 3 && key.starts_with("on") && key[2] >= '1' && key[2] <= '3') {
       FLesson.orbitsOn[key[2] - '1'] = SwitchOf(value);
     } else {
-      Fail(TLessonError::UnknownKey, key);
+      Fail(TLessonError::UnknownKey, std::string(FKey));
     }
   }
 
@@ -192,7 +274,7 @@ class TReader {
     } else if (key == "note_range") {
       FLesson.noteRange = WholeOf(value);
     } else {
-      Fail(TLessonError::UnknownKey, key);
+      Fail(TLessonError::UnknownKey, std::string(FKey));
     }
   }
 
@@ -209,7 +291,7 @@ class TReader {
         return;
       }
     }
-    Fail(TLessonError::UnknownKey, key);
+    Fail(TLessonError::UnknownKey, std::string(FKey));
   }
 
   void LetterWindowEntry(TLessonLetterWindow& window, const std::string& key,
@@ -218,7 +300,7 @@ class TReader {
       window.open = SwitchOf(value);
     } else if (key == "letter") {
       const auto letter = Letter(value);
-      if (!letter) Fail(TLessonError::BadLetter, std::string(value));
+      if (!letter) FailValue(TLessonError::BadLetter, value);
       window.letter = *letter;
     } else if (key == "from" || key == "to") {
       (key == "from" ? window.from : window.to) = NumberOf(value);
@@ -226,7 +308,7 @@ class TReader {
     } else if (key == "value") {
       window.value = NumberOf(value);
     } else {
-      Fail(TLessonError::UnknownKey, key);
+      Fail(TLessonError::UnknownKey, std::string(FKey));
     }
   }
 
@@ -237,7 +319,7 @@ class TReader {
     std::string text;
     for (std::size_t i = first; i < last; ++i) {
       std::string_view line = FLines[i];
-      if (line.ends_with('\r')) line.remove_suffix(1);
+      while (line.ends_with('\r')) line.remove_suffix(1);
       if (i > first) text += '\n';
       text += line;
     }
@@ -248,36 +330,63 @@ class TReader {
   void CheckRanges() {
     for (const auto& [window, line] : FRangeLines) {
       FLine = line;
+      if (window->from == window->to) Fail(TLessonError::EmptyRange);
       if (!(window->from < window->to)) Fail(TLessonError::BadRange);
     }
   }
 
   void CheckFormula() {
+    FLine = FFormulaLine;
+    if (Trim(FLesson.formula).empty()) Fail(TLessonError::EmptyFormula);
     TTBaum formula;
     formula.Compile(FLesson.formula);
     if (formula.IsReady()) return;
-    FLine = FFormulaLine;
     Fail(TLessonError::BadFormula, formula.ErrorText());
   }
 
+  // A value of the key being read that does not read.
+  [[noreturn]] void FailValue(TLessonError::Kind kind, std::string_view text) const {
+    throw TLessonError{FLine, kind, std::string(text), std::string(FKey)};
+  }
+
   double NumberOf(std::string_view text) const {
-    const auto value = Number(text);
-    if (!value) Fail(TLessonError::BadNumber, std::string(text));
-    return *value;
+    double value = 0;
+    switch (Number(text, value)) {
+      case TRead::Ok:
+        return value;
+      case TRead::TooLarge:
+        FailValue(TLessonError::NumberTooLarge, text);
+      case TRead::TooSmall:
+        FailValue(TLessonError::NumberTooSmall, text);
+      case TRead::NotANumber:
+        break;
+    }
+    FailValue(TLessonError::BadNumber, text);
   }
   std::int32_t WholeOf(std::string_view text) const {
-    const auto value = Whole(text);
-    if (!value) Fail(TLessonError::BadWhole, std::string(text));
-    return *value;
+    std::int32_t value = 0;
+    switch (Whole(text, value)) {
+      case TRead::Ok:
+        return value;
+      case TRead::TooLarge:
+      case TRead::TooSmall:
+        FailValue(TLessonError::WholeTooLarge, text);
+      case TRead::NotANumber:
+        break;
+    }
+    FailValue(TLessonError::BadWhole, text);
   }
   bool SwitchOf(std::string_view text) const {
     const auto value = Switch(text);
-    if (!value) Fail(TLessonError::BadSwitch, std::string(text));
+    if (!value) FailValue(TLessonError::BadSwitch, text);
     return *value;
   }
 
+  std::string_view FText;
   std::vector<std::string_view> FLines;
   int FLine = 0;
+  int FHeaderLine = 0;    // of "[lesson]"
+  std::string_view FKey;  // the key being read, as written
   std::string FSection;
   std::set<std::string> FSeen;
   bool FHeaderDone = false;
@@ -295,12 +404,6 @@ void AppendLetterWindow(std::string& out, const char* name, const TLessonLetterW
   out += "from = " + NumberText(w.from) + "\n";
   out += "to = " + NumberText(w.to) + "\n";
   out += "value = " + NumberText(w.value) + "\n";
-}
-
-std::string OneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  return text;
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ int PutVariableLength(std::uint32_t value, unsigned char* out) {
   return n;
 }
 
+// A variable-length number takes at most four bytes in a file, so a delta time is at most 2^28 - 1
+// ticks (some 74 hours). A longer wait before a message is carried by empty text events (meta
+// event 1, no text) of that delta each, which players pass over.
+constexpr std::uint32_t kLongestDelta = 0x0FFFFFFF;
+constexpr unsigned char kEmptyText[] = {0xFF, 0x01, 0x00};
+
 }  // namespace
 
 std::string TMidiRecord::Append(const TTimedMidiMessage& m) {
@@ -39,8 +45,15 @@ std::string TMidiRecord::Append(const TTimedMidiMessage& m) {
     ++FDropped;
     return "";
   }
-  unsigned char event[8];
-  int size = PutVariableLength(m.timeMs - FLastTimeMs, event);
+  // At most 2^31 ms after the last: 8 waits of 7 bytes, then the message.
+  unsigned char event[8 * 7 + 8];
+  int size = 0;
+  std::uint32_t delta = m.timeMs - FLastTimeMs;
+  for (; delta > kLongestDelta; delta -= kLongestDelta) {
+    size += PutVariableLength(kLongestDelta, event + size);
+    for (const unsigned char byte : kEmptyText) event[size++] = byte;
+  }
+  size += PutVariableLength(delta, event + size);
   event[size++] = m.status;
   event[size++] = m.data1;
   if (!oneDataByte) event[size++] = m.data2;
@@ -73,6 +86,10 @@ std::vector<TTimedMidiMessage> TMidiRecord::Messages() const {
       delta = delta << 7 | (byte & 0x7F);
     } while ((byte & 0x80) != 0);
     time += delta;
+    if (FBytes[i] == kEmptyText[0]) {  // a wait
+      i += sizeof kEmptyText;
+      continue;
+    }
     TTimedMidiMessage m{time, FBytes[i], FBytes[i + 1], 0};
     const bool oneDataByte = MidiStatus::DataBytes(m.status) == 1;
     if (!oneDataByte) m.data2 = FBytes[i + 2];

@@ -2,7 +2,8 @@
 // as its delta time in ticks (a variable-length number, one tick per millisecond) and its status
 // and data bytes. A message costs 4 bytes where the notes come close together (3 for a program
 // change), one more for each further 7 bits of its delta, and saving it is one write of these
-// bytes.
+// bytes. A message more than 2^28 - 1 ms (some 74 hours) after the one before comes after empty
+// text events that carry the wait, as a delta time in a file can be no longer.
 //
 // Contract:
 // - Append takes messages in time order; a message whose time goes backwards, lies beyond 2^31 ms,

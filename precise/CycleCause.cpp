@@ -54,6 +54,8 @@ TCycleCause CycleCause(TTBaum& f, std::span<const TTypedParam> typed, const TWri
     trusted.push_back(shadow.Value());
   }
   if (shadow.Departure()) cause.departure = *shadow.Departure();
+  const auto last = static_cast<std::size_t>(trusted.size() - 1);
+  cause.inPhase = std::fabs(trusted[last] - orbit.x[last]) <= 1e-6;
   if (!shadow.Departure() || *shadow.Departure() > settled) {
     cause.verdict = TCycleVerdict::Map;
     return cause;

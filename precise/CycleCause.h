@@ -22,6 +22,9 @@ struct TCycleCause {
   std::int32_t settled = -1;    // the first step from which the double orbit stays on its cycle
   std::int32_t period = 0;      // the cycle's period
   std::int32_t departure = -1;  // where the double orbit left the shadow (tolerance 0.01), -1 never
+  // For Map: whether the true orbit goes round the cycle in step with the double one, at the last
+  // step the shadow is sure of (a departed orbit may come back onto the cycle a few steps off).
+  bool inPhase = true;
 };
 
 // The double orbit of f from x0 over `steps` steps (without the run's resets), and its shadow of

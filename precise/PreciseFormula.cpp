@@ -295,6 +295,94 @@ bool TPreciseFormula::Power(mpfr_ptr r, mpfr_srcptr base, mpfr_srcptr exponent) 
   return true;
 }
 
+// The high-precision rule of each function, with the engine's check, message and faults. Every
+// node kind is listed and there is no default: the build stops (-Werror=switch, precise/
+// CMakeLists.txt) at a kind without its case here, so a function added to the table cannot
+// silently end the shadow. False for a fault.
+bool TPreciseFormula::Function(const quendra::TFunction& row, mpfr_ptr dst, mpfr_srcptr a,
+                               TPreciseOutcome& outcome) {
+  // A node that refuses its argument writes its message and takes 0; the evaluation goes on.
+  const auto refuse = [&] {
+    outcome.message = row.message;
+    mpfr_set_zero(dst, 1);
+    return true;
+  };
+  // SIN, COS and TAN take their argument in the angle mode, with the true pi / 180.
+  mpfr_srcptr angle = a;
+  if (FAngleMode == TAngleMode::Deg) {
+    mpfr_mul(FScratch, a, FDegFactor, MPFR_RNDN);
+    angle = FScratch;
+  }
+  switch (row.kind) {
+    case TNodeKind::Sin:
+      mpfr_sin(dst, angle, MPFR_RNDN);
+      return true;
+    case TNodeKind::Cos:
+      mpfr_cos(dst, angle, MPFR_RNDN);
+      return true;
+    case TNodeKind::Tan:
+      mpfr_cos(FScratch2, angle, MPFR_RNDN);
+      if (mpfr_cmpabs(FScratch2, FEpsilon) < 0) return refuse();
+      mpfr_tan(dst, angle, MPFR_RNDN);
+      return true;
+    case TNodeKind::Sqrt:
+      if (mpfr_sgn(a) < 0) return refuse();
+      mpfr_sqrt(dst, a, MPFR_RNDN);
+      return true;
+    case TNodeKind::Ln:
+      // ln(0) passes the check and is a fault of its own.
+      if (mpfr_sgn(a) < 0) return refuse();
+      if (mpfr_zero_p(a)) return false;
+      mpfr_log(dst, a, MPFR_RNDN);
+      return true;
+    case TNodeKind::Exp:
+      mpfr_exp(dst, a, MPFR_RNDN);
+      return true;
+    case TNodeKind::Log:
+      if (mpfr_sgn(a) <= 0) return refuse();
+      mpfr_log10(dst, a, MPFR_RNDN);
+      return true;
+    case TNodeKind::Arctan:
+      mpfr_atan(dst, a, MPFR_RNDN);
+      return true;
+    case TNodeKind::Negate:
+      mpfr_neg(dst, a, MPFR_RNDN);
+      return true;
+    case TNodeKind::Abs:
+      mpfr_abs(dst, a, MPFR_RNDN);
+      return true;
+    case TNodeKind::Sqr:
+      mpfr_sqr(dst, a, MPFR_RNDN);
+      return true;
+    case TNodeKind::Int:
+      mpfr_trunc(dst, a);
+      return true;
+    case TNodeKind::Frac:
+      mpfr_frac(dst, a, MPFR_RNDN);
+      return true;
+    case TNodeKind::Normal:
+      // exp(-v*v) / sqrt(2 pi): the exponent is -v*v, not -v*v/2.
+      mpfr_sqr(FScratch2, a, MPFR_RNDN);
+      mpfr_neg(FScratch2, FScratch2, MPFR_RNDN);
+      mpfr_exp(FScratch2, FScratch2, MPFR_RNDN);
+      mpfr_div(dst, FScratch2, FSqrt2Pi, MPFR_RNDN);
+      return true;
+    case TNodeKind::Sgn:
+      mpfr_set_si(dst, mpfr_cmpabs(a, FEpsilon) < 0 ? 0 : mpfr_sgn(a) > 0 ? 1 : -1, MPFR_RNDN);
+      return true;
+    // Not functions: Build makes no function instruction of these.
+    case TNodeKind::Constant:
+    case TNodeKind::Variable:
+    case TNodeKind::Add:
+    case TNodeKind::Subtract:
+    case TNodeKind::Multiply:
+    case TNodeKind::Divide:
+    case TNodeKind::Power:
+      return false;
+  }
+  return false;  // a number outside the enumeration
+}
+
 TPreciseOutcome TPreciseFormula::Evaluate(mpfr_srcptr x, mpfr_ptr result) {
   TPreciseOutcome outcome{FStatus, nullptr, false};
   __mpfr_struct* const s = FSlots.data();
@@ -307,11 +395,6 @@ TPreciseOutcome TPreciseFormula::Evaluate(mpfr_srcptr x, mpfr_ptr result) {
     outcome.faulted = true;
     mpfr_set_zero(result, 1);
     return outcome;
-  };
-  // A node that refuses its argument writes its message and takes 0; the evaluation goes on.
-  const auto refuse = [&](mpfr_ptr dst, const char* message) {
-    outcome.message = message;
-    mpfr_set_zero(dst, 1);
   };
   for (std::size_t pc = 0; pc < FCode.size(); ++pc) {
     const TInstr& in = FCode[pc];
@@ -333,7 +416,9 @@ TPreciseOutcome TPreciseFormula::Evaluate(mpfr_srcptr x, mpfr_ptr result) {
         break;
       case TOp::DivideTest:
         if (mpfr_cmpabs(a, FEpsilon) < 0) {
-          refuse(dst, quendra::msg::kDivisionByZero);
+          // The divisor's message; the quotient takes 0 and the evaluation goes on.
+          outcome.message = quendra::msg::kDivisionByZero;
+          mpfr_set_zero(dst, 1);
           pc = static_cast<std::size_t>(in.target) - 1;
         }
         continue;
@@ -342,93 +427,9 @@ TPreciseOutcome TPreciseFormula::Evaluate(mpfr_srcptr x, mpfr_ptr result) {
         break;
       case TOp::Fault:
         return fault();
-      case TOp::Function: {
-        const quendra::TFunction& row = quendra::kFunctions[in.target];
-        // SIN, COS and TAN take their argument in the angle mode, with the true pi / 180.
-        mpfr_srcptr angle = a;
-        if (FAngleMode == TAngleMode::Deg) {
-          mpfr_mul(FScratch, a, FDegFactor, MPFR_RNDN);
-          angle = FScratch;
-        }
-        switch (row.kind) {
-          case TNodeKind::Sin:
-            mpfr_sin(dst, angle, MPFR_RNDN);
-            break;
-          case TNodeKind::Cos:
-            mpfr_cos(dst, angle, MPFR_RNDN);
-            break;
-          case TNodeKind::Tan:
-            mpfr_cos(FScratch2, angle, MPFR_RNDN);
-            if (mpfr_cmpabs(FScratch2, FEpsilon) < 0) {
-              refuse(dst, row.message);
-            } else {
-              mpfr_tan(dst, angle, MPFR_RNDN);
-            }
-            break;
-          case TNodeKind::Sqrt:
-            if (mpfr_sgn(a) < 0) {
-              refuse(dst, row.message);
-            } else {
-              mpfr_sqrt(dst, a, MPFR_RNDN);
-            }
-            break;
-          case TNodeKind::Ln:
-            // ln(0) passes the check and is a fault of its own.
-            if (mpfr_sgn(a) < 0) {
-              refuse(dst, row.message);
-            } else if (mpfr_zero_p(a)) {
-              return fault();
-            } else {
-              mpfr_log(dst, a, MPFR_RNDN);
-            }
-            break;
-          case TNodeKind::Exp:
-            mpfr_exp(dst, a, MPFR_RNDN);
-            break;
-          case TNodeKind::Log:
-            if (mpfr_sgn(a) <= 0) {
-              refuse(dst, row.message);
-            } else {
-              mpfr_log10(dst, a, MPFR_RNDN);
-            }
-            break;
-          case TNodeKind::Arctan:
-            mpfr_atan(dst, a, MPFR_RNDN);
-            break;
-          case TNodeKind::Negate:
-            mpfr_neg(dst, a, MPFR_RNDN);
-            break;
-          case TNodeKind::Abs:
-            mpfr_abs(dst, a, MPFR_RNDN);
-            break;
-          case TNodeKind::Sqr:
-            mpfr_sqr(dst, a, MPFR_RNDN);
-            break;
-          case TNodeKind::Int:
-            mpfr_trunc(dst, a);
-            break;
-          case TNodeKind::Frac:
-            mpfr_frac(dst, a, MPFR_RNDN);
-            break;
-          case TNodeKind::Normal:
-            // exp(-v*v) / sqrt(2 pi): the exponent is -v*v, not -v*v/2.
-            mpfr_sqr(FScratch2, a, MPFR_RNDN);
-            mpfr_neg(FScratch2, FScratch2, MPFR_RNDN);
-            mpfr_exp(FScratch2, FScratch2, MPFR_RNDN);
-            mpfr_div(dst, FScratch2, FSqrt2Pi, MPFR_RNDN);
-            break;
-          case TNodeKind::Sgn:
-            mpfr_set_si(dst,
-                        mpfr_cmpabs(a, FEpsilon) < 0 ? 0
-                        : mpfr_sgn(a) > 0            ? 1
-                                                     : -1,
-                        MPFR_RNDN);
-            break;
-          default:
-            return fault();
-        }
+      case TOp::Function:
+        if (!Function(quendra::kFunctions[in.target], dst, a, outcome)) return fault();
         break;
-      }
     }
     // Every result beyond the double range, and every invalid one, is the engine's fault too.
     if (!InDoubleRange(dst)) return fault();

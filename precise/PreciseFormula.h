@@ -16,6 +16,10 @@
 #include "MathEdit.h"
 #include "WrittenNumber.h"
 
+namespace quendra {
+struct TFunction;
+}
+
 // A parameter letter whose value was typed, with its text.
 struct TTypedParam {
   char letter;
@@ -56,6 +60,8 @@ class TPreciseFormula {
   struct TInstr;
   void Build(const TTBaum& f);
   bool Power(mpfr_ptr r, mpfr_srcptr base, mpfr_srcptr exponent);
+  bool Function(const quendra::TFunction& row, mpfr_ptr dst, mpfr_srcptr a,
+                TPreciseOutcome& outcome);
   bool InDoubleRange(mpfr_srcptr v) const;
 
   mpfr_prec_t FBits;

@@ -1,27 +1,22 @@
 #include "Lessons.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include "ChartMenu.h"
 #include "LessonExplanation.h"
 #include "LessonSetup.h"
+#include "LongSave.h"
 #include "QuendraForm.h"
+#include "SaveDialog.h"
 
-TLessons::TLessons(TForm1& form) : QObject(&form), FForm(form) {
-  FFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (FFolder.isEmpty() || !QDir(FFolder).exists()) FFolder = QDir::homePath();
+TLessons::TLessons(TForm1& form) : QObject(&form), FForm(form), FFolder(DefaultSaveFolder()) {
   FFileDialog = [this](bool save, const QString& caption, const QString& suggestedPath,
                        const QString& filters, std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(&FForm, caption, suggestedPath, filters);
-    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog->setDefaultSuffix(QStringLiteral("quendra"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, dialog, std::move(chosen));
-    // Window-modal, without a loop of its own: a run goes on playing while the user chooses.
-    dialog->open();
+    OpenDesktopDialog(
+        &FForm, caption, suggestedPath, filters,
+        [chosen = std::move(chosen)](const QString& path, const QString&) { chosen(path); },
+        {save, QStringLiteral("quendra")});
   };
 }
 
@@ -47,6 +42,8 @@ bool TLessons::Open(const QString& path) {
     return false;
   }
   FLast = *read.lesson;
+  // The chart clears of the last run, as "Adiante!" clears it: its orbits were another map's.
+  FForm.ForgetRun();
   ApplyLesson(FForm, FLast);
   if (FExplanation == nullptr) FExplanation = new TLessonExplanation(&FForm);
   FExplanation->Show(QString::fromStdString(FLast.title),
@@ -60,10 +57,23 @@ void TLessons::SaveTo(const QString& path) {
     FForm.ShowErrorBox(taken.error);
     return;
   }
-  const QString failure = SaveLessonFile(path, *taken.lesson);
-  if (!failure.isEmpty())
-    FForm.ShowErrorBox(
-        tr("Non se puido gardar %1: %2").arg(QDir::toNativeSeparators(path), failure));
+  const TLesson& lesson = *taken.lesson;
+  const QString name = QDir::toNativeSeparators(path);
+  if (const QString refusal = LessonSaveRefusal(lesson); !refusal.isEmpty()) {
+    FForm.ShowErrorBox(RefusalText(name, refusal));
+    return;
+  }
+  const QString failure = FForm.ChartMenu().Saving().Run(
+      tr("Gardando a lección..."),
+      [&](const TLongSave::Progress& progress) { return SaveLessonFile(path, lesson, progress); });
+  if (failure.isEmpty() || failure == kSaveCancelled) return;
+  FForm.ShowErrorBox(tr("Non se puido gardar %1: %2").arg(name, failure));
+}
+
+QString TLessons::RefusalText(const QString& name, const QString& reason) {
+  return name.isEmpty()
+             ? tr("Non se pode gardar a lección, porque non se podería abrir: %1").arg(reason)
+             : tr("Non se gardou a lección %1, porque non se podería abrir: %2").arg(name, reason);
 }
 
 void TLessons::SetFileDialog(FileDialog dialog) {
@@ -88,7 +98,15 @@ void TLessons::AddMenu(QMenu& menu) {
       Open(path);
     });
   });
-  lessons->addAction(tr("Gardar lección..."), this, [this, filters] {
+  QAction* save = lessons->addAction(tr("Gardar lección..."), this, [this, filters] {
+    // A window whose lesson would not read back is told so before a name is asked for.
+    const TLessonOfWindow taken = LessonOfWindow(FForm, FLast);
+    if (taken.lesson) {
+      if (const QString refusal = LessonSaveRefusal(*taken.lesson); !refusal.isEmpty()) {
+        FForm.ShowErrorBox(RefusalText({}, refusal));
+        return;
+      }
+    }
     FFileDialog(true, tr("Gardar lección"),
                 QDir(FFolder).filePath(QStringLiteral("leccion.quendra")), filters,
                 [this](const QString& path) {
@@ -97,4 +115,6 @@ void TLessons::AddMenu(QMenu& menu) {
                   SaveTo(path);
                 });
   });
+  // One save at a time in the program.
+  save->setEnabled(!FForm.ChartMenu().Saving().Busy());
 }

@@ -26,15 +26,17 @@ class TLessons : public QObject {
   // Opens a lesson file or resource. A file that does not read is refused in the window's error
   // box, naming the file, the line and the reason, and nothing in the window changes.
   bool Open(const QString& path);
-  // Writes the window's set-up, with the title and explanation of the lesson last opened; a
-  // failure goes to the error box.
+  // Writes the window's set-up, with the title and explanation of the lesson last opened, through
+  // the program's long saves; a failure goes to the error box. A set-up that would not read back
+  // (a formula that does not compile) is refused with the reason and nothing is written.
   void SaveTo(const QString& path);
 
   // Adds the "Leccións" submenu.
   void AddMenu(QMenu& menu);
 
   // The desktop's file dialog, to open (`save` false) or to save: shown without holding up a run,
-  // it calls `chosen` with the path when the user accepts. Tests put in their own.
+  // it calls `chosen` with the path when the user accepts, once it has closed. Tests put in their
+  // own.
   using FileDialog =
       std::function<void(bool save, const QString& caption, const QString& suggestedPath,
                          const QString& filters, std::function<void(const QString&)> chosen)>;
@@ -46,6 +48,9 @@ class TLessons : public QObject {
   TLessonExplanation* Explanation() const { return FExplanation; }
 
  private:
+  // The error box's words for a lesson refused at saving (`name` empty: before a name was asked).
+  static QString RefusalText(const QString& name, const QString& reason);
+
   TForm1& FForm;
   TLesson FLast;
   TLessonExplanation* FExplanation = nullptr;

@@ -36,6 +36,7 @@ double RoundToPixel(double value, double worldPerPixel) {
 
 TExplorer::TExplorer(const TExplorerInputs& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), FIn(inputs) {
+  Q_ASSERT(FIn.saving != nullptr);
   setObjectName(QStringLiteral("Explorer"));
   setWindowTitle(tr("Quendra: explorador"));
   BuildControls();
@@ -545,24 +546,26 @@ void TExplorer::AttachPlotActions() {
     return QStringLiteral("%1 = %2").arg(QString(QLatin1Char(Letter())),
                                          FIn.locale.toString(p, 'g', 6));
   };
-  FBifurcationActions = new TPlotActions(
-      *FBifurcation, {QStringLiteral("bifurcacion"), "p,x",
-                      [this] {
-                        std::vector<std::vector<double>> rows;
-                        const auto& columns = FBifurcation->Columns();
-                        for (std::size_t c = 0; c < columns.size(); ++c) {
-                          const double p = SweepValue(FBifurcation->Sweep(), static_cast<int>(c));
-                          for (const double x : columns[c]) rows.push_back({p, x});
-                        }
-                        return rows;
-                      },
-                      [this, pText](QPoint at) {
-                        if (Letter() == '\0' || !FBifurcation->PlotArea().contains(at))
-                          return QString();
-                        return tr("%1 · x = %2")
-                            .arg(pText(FBifurcation->PixelToP(at.x())),
-                                 FIn.locale.toString(FBifurcation->PixelToY(at.y()), 'g', 6));
-                      }});
+  FBifurcationActions =
+      new TPlotActions(*FBifurcation,
+                       {QStringLiteral("bifurcacion"), "p,x",
+                        [this] {
+                          std::vector<std::vector<double>> rows;
+                          const auto& columns = FBifurcation->Columns();
+                          for (std::size_t c = 0; c < columns.size(); ++c) {
+                            const double p = SweepValue(FBifurcation->Sweep(), static_cast<int>(c));
+                            for (const double x : columns[c]) rows.push_back({p, x});
+                          }
+                          return rows;
+                        },
+                        [this, pText](QPoint at) {
+                          if (Letter() == '\0' || !FBifurcation->PlotArea().contains(at))
+                            return QString();
+                          return tr("%1 · x = %2")
+                              .arg(pText(FBifurcation->PixelToP(at.x())),
+                                   FIn.locale.toString(FBifurcation->PixelToY(at.y()), 'g', 6));
+                        }},
+                       *FIn.saving);
   FLyapunovActions = new TPlotActions(
       *FLyapunov,
       {QStringLiteral("lyapunov"), "p,lambda",
@@ -585,33 +588,35 @@ void TExplorer::AttachPlotActions() {
          return tr("%1 · λ = %2")
              .arg(pText(SweepValue(sweep, column)),
                   std::isnan(lambda) ? QStringLiteral("—") : FIn.locale.toString(lambda, 'f', 3));
-       }});
+       }},
+      *FIn.saving);
   FCobwebActions = new TPlotActions(
-      *FCobweb, {QStringLiteral("teia"), "curve,x,y",
-                 [this] {
-                   // Curve 0 is the graph of the iterate, curves 1 to 3 the staircases of the three
-                   // orbits.
-                   std::vector<std::vector<double>> rows;
-                   const TCobweb& web = FCobweb->Cobweb();
-                   for (const TPlotPoint& p : web.graph) rows.push_back({0, p.x, p.y});
-                   for (std::size_t i = 0; i < web.stairs.size(); ++i) {
-                     for (const TPlotPoint& p : web.stairs[i])
-                       rows.push_back({static_cast<double>(i + 1), p.x, p.y});
-                   }
-                   return rows;
-                 },
-                 [this](QPoint at) {
-                   const TCobweb& web = FCobweb->Cobweb();
-                   const TWorldMapping m =
-                       PlotMapping(FCobweb->size(), web.lo, web.hi, web.lo, web.hi);
-                   if (FStale || !PlotRect(m).contains(at)) return QString();
-                   SyncLocalParams();
-                   const double x = m.PixelToWorldX(at.x());
-                   const int k = FIterateBox->currentIndex() + 1;
-                   const std::optional<double> y = Iterate(FLocal, x, k);
-                   return tr("x = %1 · %2 = %3")
-                       .arg(FIn.locale.toString(x, 'g', 6),
-                            FIterateBox->currentText() + QStringLiteral("(x)"),
-                            y ? FIn.locale.toString(*y, 'g', 6) : tr("non se pode calcular"));
-                 }});
+      *FCobweb,
+      {QStringLiteral("teia"), "curve,x,y",
+       [this] {
+         // Curve 0 is the graph of the iterate, curves 1 to 3 the staircases of the three
+         // orbits.
+         std::vector<std::vector<double>> rows;
+         const TCobweb& web = FCobweb->Cobweb();
+         for (const TPlotPoint& p : web.graph) rows.push_back({0, p.x, p.y});
+         for (std::size_t i = 0; i < web.stairs.size(); ++i) {
+           for (const TPlotPoint& p : web.stairs[i])
+             rows.push_back({static_cast<double>(i + 1), p.x, p.y});
+         }
+         return rows;
+       },
+       [this](QPoint at) {
+         const TCobweb& web = FCobweb->Cobweb();
+         const TWorldMapping m = PlotMapping(FCobweb->size(), web.lo, web.hi, web.lo, web.hi);
+         if (FStale || !PlotRect(m).contains(at)) return QString();
+         SyncLocalParams();
+         const double x = m.PixelToWorldX(at.x());
+         const int k = FIterateBox->currentIndex() + 1;
+         const std::optional<double> y = Iterate(FLocal, x, k);
+         return tr("x = %1 · %2 = %3")
+             .arg(FIn.locale.toString(x, 'g', 6),
+                  FIterateBox->currentText() + QStringLiteral("(x)"),
+                  y ? FIn.locale.toString(*y, 'g', 6) : tr("non se pode calcular"));
+       }},
+      *FIn.saving);
 }

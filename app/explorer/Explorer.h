@@ -21,6 +21,7 @@
 #include "BackgroundWork.h"
 #include "BifurcationView.h"
 #include "CobwebView.h"
+#include "LongSave.h"
 #include "LyapunovView.h"
 #include "MathEdit.h"
 #include "PlotActions.h"
@@ -36,6 +37,7 @@ struct TExplorerInputs {
   std::array<QLineEdit*, kOrbits> starts{};  // the three starting values
   std::array<QColor, kOrbits> colours;       // the three orbits' colours
   QLocale locale;                            // the decimal separator of the values
+  TLongSave* saving = nullptr;               // the program's saves, one at a time
 };
 
 class TExplorer : public QWidget {

@@ -10,7 +10,7 @@
 #include "AtomicSave.h"
 #include "CsvNumber.h"
 
-TPlotActions::TPlotActions(QWidget& plot, TPlotContents contents)
+TPlotActions::TPlotActions(QWidget& plot, TPlotContents contents, TLongSave& saving)
     : QObject(&plot), FPlot(plot), FContents(std::move(contents)) {
   FExports = new TExportActions(
       plot,
@@ -19,7 +19,7 @@ TPlotActions::TPlotActions(QWidget& plot, TPlotContents contents)
          Report(path, SaveImageTo(path, filter));
        },
        [this](const QString& path, const QString&) { Report(path, SaveValuesTo(path)); }},
-      this);
+      saving, this);
   CopyImageAction = FExports->CopyImageAction;
   SaveImageAction = FExports->SaveImageAction;
   SaveValuesAction = FExports->SaveValuesAction;
@@ -31,31 +31,49 @@ QImage TPlotActions::Image() const {
 }
 
 QString TPlotActions::SaveImageTo(const QString& path, const QString& selectedFilter) const {
-  if (!ChoosesSvg(path, selectedFilter)) return SavePng(path, Image());
-  return SaveAtomically(path, [this](QIODevice& out) {
-    // The plot paints itself again onto the SVG: lines and text as vectors.
-    QSvgGenerator generator;
-    generator.setOutputDevice(&out);
-    generator.setSize(FPlot.size());
-    generator.setViewBox(FPlot.rect());
-    generator.setResolution(FPlot.logicalDpiY());
-    generator.setTitle(QStringLiteral("Quendra"));
-    QPainter painter;
-    if (!painter.begin(&generator)) return out.errorString();
-    FPlot.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.end();
-    return QString();
-  });
+  if (!ChoosesSvg(path, selectedFilter)) {
+    const QImage image = Image();
+    return FExports->Saving().Run(
+        tr("Gardando a imaxe..."), [&](const TLongSave::Progress&) { return SavePng(path, image); },
+        &FPlot);
+  }
+  // The plot paints itself again onto the SVG in one go: lines and text as vectors.
+  return FExports->Saving().Run(
+      tr("Gardando a imaxe..."),
+      [&](const TLongSave::Progress&) {
+        return SaveAtomically(path, [this](QIODevice& out) {
+          QSvgGenerator generator;
+          generator.setOutputDevice(&out);
+          generator.setSize(FPlot.size());
+          generator.setViewBox(FPlot.rect());
+          generator.setResolution(FPlot.logicalDpiY());
+          generator.setTitle(QStringLiteral("Quendra"));
+          QPainter painter;
+          if (!painter.begin(&generator)) return out.errorString();
+          FPlot.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+          painter.end();
+          return QString();
+        });
+      },
+      &FPlot);
 }
 
 QString TPlotActions::SaveValuesTo(const QString& path) const {
+  // Taken before the save lets messages through: a new sweep may replace the plot's numbers
+  // meanwhile.
   const std::vector<std::vector<double>> rows = FContents.rows();
-  return SaveAtomically(
-      path, [&](QIODevice& out) { return WriteCsvRows(out, FContents.csvHeader, rows); });
+  return FExports->Saving().Run(
+      tr("Gardando os valores..."),
+      [&](const TLongSave::Progress& progress) {
+        return SaveAtomically(path, [&](QIODevice& out) {
+          return WriteCsvRows(out, FContents.csvHeader, rows, progress);
+        });
+      },
+      &FPlot);
 }
 
 void TPlotActions::Report(const QString& path, const QString& failure) const {
-  if (failure.isEmpty()) return;
+  if (failure.isEmpty() || failure == kSaveCancelled) return;
   QMessageBox::critical(FPlot.window(), FPlot.window()->windowTitle(),
                         TExportActions::FailureText(path, failure));
 }
@@ -63,9 +81,11 @@ void TPlotActions::Report(const QString& path, const QString& failure) const {
 bool TPlotActions::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &FPlot) return false;
   if (event->type() == QEvent::ContextMenu) {
-    QMenu menu(&FPlot);
-    FillMenu(menu);
-    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    // Popped up without a loop of its own, as the chart's: a save under way goes on meanwhile.
+    auto* menu = new QMenu(&FPlot);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    FillMenu(*menu);
+    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
   }
   if (event->type() == QEvent::ToolTip && FContents.tipAt) {

@@ -1,6 +1,7 @@
 // What a right click and the pointer offer on one of the explorer's plots: "Copiar imaxe",
 // "Gardar imaxe..." (PNG as shown, or SVG drawn anew), "Gardar valores..." (CSV of the plot's
-// numbers), and a tooltip that reads the plot under the pointer.
+// numbers), and a tooltip that reads the plot under the pointer. The saves are the program's long
+// saves (LongSave.h): one at a time, with a progress window and "Cancelar" when they take long.
 #pragma once
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "ExportActions.h"
+#include "LongSave.h"
 #include "SaveDialog.h"
 
 struct TPlotContents {
@@ -29,15 +31,16 @@ class TPlotActions : public QObject {
   Q_OBJECT
 
  public:
-  // Takes the right clicks and tooltip events of `plot`.
-  TPlotActions(QWidget& plot, TPlotContents contents);
+  // Takes the right clicks and tooltip events of `plot`; saves through `saving`.
+  TPlotActions(QWidget& plot, TPlotContents contents, TLongSave& saving);
 
   void FillMenu(QMenu& menu) { FExports->FillMenu(menu); }
   void SetSaveDialog(TSaveDialog dialog) { FExports->SetSaveDialog(std::move(dialog)); }
 
   // The plot as shown, at the screen's pixel ratio.
   QImage Image() const;
-  // What the entries do once a path is chosen: "" or the system's reason.
+  // What the entries do once a path is chosen: "" or the system's reason (kSaveCancelled when the
+  // user stopped it).
   QString SaveImageTo(const QString& path, const QString& selectedFilter = QString()) const;
   QString SaveValuesTo(const QString& path) const;
 

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "ChartLegend.h"
+#include "ChartMarkersView.h"
 #include "MathImage.h"
 #include "MidiFile.h"
 #include "OrbitExport.h"
@@ -26,7 +27,7 @@ TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& tar
       {QStringLiteral("quendra"), [this] { return PictureWithLegend(); },
        [this](const QString& path, const QString& filter) { SaveImageTo(path, filter); },
        [this](const QString& path, const QString&) { SaveValuesTo(path); }},
-      this);
+      *FSaving, this);
   CopyImageAction = FExports->CopyImageAction;
   SaveImageAction = FExports->SaveImageAction;
   SaveValuesAction = FExports->SaveValuesAction;
@@ -35,6 +36,7 @@ TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& tar
     FExports->AskPath(NotesCaption(), QStringLiteral("quendra.mid"), tr("MIDI (*.mid *.midi)"),
                       [this](const QString& path, const QString&) { SaveNotesTo(path); });
   });
+  connect(FSaving, &TLongSave::BusyChanged, SaveNotesAction, &QAction::setDisabled);
 
   // The chart's right button: the press (or the platform's menu key) pops the menu up. Panning
   // stays with the left button.
@@ -84,7 +86,7 @@ void TChartMenu::SetSaveDialog(SaveDialog dialog) {
 }
 
 void TChartMenu::Report(const QString& path, const QString& failure) {
-  if (failure.isEmpty() || failure == kExportCancelled) return;
+  if (failure.isEmpty() || failure == kSaveCancelled) return;
   FTarget.ShowErrorBox(TExportActions::FailureText(path, failure));
 }
 
@@ -94,11 +96,14 @@ QImage TChartMenu::PictureWithLegend() {
 
 void TChartMenu::SaveImageTo(const QString& path, const QString& selectedFilter) {
   if (!ChoosesSvg(path, selectedFilter)) {
-    Report(path, SaveChartPng(path, PictureWithLegend()));
+    const QImage picture = PictureWithLegend();
+    Report(path, FSaving->Run(tr("Gardando a imaxe..."), [&](const TLongSave::Progress&) {
+      return SaveChartPng(path, picture);
+    }));
     return;
   }
   const std::vector<TChartOrbit> orbits = FTarget.ShownOrbits();
-  const std::optional<std::int32_t> marked = FTarget.MarkedStep();
+  const std::vector<TPlotMarker> marked = TChartMarkersView::Of(FChart).Markers();
   const TChartLegend legend = FTarget.PictureLegend();
   Report(path, FSaving->Run(tr("Gardando a imaxe..."), [&](const TLongSave::Progress& progress) {
     return SaveChartSvg(path, FChart, orbits, marked, &legend, progress);
@@ -119,7 +124,7 @@ void TChartMenu::SaveNotesTo(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
   Report(path, FSaving->Run(tr("Gardando as notas..."), [&](const TLongSave::Progress& progress) {
     const std::string failure = WriteMidiRecord(name, record, progress);
-    return failure == kMidiWriteCancelled ? kExportCancelled
+    return failure == kMidiWriteCancelled ? kSaveCancelled
                                           : QString::fromLocal8Bit(failure.c_str());
   }));
 }

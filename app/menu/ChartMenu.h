@@ -36,8 +36,6 @@ class TChartMenuTarget {
   // The orbits the chart shows (those switched on), as a redraw draws them.
   virtual std::vector<TChartOrbit> ShownOrbits() = 0;
   virtual TPerOrbit<const TFloatPointlist*> OrbitLists() const = 0;
-  // The step the parting line shows, if it shows.
-  virtual std::optional<std::int32_t> MarkedStep() const = 0;
   // The MIDI messages of the last run.
   virtual const TMidiRecord& RunMessages() const = 0;
   virtual void ShowErrorBox(const QString& message) = 0;
@@ -83,7 +81,8 @@ class TChartMenu : public QObject {
   void SaveValuesTo(const QString& path);
   void SaveNotesTo(const QString& path);
 
-  // The saves of long runs, one at a time: the window starts no run and ends only after it.
+  // The program's saves, one at a time (the explorer's and the lessons' too): the window starts no
+  // run and ends only after the one under way.
   TLongSave& Saving() { return *FSaving; }
 
  private:

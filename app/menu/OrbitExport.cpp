@@ -12,10 +12,7 @@
 #include "LineClip.h"
 #include "OrbitOverlap.h"
 #include "Orbits.h"
-#include "PartingMarkerView.h"
 #include "PolylineWalk.h"
-
-const QString kExportCancelled = QStringLiteral("cancelled");
 
 namespace {
 
@@ -128,12 +125,13 @@ std::vector<std::pair<QPolygonF, bool>> OrbitLines(const std::vector<TChartOrbit
 }  // namespace
 
 QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                      std::optional<std::int32_t> markerStep, const TChartLegend* legend,
+                      const std::vector<TPlotMarker>& markers, const TChartLegend* legend,
                       const TExportProgress& progress) {
   const QSize size = chart.size();
   const int legendHeight = legend != nullptr ? LegendHeight(*legend, size.width()) : 0;
   const QSize whole(size.width(), size.height() + legendHeight);
-  const TWorldMapping& m = chart.Mapping();
+  // A copy: the user may pan or zoom the chart while the drawing lets messages through.
+  const TWorldMapping m = chart.Mapping();
   QSvgGenerator svg;
   svg.setOutputDevice(&out);
   svg.setSize(whole);
@@ -174,16 +172,8 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
       }
     }
   }
-  if (markerStep) {
-    const double x = m.XToPixel(*markerStep);
-    if (x >= m.PlotLeft() && x <= m.PlotRight()) {
-      painter.setPen(QPen(TPartingMarkerView::kColour, 1, Qt::DashLine));
-      painter.drawLine(QPointF(x, m.PlotTop()), QPointF(x, m.PlotBottom()));
-      painter.setFont(chart.Font());
-      painter.drawText(QPointF(x + 3, m.PlotTop() + painter.fontMetrics().ascent() + 1),
-                       TPartingMarkerView::Label(*markerStep));
-    }
-  }
+  painter.setFont(chart.Font());
+  PaintPlotMarkers(painter, m, markers);
   if (legend != nullptr) {
     painter.setClipping(false);
     PaintLegend(painter, QRect(0, size.height(), size.width(), legendHeight), *legend);
@@ -193,9 +183,9 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
 }
 
 QString SaveChartSvg(const QString& path, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                     std::optional<std::int32_t> markerStep, const TChartLegend* legend,
+                     const std::vector<TPlotMarker>& markers, const TChartLegend* legend,
                      const TExportProgress& progress) {
   return SaveAtomically(path, [&](QIODevice& out) {
-    return WriteChartSvg(out, chart, orbits, markerStep, legend, progress);
+    return WriteChartSvg(out, chart, orbits, markers, legend, progress);
   });
 }

@@ -16,13 +16,15 @@
 
 #include "AtomicSave.h"
 #include "ChartLegend.h"
+#include "LongSave.h"
 #include "MathImage.h"
+#include "PlotMarker.h"
 
 // A long export's progress: told the part done and the whole (rows, or points drawn) every few
 // thousand of them; answers false to stop, and the export then answers kExportCancelled and leaves
 // nothing.
 using TExportProgress = std::function<bool(std::size_t done, std::size_t total)>;
-extern const QString kExportCancelled;
+inline const QString& kExportCancelled = kSaveCancelled;
 
 // Header n,x1,x2,x3, then one line for each point of the lists in their order: n and the three
 // values as %.17g with a point as decimal separator, whatever the locale (the CSV convention).
@@ -48,10 +50,11 @@ struct TChartOrbit {
 std::vector<QPolygonF> VisiblePolylines(const TFloatPointlist& list, const TWorldMapping& mapping);
 
 // The chart drawn again as vectors: its size, world rectangle and axes, the given orbits in their
-// colours and the parting marker when there is one; with a legend, the legend below it.
+// colours and the marked steps over them as the screen shows them (PaintPlotMarkers); with a
+// legend, the legend below it.
 QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                      std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr,
+                      const std::vector<TPlotMarker>& markers, const TChartLegend* legend = nullptr,
                       const TExportProgress& progress = {});
 QString SaveChartSvg(const QString& path, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
-                     std::optional<std::int32_t> markerStep, const TChartLegend* legend = nullptr,
+                     const std::vector<TPlotMarker>& markers, const TChartLegend* legend = nullptr,
                      const TExportProgress& progress = {});

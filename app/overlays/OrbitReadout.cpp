@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "MathImage.h"
+#include "ScaledNumber.h"
 
 namespace {
 
@@ -62,14 +63,14 @@ std::optional<TOrbitReadout> ReadoutAt(double worldX, const TFloatPointlist& poi
   return readout;
 }
 
-QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale) {
+QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale, double resolution) {
   static const char* const names[] = {"1º", "2º", "3º"};
   QString text = QStringLiteral("n = %1").arg(readout.n);
   for (int i = 0; i < kOrbits; ++i) {
     if (!readout.values[i]) continue;
     text += QStringLiteral("\n%1  %2")
                 .arg(QString::fromUtf8(names[i]),
-                     locale.toString(*readout.values[i], 'g', QLocale::FloatingPointShortest));
+                     ScaledNumberText(*readout.values[i], resolution, locale));
     if (readout.reset[i]) text += QStringLiteral("  ") + TOrbitReadoutTip::tr("reiniciado");
   }
   return text;
@@ -87,7 +88,7 @@ QString TOrbitReadoutTip::TextAt(QPoint pixel) const {
   auto readout = ReadoutAt(FChart.PixelToWorldX(pixel.x()), *lists[0], *lists[1], *lists[2]);
   if (!readout) return QString();
   for (int i = 0; i < kOrbits && FResetAt; ++i) readout->reset[i] = FResetAt(i, readout->n);
-  return ReadoutText(*readout, FLocale);
+  return ReadoutText(*readout, FLocale, FChart.Mapping().WorldPerPixelY());
 }
 
 void TOrbitReadoutTip::Show(QPoint pixel, QPoint global) {

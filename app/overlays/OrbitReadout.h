@@ -32,8 +32,9 @@ std::optional<TOrbitReadout> ReadoutAt(double worldX, const TFloatPointlist& poi
                                        const TFloatPointlist& points3);
 
 // "n = 12" and a line for each orbit that has a value, in the legend's order, with the locale's
-// decimal separator and as many digits as the value needs, and "reiniciado" after a reset one.
-QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale);
+// decimal separator and the digits that tell values apart at the chart's scale (`resolution`, the
+// world y one pixel spans; ScaledNumber.h), and "reiniciado" after a reset one.
+QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale, double resolution = 0);
 
 // Shows the readout as the chart's tooltip.
 class TOrbitReadoutTip : public QObject {

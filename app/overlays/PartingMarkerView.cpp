@@ -1,12 +1,10 @@
 #include "PartingMarkerView.h"
 
 #include <QEvent>
-#include <QPaintEvent>
-#include <QPainter>
 
+#include "ChartMarkersView.h"
 #include "MathImage.h"
 #include "PartingMarker.h"
-#include "PlotMarker.h"
 
 TPartingMarkerView::TPartingMarkerView(TMathImage& chart, const TPartingMarker& marker)
     : QWidget(&chart), FChart(chart), FMarker(marker) {
@@ -16,13 +14,22 @@ TPartingMarkerView::TPartingMarkerView(TMathImage& chart, const TPartingMarker& 
   setGeometry(chart.rect());
   chart.installEventFilter(this);
   hide();
+  FMarkers = &TChartMarkersView::Of(chart);
+  FMarkers->SetSource(this, [this]() -> std::vector<TPlotMarker> {
+    if (!FStep) return {};
+    return {{static_cast<double>(*FStep), QPen(kColour, 1, Qt::DashLine), Label(*FStep)}};
+  });
+}
+
+TPartingMarkerView::~TPartingMarkerView() {
+  if (FMarkers) FMarkers->SetSource(this, nullptr);
 }
 
 void TPartingMarkerView::SetStep(std::optional<std::int32_t> step) {
   if (step == FStep) return;
   FStep = step;
   setVisible(FStep.has_value());
-  update();
+  if (FMarkers) FMarkers->Changed();
 }
 
 void TPartingMarkerView::SetShown(bool on) {
@@ -41,12 +48,4 @@ void TPartingMarkerView::RunStep(const TRunStepReport&) {
 bool TPartingMarkerView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &FChart && event->type() == QEvent::Resize) setGeometry(FChart.rect());
   return false;
-}
-
-void TPartingMarkerView::paintEvent(QPaintEvent*) {
-  if (!FStep) return;
-  QPainter painter(this);
-  painter.setClipRect(FChart.PlotArea());
-  painter.setFont(FChart.Font());
-  PaintPlotMarker(painter, FChart.Mapping(), *FStep, QPen(kColour, 1, Qt::DashLine), Label(*FStep));
 }

@@ -1,13 +1,13 @@
 #include "PrecisionShadowView.h"
 
 #include <QEvent>
-#include <QPaintEvent>
-#include <QPainter>
+#include <algorithm>
 
+#include "ChartMarkersView.h"
+#include "CycleCause.h"
 #include "MathImage.h"
+#include "Orbit.h"
 #include "Orbits.h"
-#include "PlotMarker.h"
-#include "SeparationTexts.h"
 
 TPrecisionShadowView::TPrecisionShadowView(TMathImage& chart, TShadowInputs inputs)
     : QWidget(&chart), FChart(chart), FInputs(std::move(inputs)) {
@@ -17,36 +17,46 @@ TPrecisionShadowView::TPrecisionShadowView(TMathImage& chart, TShadowInputs inpu
   setGeometry(chart.rect());
   chart.installEventFilter(this);
   hide();
+  FMarkers = &TChartMarkersView::Of(chart);
+  FMarkers->SetSource(this, [this] { return Markers(); });
 }
 
-QString TPrecisionShadowView::Label(std::int32_t step) {
-  return RoundOffLabel(step);
+TPrecisionShadowView::~TPrecisionShadowView() {
+  if (FMarkers) FMarkers->SetSource(this, nullptr);
 }
 
 void TPrecisionShadowView::SetOn(bool on) {
   FOn = on;
-  if (!on) {
-    FShadows.Stop();
-    FDepartures = {};
-    hide();
-  }
+  if (!on) RunCleared();
+}
+
+void TPrecisionShadowView::RunCleared() {
+  FShadows.Stop();
+  FDepartures = {};
+  hide();
+  if (FMarkers) FMarkers->Changed();
 }
 
 std::optional<std::int32_t> TPrecisionShadowView::Departure(int orbit) const {
-  return FDepartures[static_cast<std::size_t>(orbit)];
+  const std::optional<TRoundOff>& r = FDepartures[static_cast<std::size_t>(orbit)];
+  return r ? std::optional<std::int32_t>(r->step) : std::nullopt;
 }
 
 void TPrecisionShadowView::RunStarted(const TRunSetup& setup) {
-  FDepartures = {};
-  hide();
-  FShadows.Stop();
+  RunCleared();
   if (!FOn) return;
   FDepth = setup.depth;
-  std::array<TWrittenNumber, kOrbits> starts;
+  FReset = {};
   for (int i = 0; i < kOrbits; ++i) {
-    starts[i] = {setup.starts[i], FInputs.startText(i).trimmed().toStdString()};
+    FStarts[i] = {setup.starts[i], FInputs.startText(i).trimmed().toStdString()};
   }
-  FShadows.Start(FInputs.formula(), FInputs.typedParams(), starts);
+  // The window compiles a new formula text only at the run's first evaluation: the shadows start
+  // from the text the run starts with, under the window's angle mode and parameters.
+  TFormulaSource source = FormulaSourceOf(FInputs.formula());
+  source.text = setup.formula.toStdString();
+  TTBaum f;
+  CompileFormula(source, f);
+  FShadows.Start(f, FInputs.typedParams(), FStarts);
 }
 
 void TPrecisionShadowView::RunStep(const TRunStepReport& step) {
@@ -55,14 +65,38 @@ void TPrecisionShadowView::RunStep(const TRunStepReport& step) {
       FShadows.Step(FInputs.formula(), step.n, step.x, step.drawn);
   bool any = false;
   for (int i = 0; i < kOrbits; ++i) {
+    FReset[i] = FReset[i] || step.reset[i];
     if (!departed[i]) continue;
-    FDepartures[i] = step.n;
+    FDepartures[i] = TRoundOff{step.n};
     any = true;
   }
   if (any) {
     show();
-    update();
+    if (FMarkers) FMarkers->Changed();
   }
+}
+
+void TPrecisionShadowView::RunEnded(const TRunEnd& end) {
+  // Only the run shadowed, while its formula is still the one it started with.
+  if (!FShadows.Active() || end.depth != FDepth) return;
+  const std::int32_t steps = std::min(end.lastStep, kMaxComparedSteps);
+  // A copy of the formula: the comparison's evaluations must leave the window's own alone.
+  TTBaum f;
+  CompileFormula(FormulaSourceOf(FInputs.formula()), f);
+  if (!f.IsReady()) return;
+  const std::vector<TTypedParam> typed = FInputs.typedParams();
+  bool changed = false;
+  for (int i = 0; i < kOrbits; ++i) {
+    std::optional<TRoundOff>& roundOff = FDepartures[i];
+    // The comparison follows the map alone: a reset orbit is not the map's.
+    if (!roundOff || FReset[i] || roundOff->step > steps) continue;
+    const TCycleCause cause = CycleCause(f, typed, FStarts[i], steps);
+    if (cause.verdict != TCycleVerdict::Map || cause.departure != roundOff->step) continue;
+    roundOff->cyclePeriod = cause.period;
+    roundOff->inPhase = cause.inPhase;
+    changed = true;
+  }
+  if (changed && FMarkers) FMarkers->Changed();
 }
 
 bool TPrecisionShadowView::eventFilter(QObject* watched, QEvent* event) {
@@ -70,16 +104,14 @@ bool TPrecisionShadowView::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void TPrecisionShadowView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setClipRect(FChart.PlotArea());
-  painter.setFont(FChart.Font());
+std::vector<TPlotMarker> TPrecisionShadowView::Markers() const {
+  std::vector<TPlotMarker> markers;
+  if (isHidden()) return markers;
   for (int i = 0; i < kOrbits; ++i) {
-    const std::optional<std::int32_t>& n = FDepartures[i];
-    if (!n || !FInputs.orbitOn(i)) continue;
-    // A line of its own for each orbit's label, below the parting marker's: orbits often leave
-    // their shadows a step or two apart.
-    PaintPlotMarker(painter, FChart.Mapping(), *n, QPen(OrbitColour(i), 1, Qt::DashLine), Label(*n),
-                    i + 1);
+    const std::optional<TRoundOff>& r = FDepartures[i];
+    if (!r || !FInputs.orbitOn(i)) continue;
+    markers.push_back(
+        {static_cast<double>(r->step), QPen(OrbitColour(i), 1, Qt::DashLine), RoundOffLabel(*r)});
   }
+  return markers;
 }

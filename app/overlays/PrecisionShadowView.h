@@ -2,10 +2,13 @@
 // precision (RunShadows.h), from its start value, the formula's numbers and the typed parameter
 // values as written, with the run's resets; the first step where an orbit's double value lies more
 // than 0.01 from its shadow is marked by a dashed line in the orbit's colour, labelled "n = 49:
-// redondeo", as soon as it happens. It lies over the chart as a see-through child, painted from the
-// chart's mapping, so redraws, pans and the run's rescaling keep the lines in place.
+// redondeo", as soon as it happens. When the run ends, an orbit (without resets) whose double
+// values and true values then go round the same cycle says so: "n = 64: redondeo; mesmo ciclo de
+// período 3, noutra fase" (CycleCause). The lines are drawn with the chart's other marked steps by
+// TChartMarkersView; the widget itself is visible exactly while a departure is marked.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -13,9 +16,13 @@
 #include <optional>
 #include <vector>
 
+#include "PlotMarker.h"
 #include "PreciseFormula.h"
 #include "RunObserver.h"
 #include "RunShadows.h"
+#include "SeparationTexts.h"
+
+class TChartMarkersView;
 
 class TMathImage;
 
@@ -32,6 +39,7 @@ class TPrecisionShadowView : public QWidget, public TRunObserver {
 
  public:
   TPrecisionShadowView(TMathImage& chart, TShadowInputs inputs);
+  ~TPrecisionShadowView() override;
 
   // Whether runs are shadowed; switched off, the shadows of a run in progress end and the lines go.
   void SetOn(bool on);
@@ -39,24 +47,36 @@ class TPrecisionShadowView : public QWidget, public TRunObserver {
 
   void RunStarted(const TRunSetup& setup) override;
   void RunStep(const TRunStepReport& step) override;
+  void RunEnded(const TRunEnd& end) override;
+  void RunCleared() override;
 
   // The shadows of the last run shadowed: |double - shadow| per step of each orbit, for as long as
   // it followed, and each one's departure.
   const TRunShadows& Shadows() const { return FShadows; }
   // The step marked for the orbit (switched on or not), if its shadow departed.
   std::optional<std::int32_t> Departure(int orbit) const;
+  // The same with how the two orbits ended, once the run has ended.
+  const std::optional<TRoundOff>& RoundOff(int orbit) const { return FDepartures[orbit]; }
 
-  static QString Label(std::int32_t step);
+  static QString Label(std::int32_t step) { return RoundOffLabel({step}); }
+
+  // The longest run whose ends are compared (the comparison takes a few milliseconds per thousand
+  // steps): a longer run is compared over its first this many steps.
+  static constexpr std::int32_t kMaxComparedSteps = 20000;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::vector<TPlotMarker> Markers() const;
+
   TMathImage& FChart;
+  QPointer<TChartMarkersView> FMarkers;
   TShadowInputs FInputs;
   bool FOn = false;
   int FDepth = 0;  // the depth of the run shadowed; the steps of other runs are not its
   TRunShadows FShadows;
-  TPerOrbit<std::optional<std::int32_t>> FDepartures;
+  TPerOrbit<std::optional<TRoundOff>> FDepartures;
+  TPerOrbit<TWrittenNumber> FStarts;
+  TPerOrbit<bool> FReset{};  // the run replaced a value of the orbit
 };

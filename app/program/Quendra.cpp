@@ -11,6 +11,7 @@
 #include "MidiSound.h"
 #include "QtTexts.h"
 #include "QuendraForm.h"
+#include "SilenceNote.h"
 #include "SoundReport.h"
 
 int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
@@ -29,6 +30,7 @@ int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
   int result;
   {
     auto form = std::make_unique<TForm1>();
+    ShowSilenceNote(*form->Chart, MidiSound::DeviceOpened(), midi->Report());
     form->show();
     if (!lesson.empty()) form->Classroom().Lessons().Open(QFile::decodeName(lesson.c_str()));
     result = QApplication::exec();

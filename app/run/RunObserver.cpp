@@ -32,3 +32,7 @@ void TRunObservers::Step(const TRunStepReport& step) {
 void TRunObservers::Ended(const TRunEnd& end) {
   Tell([&](TRunObserver& o) { o.RunEnded(end); });
 }
+
+void TRunObservers::Cleared() {
+  Tell([](TRunObserver& o) { o.RunCleared(); });
+}

@@ -56,6 +56,9 @@ class TRunObserver {
   virtual void RunStep(const TRunStepReport&) {}
   // Also when the run ends by an error; the notes are off by then.
   virtual void RunEnded(const TRunEnd&) {}
+  // The window forgets the last run (a lesson was opened): whatever shows it goes, as at the
+  // start of a new run.
+  virtual void RunCleared() {}
 };
 
 // The window's list of observers. An observer removes itself before it goes; one may be added or
@@ -68,6 +71,7 @@ class TRunObservers {
   void Started(const TRunSetup& setup);
   void Step(const TRunStepReport& step);
   void Ended(const TRunEnd& end);
+  void Cleared();
 
  private:
   template <typename Call>

@@ -26,6 +26,8 @@ class TRunRecorder : public TRunObserver {
   void RunStarted(const TRunSetup& setup) override;
   void RunStep(const TRunStepReport& step) override;
   void RunEnded(const TRunEnd& end) override;
+  // The parting step goes with the run; the notes stay for saving.
+  void RunCleared() override { FMarker.Reset(); }
 
   // Listens to the MIDI module for as long as the outermost run lasts, so that another window's
   // recorder is never cut off and nothing outside a run is recorded.

@@ -1,5 +1,9 @@
 #include "SeparationFollower.h"
 
+#include <cmath>
+#include <limits>
+
+#include "Analysis.h"
 #include "Orbit.h"
 
 void TSeparationFollower::RunStarted(int depth, const std::array<double, kRunOrbits>& x0,
@@ -8,15 +12,62 @@ void TSeparationFollower::RunStarted(int depth, const std::array<double, kRunOrb
   TFormulaSource source = FormulaSourceOf(formula);
   source.text = text;
   CompileFormula(source, FFormula);
+  CompileFormula(source, FProbe);
   FRun.Start(x0, FFormula.IsReady() ? &FFormula : nullptr);
+  FDraws = {};
+  FLongRun = {};
   Tell();
 }
 
 void TSeparationFollower::RunStep(int depth, const std::array<double, kRunOrbits>& x,
-                                  const TOrbitMask& reset) {
+                                  const TOrbitMask& reset,
+                                  const std::array<std::optional<int>, kRunOrbits>& drawn) {
   if (depth != FDepth) return;
   FRun.Step(x, reset);
+  for (int i = 0; i < kRunOrbits; ++i) {
+    if (reset[i] && drawn[i]) FDraws[i].push_back({FRun.Steps(), *drawn[i]});
+  }
   Tell();
+}
+
+void TSeparationFollower::Clear() {
+  FDepth = 0;
+  FRun = TRunSeparation();
+  FDraws = {};
+  FLongRun = {};
+  Tell();
+}
+
+std::optional<TSeparationFollower::TResetDraw> TSeparationFollower::LastReset(int orbit) const {
+  const std::vector<TResetDraw>& draws = FDraws[orbit];
+  if (draws.empty()) return std::nullopt;
+  return draws.back();
+}
+
+const TLyapunov& TSeparationFollower::LongRunLambda(int orbit) const {
+  std::optional<TLyapunov>& lambda = FLongRun[orbit];
+  if (!lambda) {
+    const std::vector<double>& values = FRun.Values(orbit);
+    if (!FProbe.IsReady() || values.empty()) {
+      lambda = TLyapunov{TLyapunovKind::Fault, std::numeric_limits<double>::quiet_NaN()};
+    } else {
+      lambda = LongRunLyapunov(FProbe, values.front());
+    }
+  }
+  return *lambda;
+}
+
+double TSeparationFollower::CycleMultiplier(int orbit, int period) const {
+  const std::vector<double>& values = FRun.Values(orbit);
+  if (!FProbe.IsReady() || period < 1 || values.size() < static_cast<std::size_t>(period))
+    return std::numeric_limits<double>::quiet_NaN();
+  double product = 1;
+  for (std::size_t k = values.size() - static_cast<std::size_t>(period); k < values.size(); ++k) {
+    double derivative = 0;
+    FProbe.EvaluateWithDerivative(values[k], derivative);
+    product *= derivative;
+  }
+  return std::fabs(product);
 }
 
 void TSeparationFollower::SetListener(const void* owner, std::function<void()> listener) {

@@ -6,7 +6,9 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "MathEdit.h"
 #include "RunSeparation.h"
@@ -21,9 +23,28 @@ class TSeparationFollower {
   // Step n's values of the run at `depth`, and which orbits' previous values it replaced. The
   // steps of an outer run that goes on after a nested one are not the followed run's: they are
   // left out.
-  void RunStep(int depth, const std::array<double, kRunOrbits>& x, const TOrbitMask& reset);
+  // `drawn` gives, for each orbit reset, the hundredth k that replaced its value (k / 100).
+  void RunStep(int depth, const std::array<double, kRunOrbits>& x, const TOrbitMask& reset,
+               const std::array<std::optional<int>, kRunOrbits>& drawn = {});
+  // No run any more: the chart and the windows forget the last one (a lesson was opened).
+  void Clear();
 
   const TRunSeparation& Run() const { return FRun; }
+
+  // A replaced value: at step n the orbit's x_(n-1) was replaced by hundredth / 100.
+  struct TResetDraw {
+    std::int64_t n = 0;
+    int hundredth = 0;
+  };
+  // The orbit's last reset, if it had any.
+  std::optional<TResetDraw> LastReset(int orbit) const;
+
+  // λ of the orbit from its start value over the long run, as the explorer and quendra-map
+  // measure it (LongRunLyapunov), worked out at the first question of each run.
+  const TLyapunov& LongRunLambda(int orbit) const;
+  // Where the orbit is on a cycle of `period` (its last values): the multiplier |(f^p)'| of that
+  // cycle; above 1 the cycle is unstable and only an orbit exactly on it stays. NaN without one.
+  double CycleMultiplier(int orbit, int period) const;
   // `listener` is called after each start and step followed; `owner` takes it back with nullptr.
   void SetListener(const void* owner, std::function<void()> listener);
 
@@ -31,7 +52,12 @@ class TSeparationFollower {
   void Tell();
 
   TTBaum FFormula;  // a copy of the run's formula, for f' and its faults
+  // Another copy for the questions about the map (λ over the long run, a cycle's slope): they
+  // must not touch the evaluation state the run's follower reads.
+  mutable TTBaum FProbe;
   TRunSeparation FRun;
+  std::array<std::vector<TResetDraw>, kRunOrbits> FDraws;
+  mutable std::array<std::optional<TLyapunov>, kRunOrbits> FLongRun;
   int FDepth = 0;
   std::map<const void*, std::function<void()>> FListeners;
 };

@@ -1,5 +1,6 @@
 #include "SeparationPlot.h"
 
+#include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
@@ -8,17 +9,19 @@
 #include <vector>
 
 #include "PlotFrame.h"
+#include "SeparationTexts.h"
 
 namespace {
 
 constexpr double kMinSteps = 20;
 // Distances of doubles below this are rounding (two values near 1 one unit in the last place
-// apart): the range stops there.
-constexpr double kLowestLog = -17;
+// apart, about 1e-17): the range stops there.
+constexpr double kLowestLog = -39;
 
-// log10 of a distance, NaN where it has none (0, or not finite).
+// ln of a distance, NaN where it has none (0, or not finite). The natural logarithm, so that the
+// fitted line's slope as a ruler measures it on the plot is λ̂ itself.
 double LogOf(double distance) {
-  return distance > 0 && std::isfinite(distance) ? std::log10(distance) : NAN;
+  return distance > 0 && std::isfinite(distance) ? std::log(distance) : NAN;
 }
 
 }  // namespace
@@ -90,16 +93,21 @@ void TSeparationPlot::Refresh() {
     FShadowScanned[i] = d.size();
   }
   const bool none = FLowest > FHighest;
-  FY1 = std::floor(std::max(none ? -10 : FLowest, kLowestLog)) - 0.5;
+  FY1 = std::floor(std::max(none ? -23 : FLowest, kLowestLog)) - 0.5;
   FY2 = std::max(std::ceil(none ? 0 : FHighest), 0.0) + 0.5;
   update();
 }
 
+TWorldMapping TSeparationPlot::Mapping() const {
+  const double steps = std::max<double>(kMinSteps, static_cast<double>(FRun.Steps()));
+  return PlotMapping(size(), 0, steps, FY1, FY2);
+}
+
 void TSeparationPlot::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const double steps = std::max<double>(kMinSteps, static_cast<double>(FRun.Steps()));
-  const TWorldMapping m = PlotMapping(size(), 0, steps, FY1, FY2);
-  DrawPlotFrame(painter, m, size(), QStringLiteral("n"), QStringLiteral("log₁₀|Δ|"), false, FTexts);
+  const TWorldMapping m = Mapping();
+  DrawPlotFrame(painter, m, size(), QStringLiteral("n"), QStringLiteral("ln|Δ|"), false, FTexts);
+  std::vector<std::pair<QPointF, QString>> fitLabels;
   for (int k = 0; k < static_cast<int>(kOrbitPairs.size()); ++k) {
     if (!PairShown(k)) continue;
     const auto [i, j] = kOrbitPairs[k];
@@ -136,15 +144,44 @@ void TSeparationPlot::paintEvent(QPaintEvent*) {
 
     const TSeparationFit fit = FRun.Fit(k);
     if (fit.Fitted()) {
-      // The line of slope λ̂ over its phase and a few steps either side of it, in log10.
+      // The line of slope λ̂ over its phase and a few steps either side of it, labelled at its
+      // end with that slope: the number a ruler laid on the line measures in the axes' units.
       const double n1 = std::max(0.0, static_cast<double>(fit.first) - 5);
       const double n2 = static_cast<double>(fit.last) + 5;
-      const auto yAt = [&](double n) { return (fit.intercept + fit.slope * n) / std::log(10.0); };
+      const auto yAt = [&](double n) { return fit.intercept + fit.slope * n; };
+      const QPointF end(m.XToPixel(n2), m.YToPixel(yAt(n2)));
       painter.setPen(QPen(kFitColour, 2));
-      painter.drawLine(QPointF(m.XToPixel(n1), m.YToPixel(yAt(n1))),
-                       QPointF(m.XToPixel(n2), m.YToPixel(yAt(n2))));
+      painter.drawLine(QPointF(m.XToPixel(n1), m.YToPixel(yAt(n1))), end);
+      fitLabels.push_back({end, SlopeText(fit, FLocale)});
     }
   }
+  PaintShadowDistances(painter, m);
+  // The slopes' numbers last, on white, so that no curve runs through them.
+  painter.setFont(font());
+  const QFontMetrics metrics(painter.font());
+  std::vector<QRectF> placed;
+  for (const auto& [end, text] : fitLabels) {
+    QRectF box(end.x() + 4, end.y() - metrics.height(), metrics.horizontalAdvance(text) + 6,
+               metrics.height());
+    if (box.right() > m.PlotRight()) box.moveRight(end.x() - 4);
+    if (box.top() < m.PlotTop()) box.moveTop(m.PlotTop());
+    // Lines of several pairs often end near one another: a label moves down below any it meets.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const QRectF& other : placed) {
+        if (!box.intersects(other)) continue;
+        box.moveTop(other.bottom() + 1);
+        moved = true;
+      }
+    }
+    placed.push_back(box);
+    painter.fillRect(box, Qt::white);
+    painter.setPen(kFitColour);
+    painter.drawText(box, Qt::AlignCenter, text);
+  }
+}
+
+void TSeparationPlot::PaintShadowDistances(QPainter& painter, const TWorldMapping& m) {
   // Each orbit's distance from its shadow, dotted, broken where the two were equal.
   for (int i = 0; i < kRunOrbits; ++i) {
     if (!FShown[i]) continue;

@@ -19,6 +19,7 @@ TSeparationWindow::TSeparationWindow(TSeparationFollower& follower, TSeparationI
   setWindowTitle(tr("Separación"));
   FPlot = new TSeparationPlot(follower.Run(), FIn.colours, this);
   FPlot->SetShadowDistances(FIn.shadowDistances);
+  FPlot->SetLocale(FIn.locale);
   FLegend = new QLabel(this);
   FLegend->setObjectName(QStringLiteral("SeparationLegend"));
   FReport = new QLabel(this);
@@ -76,14 +77,14 @@ void TSeparationWindow::RefreshNow() {
                                    : pairs.join(gap) + gap +
                                          QStringLiteral("<span style='color:%1'>━━</span> ")
                                              .arg(TSeparationPlot::kFitColour.name()) +
-                                         tr("pendente λ̂") + gap + tr("○ reinicio");
+                                         tr("pendente: λ (separación)") + gap + tr("○ reinicio");
   // The shadow's dotted lines and where each shown orbit left its shadow.
-  QStringList report = SeparationReport(FFollower.Run(), shown, FIn.locale);
+  QStringList report = SeparationReport(FFollower, shown, FIn.locale);
   bool shadowed = false;
   for (int i = 0; i < kRunOrbits; ++i) {
     if (!shown[i] || !FIn.shadowDistances || FIn.shadowDistances(i).empty()) continue;
     shadowed = true;
-    const std::optional<std::int32_t> departure =
+    const std::optional<TRoundOff> departure =
         FIn.shadowDeparture ? FIn.shadowDeparture(i) : std::nullopt;
     report << ShadowText(i, departure);
   }

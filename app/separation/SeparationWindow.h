@@ -1,8 +1,8 @@
-// TSeparationWindow: a window beside the main one that shows how the run's orbits part: log10 of
-// each pair's distance against n with its fitted line, λ̂ beside λ from the derivative, where each
-// orbit settles, and the pairs that part and meet again. It follows the run as it goes and keeps
-// the last run's when opened after it: the run is followed by TSeparationFollower, whether the
-// window is open or not.
+// TSeparationWindow: a window beside the main one that shows how the run's orbits part: ln of each
+// pair's distance against n with its fitted line, λ over the long run beside λ over the run's own
+// steps and each pair's λ̂, where each orbit settles, and the pairs that part and meet again. It
+// follows the run as it goes and keeps the last run's when opened after it: the run is followed by
+// TSeparationFollower, whether the window is open or not.
 #pragma once
 
 #include <QColor>
@@ -18,15 +18,16 @@
 #include "RunSeparation.h"
 #include "SeparationFollower.h"
 #include "SeparationPlot.h"
+#include "SeparationTexts.h"
 
 struct TSeparationInputs {
   std::array<QColor, kRunOrbits> colours;
   QLocale locale;
   std::function<TOrbitMask()> shown;  // the orbits switched on now
   // The precision shadow of the last run shadowed (no functions: the window shows none): each
-  // orbit's |double - shadow| at steps 1, 2, ..., and the step where it departed.
+  // orbit's |double - shadow| at steps 1, 2, ..., and where it departed and how the two ended.
   TSeparationPlot::TShadowDistances shadowDistances;
-  std::function<std::optional<std::int32_t>(int orbit)> shadowDeparture;
+  std::function<std::optional<TRoundOff>(int orbit)> shadowDeparture;
 };
 
 class TSeparationWindow : public QWidget {

@@ -80,3 +80,11 @@ void TForm1::ChartMouseMove(TMathImage*, TShiftState shift, int x, int) {
     RedrawChart();
   });
 }
+
+void TForm1::ForgetRun() {
+  // A run in progress would go on drawing the forgotten orbits: it ends at its next step.
+  if (FRunDepth > 0) Button2Click();
+  NewOrbitLists();
+  FObservers.Cleared();
+  RedrawChart();
+}

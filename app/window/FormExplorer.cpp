@@ -46,7 +46,8 @@ void TForm1::OpenExplorer() {
     FExplorer = new TExplorer({TermEdit1,
                                {Edit1, Edit2, Edit3},
                                {OrbitColour(0), OrbitColour(1), OrbitColour(2)},
-                               FNumberLocale},
+                               FNumberLocale,
+                               &ChartMenu().Saving()},
                               this);
     FExplorer->SetRunPlaying(RunDepth() > 0);
   }

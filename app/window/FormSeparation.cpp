@@ -27,8 +27,9 @@ class TSeparationRunObserver : public TRunObserver {
                          FFormula.Formula());
   }
   void RunStep(const TRunStepReport& step) override {
-    FFollower.RunStep(step.depth, step.x, step.reset);
+    FFollower.RunStep(step.depth, step.x, step.reset, step.drawn);
   }
+  void RunCleared() override { FFollower.Clear(); }
 
  private:
   TSeparationFollower& FFollower;
@@ -97,7 +98,7 @@ void TForm1::OpenSeparation() {
                                [this](int i) -> std::span<const double> {
                                  return PrecisionShadow().Shadows().Distances(i);
                                },
-                               [this](int i) { return PrecisionShadow().Departure(i); }},
+                               [this](int i) { return PrecisionShadow().RoundOff(i); }},
                               this);
   }
   FSeparationWindow->show();

@@ -552,10 +552,6 @@ bool TForm1::DashOverEarlier() const {
   return FClassroom->DashOverEarlier();
 }
 
-std::optional<std::int32_t> TForm1::MarkedStep() const {
-  return FMarkerView->Step();
-}
-
 const TMidiRecord& TForm1::RunMessages() const {
   return FRecorder.NoteLog().Kept();
 }

@@ -95,6 +95,9 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   void ChartMouseMove(TMathImage* sender, TShiftState shift, int x, int y);
   void ChartResize(TMathImage* sender);
   void RedrawChart();
+  // Forgets the last run, as a new run's start does: its lists, its curves and every marker on the
+  // chart and in the windows that follow runs. A run in progress is stopped first.
+  void ForgetRun();
   // The world x grabbed by the last press on the chart, and where the pointer dragged it since.
   double DragStartX() const { return FDragStartX; }
   double DragCurrentX() const { return FDragCurrentX; }
@@ -197,7 +200,6 @@ class TForm1 : public QWidget, private TRunWindow, private TChartMenuTarget {
   TChartLegend PictureLegend() override;
   std::vector<TChartOrbit> ShownOrbits() override;
   TPerOrbit<const TFloatPointlist*> OrbitLists() const override;
-  std::optional<std::int32_t> MarkedStep() const override;
   const TMidiRecord& RunMessages() const override;
   void PointerLeftChart() override { ChartMouseLeave(Chart); }
 

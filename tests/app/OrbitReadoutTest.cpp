@@ -60,8 +60,13 @@ TEST(OrbitReadout, ReadsTheNearestStepAndOnlyOrbitsThatHaveIt) {
   EXPECT_EQ(ReadoutText(shown, QLocale(QLocale::Galician, QLocale::Spain)),
             QString::fromUtf8("n = 12\n1º  0,9192\n3º  1E-20"));
   EXPECT_EQ(ReadoutText(shown, QLocale::c()), QString::fromUtf8("n = 12\n1º  0.9192\n3º  1e-20"));
-  // As many digits as it takes to tell two nearby values apart.
-  EXPECT_EQ(ReadoutText({0, {0.4000001, {}, {}}}, QLocale::c()),
+  // The digits that tell values a pixel apart at the chart's scale: a chart of 0 to 1 shows three
+  // decimals, never a double's tail; zoomed in, as many as it takes.
+  EXPECT_EQ(ReadoutText({0, {0.5418000000000001, {}, {}}}, QLocale::c(), 0.0025),
+            QString::fromUtf8("n = 0\n1º  0.542"));
+  EXPECT_EQ(ReadoutText({0, {0.4000001, {}, {}}}, QLocale::c(), 0.0025),
+            QString::fromUtf8("n = 0\n1º  0.4"));
+  EXPECT_EQ(ReadoutText({0, {0.4000001, {}, {}}}, QLocale::c(), 1e-8),
             QString::fromUtf8("n = 0\n1º  0.4000001"));
 }
 
@@ -83,7 +88,7 @@ class ReadoutTip : public FormTest {
   }
   QString Expected(int n) const {
     return ReadoutText(*ReadoutAt(n, *form->Points1, *form->Points2, *form->Points3),
-                       form->NumberLocale());
+                       form->NumberLocale(), form->Chart->Mapping().WorldPerPixelY());
   }
   void TearDown() override {
     QToolTip::hideText();

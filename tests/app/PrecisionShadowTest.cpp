@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <cmath>
 
+#include "ChartMarkersView.h"
 #include "FormFixture.h"
 #include "MathImage.h"
+#include "OrbitExport.h"
+#include "Orbits.h"
 #include "PrecisionShadowView.h"
 
 namespace {
@@ -90,3 +96,57 @@ TEST_F(PrecisionShadowTest, AStableMapIsNeverMarked) {
 }
 
 }  // namespace
+
+TEST_F(PrecisionShadowTest, LabelsOfOneStepStackOverTheLinesOnScreenAndInPictures) {
+  // Orbits 1 and 3 both from 0,3: both leave their shadows at n = 49.
+  LogisticAtFour();
+  form->CheckBox3->setChecked(true);
+  Switch().setChecked(true);
+  Run(80);
+  TMathImage& chart = *form->Chart;
+  const std::vector<TPlotMarker> markers = TChartMarkersView::Of(chart).Markers();
+  std::vector<std::size_t> at49;
+  for (std::size_t k = 0; k < markers.size(); ++k) {
+    if (markers[k].label == QStringLiteral("n = 49: redondeo")) at49.push_back(k);
+  }
+  ASSERT_EQ(at49.size(), 2u);
+  const std::vector<QRect> rects =
+      PlotMarkerLabelRects(QFontMetrics(chart.Font()), chart.Mapping(), markers);
+  const QRect first = rects[at49[0]], second = rects[at49[1]];
+  EXPECT_FALSE(first.intersects(second));
+  EXPECT_GT(second.top(), first.bottom());
+
+  // On the screen (and so in the PNG, which is the chart's image): inside each label, only its
+  // own colour and white, no orbit line and no other label.
+  const QImage image = chart.grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  for (const std::size_t k : at49) {
+    const QColor own = markers[k].pen.color();
+    int ownPixels = 0, foreign = 0;
+    const QRect r = rects[k];
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+        if (c == own) ++ownPixels;
+        for (int i = 0; i < 3; ++i) foreign += OrbitColour(i) != own && c == OrbitColour(i);
+      }
+    }
+    EXPECT_GT(ownPixels, 5) << k;
+    EXPECT_EQ(foreign, 0) << k;
+  }
+
+  // In the SVG: both labels, on rows of their own, written after every orbit line.
+  QBuffer svg;
+  svg.open(QIODevice::WriteOnly);
+  ASSERT_EQ(WriteChartSvg(svg, chart, {{form->Points1.get(), OrbitColour(0)}}, markers), QString());
+  const QString text = QString::fromUtf8(svg.data());
+  const QRegularExpression label(
+      QStringLiteral("<text[^>]*\\by=\"([-0-9.]+)\"[^>]*>\\s*n = 49: redondeo"));
+  std::vector<double> rows;
+  for (auto it = label.globalMatch(text); it.hasNext();)
+    rows.push_back(it.next().captured(1).toDouble());
+  ASSERT_EQ(rows.size(), 2u) << text.toStdString();
+  EXPECT_GE(std::fabs(rows[1] - rows[0]), QFontMetrics(chart.Font()).height() - 1);
+  EXPECT_GT(text.indexOf(QStringLiteral("n = 49: redondeo")),
+            text.lastIndexOf(QStringLiteral("<polyline")));
+}

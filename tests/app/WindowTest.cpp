@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "FormFixture.h"
+#include "MathImage.h"
+#include "SilenceNote.h"
 
 namespace {
 
@@ -188,4 +190,44 @@ TEST_F(FormTest, FirstPictureShowsEmptyAxesFromZeroToOne) {
   EXPECT_TRUE(font.italic());
   // The size is the platform's default, not the window's 13 pixels.
   EXPECT_EQ(font.pointSize(), 8);
+}
+
+TEST_F(FormTest, AWindowWithoutSoundSaysSoInTheChartsCornerAndOnlyThen) {
+  TMathImage& chart = *form->Chart;
+  const QRect before = chart.geometry();
+  // A device opened: nothing is added.
+  EXPECT_EQ(ShowSilenceNote(chart, true, {"sound: built-in FluidSynth"}), nullptr);
+  EXPECT_EQ(chart.findChild<TSilenceNote*>(), nullptr);
+
+  const struct {
+    std::vector<std::string> report;
+    const char* text;
+  } cases[] = {
+      {{"silent: no MIDI output device"}, "sen son: non hai saída MIDI"},
+      {{"silent: built-in FluidSynth: did not open: no SoundFont found",
+        "silent: Midi Through: did not open: busy"},
+       "sen son: ningunha saída MIDI abriu"},
+  };
+  for (const auto& c : cases) {
+    TSilenceNote* note = ShowSilenceNote(chart, false, c.report);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QString::fromUtf8(c.text));
+    EXPECT_FALSE(note->accessibleName().isEmpty());
+    // The details, every device's line, in the tooltip.
+    for (const std::string& line : c.report)
+      EXPECT_TRUE(note->toolTip().contains(QString::fromStdString(line))) << line;
+    // One line, inside the chart's top right corner, clear of the plot's left half.
+    EXPECT_TRUE(chart.rect().contains(note->geometry())) << note->geometry().x();
+    EXPECT_LT(note->height(), 2 * note->fontMetrics().height());
+    EXPECT_GT(note->geometry().left(), chart.width() / 2);
+    EXPECT_LT(note->geometry().top(), chart.Mapping().PlotTop() + note->height());
+    // It follows the chart's right edge.
+    form->resize(form->width() + 100, form->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(note->geometry().right(), chart.width() - 5);
+    delete note;
+  }
+  // Nothing else of the window changed.
+  EXPECT_EQ(chart.geometry().topLeft(), before.topLeft());
 }

@@ -149,3 +149,55 @@ TEST(PlotMarker, EachLabelRowIsALineOfTextLower) {
   EXPECT_EQ(second - first, spacing);
   EXPECT_EQ(third - second, spacing);
 }
+
+TEST(PlotMarker, LabelsOfOneStepStackAndNoLineRunsThroughThem) {
+  TWorldMapping m;
+  m.SetPlotArea(10, 10, 390, 190);
+  m.SetWorld(0, 0, 100, 1);
+  const QPen navy(QColor(0, 0, 128), 1, Qt::DashLine), teal(QColor(0, 128, 128), 1, Qt::DashLine);
+  // Two orbits leave their shadows at one step, the notes part a step later, a fourth far off,
+  // and one outside the plot.
+  const std::vector<TPlotMarker> markers = {{49, navy, QStringLiteral("n = 49: redondeo")},
+                                            {49, teal, QStringLiteral("n = 49: redondeo")},
+                                            {50, QPen(Qt::darkGray), QStringLiteral("n = 50")},
+                                            {5, navy, QStringLiteral("n = 5")},
+                                            {500, teal, QStringLiteral("n = 500")}};
+  QImage image(400, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  // A line of another colour across the labels' rows, drawn before them as the chart's orbits are.
+  painter.setPen(QPen(QColor(128, 0, 0), 3));
+  painter.drawLine(10, 25, 390, 25);
+  PaintPlotMarkers(painter, m, markers);
+  const std::vector<QRect> rects = PlotMarkerLabelRects(painter.fontMetrics(), m, markers);
+  painter.end();
+  ASSERT_EQ(rects.size(), markers.size());
+  EXPECT_TRUE(rects[4].isEmpty());
+  // The three near 49 lie one under another, in order; the far one keeps the top row.
+  EXPECT_EQ(rects[0].top(), rects[3].top());
+  EXPECT_GT(rects[1].top(), rects[0].bottom());
+  EXPECT_GT(rects[2].top(), rects[1].bottom());
+  for (std::size_t a = 0; a < 4; ++a) {
+    for (std::size_t b = a + 1; b < 4; ++b) EXPECT_FALSE(rects[a].intersects(rects[b])) << a << b;
+  }
+  // Inside each label only white and the label's own colour (blended with white at the glyphs'
+  // edges): neither the maroon line nor the other markers' dashes cross it.
+  for (std::size_t k = 0; k < 4; ++k) {
+    const QColor own = markers[k].pen.color();
+    int inked = 0;
+    for (int y = rects[k].top(); y <= rects[k].bottom(); ++y) {
+      for (int x = rects[k].left(); x <= rects[k].right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c == Qt::white) continue;
+        ++inked;
+        // A blend of `own` and white keeps the ratios of own's channels to white's distance.
+        const double t = (255.0 - c.red()) / std::max(1, 255 - own.red());
+        const double u = (255.0 - c.green()) / std::max(1, 255 - own.green());
+        const double v = (255.0 - c.blue()) / std::max(1, 255 - own.blue());
+        EXPECT_LT(std::max({t, u, v}) - std::min({t, u, v}), 0.25)
+            << "label " << k << " at " << x << "," << y << ": " << c.name().toStdString();
+      }
+    }
+    EXPECT_GT(inked, 10) << k;
+  }
+}

@@ -12,6 +12,7 @@
 
 #include "MidiFile.h"
 #include "MidiRecord.h"
+#include "SmfReader.h"
 
 namespace {
 
@@ -63,6 +64,33 @@ TEST_F(MidiFileTest, WritesFormatZeroWithOneTickPerMillisecond) {
   // clang-format on
   EXPECT_EQ(Bytes(path), expected);
   EXPECT_EQ(Names(), std::vector<std::string>{"notes.mid"});
+}
+
+// A delta time in a file takes at most four bytes (2^28 - 1 ticks, some 74 hours): longer waits,
+// up to the last time a record takes, reach a reader of the format at their tick all the same.
+TEST_F(MidiFileTest, WaitsLongerThanADeltaCanHoldReachTheReaderWhole) {
+  const std::string path = FDir + "/long.mid";
+  const std::vector<TTimedMidiMessage> messages = {{0, 0x90, 60, 100},
+                                                   {0x0FFFFFFF, 0x80, 60, 0},
+                                                   {0x10000000, 0xC0, 5, 0},
+                                                   {0x7FFFFFFF, 0x90, 61, 100}};
+  ASSERT_EQ(WriteMidiFile(path, messages), "");
+  const std::vector<unsigned char> bytes = Bytes(path);
+  smf::TFile file;
+  ASSERT_EQ(smf::Read(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), file), "");
+  EXPECT_TRUE(file.endOfTrackLast);
+  const std::vector<smf::TChannelEvent> expected = {{0, 0x90, 60, 100},
+                                                    {0x0FFFFFFF, 0x80, 60, 0},
+                                                    {0x10000000, 0xC0, 5, 0},
+                                                    {0x7FFFFFFF, 0x90, 61, 100}};
+  EXPECT_EQ(file.events, expected);
+
+  TMidiRecord record;
+  for (const TTimedMidiMessage& m : messages) ASSERT_EQ(record.Append(m), "");
+  EXPECT_EQ(record.Count(), 4u);
+  const std::vector<TTimedMidiMessage> back = record.Messages();
+  ASSERT_EQ(back.size(), 4u);
+  for (std::size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i].timeMs, messages[i].timeMs) << i;
 }
 
 TEST_F(MidiFileTest, ReplacesAFileWholeAndKeepsItsPermissions) {

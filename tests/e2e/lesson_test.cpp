@@ -179,3 +179,22 @@ TEST_F(Lesson, PictureOfALessonWithItsExplanation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A FIFO named on the command line used to hold the program up in open() before its window ever
+// painted: now the window answers, the box says why the file is refused, and "&Saír" ends it.
+TEST_F(Lesson, AFifoOnTheCommandLineIsRefusedAndTheWindowAnswers) {
+  const std::string fifo = scratch_.Path() + "/fifo.quendra";
+  ASSERT_EQ(RunCommand({"mkfifo", fifo}).status.code, 0);
+  Start(fifo);
+  const std::vector<std::string> boxes = app_->WaitForOtherWindows(1, 10s);
+  ASSERT_EQ(boxes.size(), 1u) << "no error box; error output:\n" << app_->ErrorOutput();
+  x_->Keys(boxes.front(), {"Escape"});
+  EXPECT_TRUE(app_->WaitForOtherWindows(0, 5s).empty());
+  x_->Keys(app_->Window(), {"alt+s"});
+  const ExitStatus end = app_->WaitForEnd();
+  EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
+}
+
+}  // namespace

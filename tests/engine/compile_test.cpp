@@ -189,8 +189,11 @@ TEST(Tables, FunctionNodesFollowTheNumbering) {
     EXPECT_EQ(static_cast<int>(baum.Root()->Kind), static_cast<int>(7 + number))
         << names.FuncNames[number];
   }
-  EXPECT_EQ(static_cast<int>(TNodeKind::Negate), 16);
-  EXPECT_EQ(names.FuncNames[16 - 7], "CS");
+  // A leading minus is the node of CS, whatever number CS has.
+  const TTBaum minus("-X"), cs("CS(X)");
+  ASSERT_TRUE(minus.IsReady() && cs.IsReady());
+  EXPECT_EQ(minus.Root()->Kind, TNodeKind::Negate);
+  EXPECT_EQ(cs.Root()->Kind, TNodeKind::Negate);
 }
 
 }  // namespace

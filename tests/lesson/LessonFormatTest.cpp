@@ -50,7 +50,24 @@ TEST(LessonFormat, AHandWrittenLessonNeedsOnlyItsHeader) {
   EXPECT_EQ(l.explanation, "Caos.");
 }
 
+// A carriage return that is not a line's end (an editor may take it for one) is read as the
+// writer writes it, so that a lesson read, written and read again is the same lesson.
+TEST(LessonFormat, CarriageReturnsReadAsTheyAreWritten) {
+  const auto read = ReadLesson(
+      "[lesson]\r\nformat = quendra-lesson\r\nversion = 1\r\ntitle = Con\rCR\r\n"
+      "[formula]\r\ntext = x\r*2\r\n[explanation]\r\nUn\r\r\ndous\rtres\r\n");
+  ASSERT_TRUE(std::holds_alternative<TLesson>(read));
+  const TLesson& lesson = std::get<TLesson>(read);
+  EXPECT_EQ(lesson.title, "Con CR");
+  EXPECT_EQ(lesson.formula, "x *2");
+  EXPECT_EQ(lesson.explanation, "Un\ndous\rtres");
+  const auto again = ReadLesson(WriteLesson(lesson));
+  ASSERT_TRUE(std::holds_alternative<TLesson>(again));
+  EXPECT_EQ(std::get<TLesson>(again), lesson);
+}
+
 TEST(LessonFormat, BadFilesAreRefusedWithTheirLineAndReason) {
+  using namespace std::string_literals;
   const std::string head = "[lesson]\nformat = quendra-lesson\nversion = 1\n";
   using K = TLessonError::Kind;
   struct Case {
@@ -58,43 +75,83 @@ TEST(LessonFormat, BadFilesAreRefusedWithTheirLineAndReason) {
     int line;
     K kind;
     std::string detail;
+    std::string key = {};  // of a value that does not read, as written
   };
   const std::vector<Case> cases = {
-      {"", 0, K::NotALesson, ""},
+      {"", 1, K::NotALesson, ""},  // the line an editor shows in an empty file
       {"n,x1,x2,x3\n0,0.4,0.4,0.4\n", 1, K::NotALesson, ""},
       {"[formula]\ntext = x\n", 1, K::NotALesson, ""},
       {"[lesson]\nformat = other\n", 2, K::NotALesson, ""},
       {"[lesson]\nversion = 1\n[run]\n", 3, K::NotALesson, ""},
-      {"[lesson]\nformat = quendra-lesson\n", 2, K::BadVersion, ""},
+      // A missing version is missed where it belongs, in the header, not in the next section.
+      {"[lesson]\nformat = quendra-lesson\n", 1, K::BadVersion, ""},
+      {"# x\n[lesson]\nformat = quendra-lesson\ntitle = t\n\n[run]\n", 2, K::BadVersion, ""},
+      {"[lesson]\nformat = quendra-lesson\nversion = un\n", 3, K::BadVersion, "un"},
       // A newer file is refused for its version before anything it holds is looked at.
       {"[lesson]\nformat = quendra-lesson\nversion = 2\n[sound]\nvoices = 9\n", 3, K::NewerVersion,
        "2"},
+      {"[lesson]\nformat = quendra-lesson\nversion = 99999999999\n", 3, K::NewerVersion,
+       "99999999999"},
+      // The text itself: UTF-8 (Latin-1 and UTF-16 are not), no NUL; the line where it fails.
+      {head + "title = Lecci\xf3n\n", 4, K::NotUtf8, ""},
+      {"\xff\xfe[\0l\0"s, 1, K::NotUtf8, ""},
+      {head + "title = \xc0\xaf\n", 4, K::NotUtf8, ""},      // an overlong '/'
+      {head + "title = \xed\xa0\x80\n", 4, K::NotUtf8, ""},  // a surrogate
+      {head + "[explanation]\n\nA\xc3", 6, K::NotUtf8, ""},  // cut short at the end
+      {head + "\n\ntitle = a\0b\n"s, 6, K::NotText, ""},
+      {head + std::string(kMaxLessonBytes, '#'), 0, K::TooLarge, ""},
       {head + "[formula]\ntext = 3,83*x*(1-x\n", 5, K::BadFormula, "')' falta !"},
       {head + "[formula]\ntext = 2x\n", 5, K::BadFormula, "Error de sintaxis !"},
-      {head + "[formula]\nR = tres\n", 5, K::BadNumber, "tres"},
-      {head + "[orbits]\nstart1 = 0.4.1\n", 5, K::BadNumber, "0.4.1"},
-      {head + "[orbits]\nstart1 = nan\n", 5, K::BadNumber, "nan"},
-      {head + "[orbits]\nstart1 = 1e999\n", 5, K::BadNumber, "1e999"},
-      {head + "[run]\niterations = 3000000000\n", 5, K::BadWhole, "3000000000"},
-      {head + "[run]\nnote_length = 2.5\n", 5, K::BadWhole, "2.5"},
-      {head + "[chart]\nthick_lines = moito\n", 5, K::BadSwitch, "moito"},
-      {head + "[explorer]\nletter = E\n", 5, K::BadLetter, "E"},
+      {head + "[formula]\ntext =\n", 5, K::EmptyFormula, ""},
+      {head + "[formula]\nR = tres\n", 5, K::BadNumber, "tres", "R"},
+      {head + "[orbits]\nstart1 = 0.4.1\n", 5, K::BadNumber, "0.4.1", "start1"},
+      {head + "[orbits]\nstart1 = nan\n", 5, K::BadNumber, "nan", "start1"},
+      {head + "[orbits]\nStart1 = 1e999\n", 5, K::NumberTooLarge, "1e999", "Start1"},
+      {head + "[orbits]\nstart2 = -1,5e400\n", 5, K::NumberTooLarge, "-1,5e400", "start2"},
+      {head + "[orbits]\nstart3 = 1e-400\n", 5, K::NumberTooSmall, "1e-400", "start3"},
+      {head + "[run]\niterations = 2147483648\n", 5, K::WholeTooLarge, "2147483648", "iterations"},
+      {head + "[run]\nnote_range = -2147483649\n", 5, K::WholeTooLarge, "-2147483649",
+       "note_range"},
+      {head + "[run]\nnote_length = 2.5\n", 5, K::BadWhole, "2.5", "note_length"},
+      {head + "[chart]\nthick_lines = moito\n", 5, K::BadSwitch, "moito", "thick_lines"},
+      {head + "[explorer]\nletter = E\n", 5, K::BadLetter, "E", "letter"},
       {head + "[explorer]\nfrom = 4\nto = 2.5\n", 6, K::BadRange, ""},
+      {head + "[separation]\nto = 3\nfrom = 3,0\n", 6, K::EmptyRange, ""},
       {head + "[run]\niterations 500\n", 5, K::BadLine, ""},
       {head + "[run\n", 4, K::BadLine, ""},
-      {head + "[sound]\n", 4, K::UnknownSection, "sound"},
-      {head + "[run]\nsteps = 5\n", 5, K::UnknownKey, "steps"},
+      // Names as the file writes them.
+      {head + "[Sound]\n", 4, K::UnknownSection, "Sound"},
+      {head + "[run]\nSteps = 5\n", 5, K::UnknownKey, "Steps"},
+      {head + "[formula]\nE = 3\n", 5, K::UnknownKey, "E"},
       {head + "[orbits]\nstart4 = 0.1\n", 5, K::UnknownKey, "start4"},
-      {head + "[run]\niterations = 5\niterations = 6\n", 6, K::Repeated, "iterations"},
+      {head + "[run]\niterations = 5\nIterations = 6\n", 6, K::Repeated, "Iterations"},
   };
   for (const Case& c : cases) {
+    const std::string shown = c.text.substr(0, 200);
     const auto read = ReadLesson(c.text);
-    ASSERT_TRUE(std::holds_alternative<TLessonError>(read)) << c.text;
+    ASSERT_TRUE(std::holds_alternative<TLessonError>(read)) << shown;
     const TLessonError& error = std::get<TLessonError>(read);
-    EXPECT_EQ(error.kind, c.kind) << c.text;
-    EXPECT_EQ(error.line, c.line) << c.text;
-    EXPECT_EQ(error.detail, c.detail) << c.text;
+    EXPECT_EQ(error.kind, c.kind) << shown;
+    EXPECT_EQ(error.line, c.line) << shown;
+    EXPECT_EQ(error.detail, c.detail) << shown;
+    EXPECT_EQ(error.key, c.key) << shown;
   }
+}
+
+TEST(LessonFormat, TheLargestLessonAndTheWidestNumbersStillRead) {
+  const std::string head = "[lesson]\nformat = quendra-lesson\nversion = 1\n";
+  const std::string body =
+      "[orbits]\nstart1 = 1.7976931348623157e308\nstart2 = 4.9e-324\n"
+      "[run]\niterations = 2147483647\nnote_range = -2147483648\n[explanation]\n";
+  std::string text = head + body;
+  text += std::string(kMaxLessonBytes - text.size(), 'x');
+  const auto read = ReadLesson(text);
+  ASSERT_TRUE(std::holds_alternative<TLesson>(read)) << std::get<TLessonError>(read).kind;
+  const TLesson& l = std::get<TLesson>(read);
+  EXPECT_EQ(l.starts[0], 1.7976931348623157e308);
+  EXPECT_EQ(l.starts[1], 4.9e-324);
+  EXPECT_EQ(l.iterations, 2147483647);
+  EXPECT_EQ(l.noteRange, -2147483648);
 }
 
 }  // namespace

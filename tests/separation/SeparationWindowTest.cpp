@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QAction>
@@ -13,7 +14,9 @@
 #include "ChartMenu.h"
 #include "FormFixture.h"
 #include "OrbitReadout.h"
+#include "PrecisionShadowView.h"
 #include "ResetTicksView.h"
+#include "SeparationTexts.h"
 #include "SeparationWindow.h"
 
 namespace {
@@ -54,12 +57,13 @@ TEST_F(SeparationWindowTest, FollowsTheRunAsItGoes) {
   EXPECT_GT(pixelsAt120, pixelsAt30);
   // At step 30 the pair has parted (at step 27): its rate is fitted; both orbits are still in
   // their chaotic transient.
-  ASSERT_EQ(linesAt30.size(), 3) << linesAt30.join('|').toStdString();
-  EXPECT_TRUE(linesAt30[0].startsWith(QStringLiteral("λ ≈ 0,"))) << linesAt30[0].toStdString();
-  EXPECT_TRUE(linesAt30[0].contains(QStringLiteral(" (separación) · λ = ")))
+  ASSERT_EQ(linesAt30.size(), 4) << linesAt30.join('|').toStdString();
+  EXPECT_TRUE(linesAt30[0].contains(QStringLiteral(" · λ destes 30 pasos = ")))
       << linesAt30[0].toStdString();
-  EXPECT_EQ(linesAt30[1], QStringLiteral("1º: caos"));
-  EXPECT_EQ(linesAt30[2], QStringLiteral("2º: caos"));
+  EXPECT_TRUE(linesAt30[1].startsWith(QStringLiteral("λ ≈ 0,"))) << linesAt30[1].toStdString();
+  EXPECT_TRUE(linesAt30[1].endsWith(QStringLiteral(" (separación)"))) << linesAt30[1].toStdString();
+  EXPECT_EQ(linesAt30[2], QStringLiteral("1º: caos"));
+  EXPECT_EQ(linesAt30[3], QStringLiteral("2º: caos"));
 
   // At the end both orbits are on the 3-cycle in step (orbit 2 from n = 89, orbit 1 from 134, as
   // the dynamics tests work out), and they met there again after parting at n = 27.
@@ -69,10 +73,10 @@ TEST_F(SeparationWindowTest, FollowsTheRunAsItGoes) {
     EXPECT_TRUE(Window().grab().save(QString::fromLocal8Bit(shot))) << shot;
   }
   const QStringList lines = ReportLines();
-  ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
-  EXPECT_EQ(lines[1], QStringLiteral("1º: período 3 desde n = 134"));
-  EXPECT_EQ(lines[2], QStringLiteral("2º: período 3 desde n = 89, en fase co 1º"));
-  EXPECT_EQ(lines[3],
+  ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString();
+  EXPECT_EQ(lines[2], QStringLiteral("1º: período 3 desde n = 134"));
+  EXPECT_EQ(lines[3], QStringLiteral("2º: período 3 desde n = 89, en fase co 1º"));
+  EXPECT_EQ(lines[4],
             QStringLiteral("1º e 2º sepáranse en n = 27 e volven ao mesmo ciclo en n = 134."));
   // λ along orbit 1 over the 500 steps: the mean of ln|f'| computed here afresh.
   double sum = 0, x = 0.4;
@@ -80,7 +84,7 @@ TEST_F(SeparationWindowTest, FollowsTheRunAsItGoes) {
     sum += std::log(std::fabs(3.83 * (1 - 2 * x)));
     x = Logistic(x);
   }
-  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("· λ = %1 (derivada)")
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" · λ destes 500 pasos = %1 (1º)")
                                     .arg(QLocale(QLocale::Galician).toString(sum / 500, 'f', 3))))
       << lines[0].toStdString();
 }
@@ -93,17 +97,17 @@ TEST_F(SeparationWindowTest, OpenedAfterARunShowsThatRunAndTheOrbitsSwitchedOn) 
   // Three orbits: a rate line per pair, named, then a line per orbit; orbit 3 (0,4000002 as well)
   // is on the cycle in step with orbit 1.
   QStringList lines = ReportLines();
-  ASSERT_GE(lines.size(), 6) << lines.join('|').toStdString();
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1-2: λ ≈ "))) << lines[0].toStdString();
-  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1-3: λ ≈ "))) << lines[1].toStdString();
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2-3: λ"))) << lines[2].toStdString();
-  EXPECT_EQ(lines[5], QStringLiteral("3º: período 3 desde n = 89, en fase co 1º"));
+  ASSERT_GE(lines.size(), 7) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1-2: λ ≈ "))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("1-3: λ ≈ "))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("2-3: λ"))) << lines[3].toStdString();
+  EXPECT_EQ(lines[6], QStringLiteral("3º: período 3 desde n = 89, en fase co 1º"));
 
   // Switching an orbit off takes it out at once.
   form->CheckBox2->setChecked(false);
   form->CheckBox3->setChecked(false);
   Window().RefreshNow();
-  EXPECT_EQ(ReportLines(), (QStringList{"1º: período 3 desde n = 134"}));
+  EXPECT_EQ(ReportLines().mid(1), (QStringList{"1º: período 3 desde n = 134"}));
   EXPECT_EQ(CurvePixels(), 0);
 }
 
@@ -114,15 +118,21 @@ TEST_F(SeparationWindowTest, ResetsAreCountedAndBreakThePair) {
   Run(100);
   form->OpenSeparation();
   const QStringList lines = ReportLines();
-  ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("λ (separación): a distancia aínda non medrou")))
-      << lines[0].toStdString();
-  int resets = 0;
+  ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
+  // The distance jumped at the reset: it was cut there, not slow to grow.
+  EXPECT_EQ(lines[1], QStringLiteral("λ (separación): o reinicio en n = 2 cortou a distancia"));
+  int resets = 0, last = 0;
   const TFloatPointlist& points = *form->Points1;
-  for (std::size_t n = 1; n < points.Count(); ++n) resets += points.Points()[n - 1].y > 1.0;
+  for (std::size_t n = 1; n < points.Count(); ++n) {
+    if (points.Points()[n - 1].y <= 1.0) continue;
+    ++resets;
+    last = static_cast<int>(n);
+  }
   EXPECT_GT(resets, 1);
-  EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" · %1 reinicios").arg(resets)))
-      << lines[1].toStdString();
+  // The value put in its place: x_(n-1) is the hundredth itself, f of it at step n.
+  const QString said = QStringLiteral(" · %1 reinicios, o último a ").arg(resets);
+  ASSERT_TRUE(lines[2].contains(said)) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" en n = %1").arg(last))) << lines[2].toStdString();
 }
 
 TEST_F(SeparationWindowTest, CtrlDOpensItFromInsideAnEdit) {
@@ -219,7 +229,7 @@ TEST_F(SeparationWindowTest, TheShadowsDistanceIsDrawnDottedAndItsDepartureSaid)
   form->OpenSeparation();
   Run(30);
   EXPECT_EQ(navyPixels(), 0);  // the switch is off at first
-  EXPECT_EQ(ReportLines(), (QStringList{"1º: caos"}));
+  EXPECT_EQ(ReportLines().mid(1), (QStringList{"1º: caos"}));
 
   form->ChartMenu().PrecisionShadowAction->setChecked(true);
   int pixelsAt30 = -1;
@@ -230,14 +240,118 @@ TEST_F(SeparationWindowTest, TheShadowsDistanceIsDrawnDottedAndItsDepartureSaid)
   });
   Run(80);
   EXPECT_GT(pixelsAt30, 20);
-  EXPECT_EQ(linesAt30.value(1), QStringLiteral("1º: segue a súa sombra"));
+  EXPECT_EQ(linesAt30.value(2), QStringLiteral("1º: segue a súa sombra"));
   EXPECT_GT(navyPixels(), pixelsAt30);
   // The same words as the chart's marker.
-  EXPECT_EQ(ReportLines().value(1), QStringLiteral("1º: n = 49: redondeo"));
+  EXPECT_EQ(ReportLines().value(2), QStringLiteral("1º: n = 49: redondeo"));
   // From about 1e-16 at the start to beyond 0.01: the plot's range takes the whole climb in.
-  EXPECT_LE(Window().Plot()->Y1(), -15.5);
+  EXPECT_LE(Window().Plot()->Y1(), std::log(1e-15));
 
   form->ChartMenu().PrecisionShadowAction->setChecked(false);
   EXPECT_EQ(navyPixels(), 0);
-  EXPECT_EQ(ReportLines(), (QStringList{"1º: caos"}));
+  EXPECT_EQ(ReportLines().mid(1), (QStringList{"1º: caos"}));
+}
+
+namespace {
+
+// The first number in `text` after `after`, read with the window's decimal comma.
+double NumberAfter(const QString& text, const QString& after) {
+  const qsizetype at = text.indexOf(after);
+  if (at < 0) return NAN;
+  const QRegularExpression number(QStringLiteral("-?[0-9]+(,[0-9]+)?"));
+  const QRegularExpressionMatch m = number.match(text, at + after.size());
+  return m.hasMatch() ? QLocale(QLocale::Galician).toDouble(m.captured()) : NAN;
+}
+
+}  // namespace
+
+TEST_F(SeparationWindowTest, TheFittedLinesSlopeOnThePictureIsTheNumberWrittenBesideIt) {
+  Run(120);
+  form->OpenSeparation();
+  Window().RefreshNow();
+  const TSeparationFit fit = form->SeparationFollower().Run().Fit(0);
+  ASSERT_TRUE(fit.Fitted());
+  const double said = NumberAfter(ReportLines().value(1), QStringLiteral("λ ≈ "));
+  ASSERT_FALSE(std::isnan(said)) << ReportLines().join('|').toStdString();
+  const QImage image = Window().Plot()->grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  const TWorldMapping m = Window().Plot()->Mapping();
+  // The line's own pixels: left of where its label begins.
+  const double lineEnd = m.XToPixel(static_cast<double>(fit.last) + 5) * ratio;
+  double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x <= static_cast<int>(lineEnd); ++x) {
+      if (image.pixelColor(x, y) != TSeparationPlot::kFitColour) continue;
+      // Column against row: the line is steep in pixels.
+      n += 1, sx += y, sy += x, sxx += double(y) * y, sxy += double(x) * y;
+    }
+  }
+  ASSERT_GT(n, 40);
+  const double columnsPerRow = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  // A ruler on the picture: rise in the axis' units over run in steps.
+  const double measured = -m.WorldPerPixelY() / (columnsPerRow * m.WorldPerPixelX());
+  EXPECT_NEAR(measured, said, 0.05 * said);
+  EXPECT_NEAR(said, fit.slope, 0.005);
+}
+
+TEST_F(SeparationWindowTest, LambdaOverTheLongRunStandsBesideLambdaOfTheseSteps) {
+  Run(200);
+  form->OpenSeparation();
+  const QString line = ReportLines().value(0);
+  // The long run: 3,83 lies in the window of period 3, whose λ is the mean of ln|f'| round the
+  // cycle, here from the cycle found by iterating the map directly.
+  double x = 0.4;
+  for (int k = 0; k < 100000; ++k) x = Logistic(x);
+  double cycle = 0;
+  for (int k = 0; k < 3; ++k, x = Logistic(x)) cycle += std::log(std::fabs(3.83 * (1 - 2 * x)));
+  cycle /= 3;
+  EXPECT_NEAR(cycle, -0.370, 0.001);  // the value the explorer and quendra-map print
+  EXPECT_NEAR(NumberAfter(line, QStringLiteral("λ = ")), cycle, 0.0006) << line.toStdString();
+  // This run's 200 steps, most of them in the chaotic transient.
+  double sum = 0;
+  x = 0.4;
+  for (int k = 0; k < 200; ++k, x = Logistic(x)) sum += std::log(std::fabs(3.83 * (1 - 2 * x)));
+  const QLocale gl(QLocale::Galician);
+  EXPECT_EQ(line, QStringLiteral("λ = %1 (a longo prazo) · λ destes 200 pasos = %2 (1º)")
+                      .arg(gl.toString(cycle, 'f', 3), gl.toString(sum / 200, 'f', 3)));
+}
+
+TEST_F(SeparationWindowTest, AnOrbitResetOntoAnUnstableFixedPointIsSaidToBeThere) {
+  // 4,5*x*(1-x) sends 0,4 to 1,08: the run replaces it by its first random hundredth, 0,00, at
+  // step 2, and 0 is a fixed point with f'(0) = 4,5. The map's own orbit from 0,4 escapes.
+  form->TermEdit1->setText(QStringLiteral("4,5*x*(1-x)"));
+  form->CheckBox2->setChecked(false);
+  Run(200);
+  form->OpenSeparation();
+  ASSERT_EQ(form->Points1->Points()[2].y, 0.0);
+  const QStringList lines = ReportLines();
+  ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+  // λ of these steps is ln 4,5 ≈ 1,504 at 0 and less before it.
+  EXPECT_TRUE(lines[0].startsWith(
+      QStringLiteral("λ (a longo prazo): a órbita escapa · λ destes 200 pasos = 1,")))
+      << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" (1º, no punto fixo inestable 0)")))
+      << lines[0].toStdString();
+  EXPECT_EQ(
+      lines[1],
+      QStringLiteral("1º: no punto fixo inestable 0 desde n = 2 · reiniciado a 0,00 en n = 2"));
+
+  // With orbit 2 too: the distance jumped at the reset, and the line says so.
+  form->CheckBox2->setChecked(true);
+  Window().RefreshNow();
+  EXPECT_EQ(ReportLines().value(1),
+            QStringLiteral("λ (separación): o reinicio en n = 2 cortou a distancia"));
+}
+
+TEST_F(SeparationWindowTest, AShadowThatEndsOnTheSameCycleSaysSo) {
+  // The default set-up: orbit 1 from 0,4 leaves its true orbit at n = 64, and then both settle on
+  // the 3-cycle, a step or two apart.
+  form->ChartMenu().PrecisionShadowAction->setChecked(true);
+  form->CheckBox2->setChecked(false);
+  Run(500);
+  form->OpenSeparation();
+  const QString said = QStringLiteral("n = 64: redondeo; mesmo ciclo de período 3, noutra fase");
+  ASSERT_TRUE(form->PrecisionShadow().RoundOff(0).has_value());
+  EXPECT_EQ(RoundOffLabel(*form->PrecisionShadow().RoundOff(0)), said);
+  EXPECT_EQ(ReportLines().value(2), QStringLiteral("1º: ") + said);
 }
