@@ -3,15 +3,14 @@
 # target includes, once per target: each of its sources then skips parsing them (a Qt source
 # spends most of its compile time there).
 #
-# QUENDRA_PCH is on by default, except when a compiler launcher (ccache) is set: ccache caches a
-# source that uses a precompiled header only with sloppiness settings of its own, so a developer's
-# ccache build does better without them. The test command builds without a launcher, with them.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-  set(quendra_pch_default OFF)
-else()
-  set(quendra_pch_default ON)
-endif()
-option(QUENDRA_PCH "Precompile the Qt and GoogleTest headers of the Qt targets" ${quendra_pch_default})
+# Off by default: it buys nothing with GCC here. The chart library and its tests (23 sources, two
+# headers precompiled) from nothing, RelWithDebInfo, no ccache, on a two-core AMD EPYC: 152.9 s user
+# + 27.8 s system without, 151.7 s user + 52.4 s system with. At -O2 -g these sources spend their
+# time in code generation rather than in parsing Qt's headers, and each precompiled header is
+# 180-250 MB with its debug information, which every source maps again. Worth measuring again with
+# another compiler or for targets that include more of Qt. (ccache caches a source that uses a
+# precompiled header only with sloppiness settings of its own.)
+option(QUENDRA_PCH "Precompile the Qt and GoogleTest headers of the Qt targets" OFF)
 
 function(quendra_precompile_headers target)
   if(NOT QUENDRA_PCH)

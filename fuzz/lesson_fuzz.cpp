@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as the text of a lesson file, as a teacher's file shared with a class may
 // be. It stops on any broken contract:
-// - a refused text gives an error of a known kind on a line of the text (1 for an empty one);
+// - a refused text gives an error of a known kind on a line of the text (1 for an empty one;
+//   none only for a text too large to be a lesson);
 // - a lesson read is written, the text read again gives the same lesson, and writing that gives
 //   the same text again.
 #include <algorithm>
@@ -40,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto read = ReadLesson(text);
   if (const auto* error = std::get_if<TLessonError>(&read)) {
-    Check(error->line >= 1 && error->line <= std::max(1, Lines(text)),
+    // Only a text too large to be a lesson is refused as a whole, on no line.
+    const bool whole = error->kind == TLessonError::TooLarge;
+    Check(whole ? error->line == 0 : error->line >= 1 && error->line <= std::max(1, Lines(text)),
           "a refusal names a line of the text", text);
     Check(error->kind >= TLessonError::NotALesson && error->kind <= TLessonError::Repeated,
           "a refusal is of a known kind", text);

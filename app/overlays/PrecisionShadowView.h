@@ -60,8 +60,9 @@ class TPrecisionShadowView : public QWidget, public TRunObserver {
 
   static QString Label(std::int32_t step) { return RoundOffLabel({step}); }
 
-  // The longest run whose ends are compared (the comparison takes a few milliseconds per thousand
-  // steps): a longer run is compared over its first this many steps.
+  // The longest run whose ends are compared: the comparison iterates two high-precision orbits
+  // on the window's thread when the run ends, so a longer run is compared over its first this many
+  // steps.
   static constexpr std::int32_t kMaxComparedSteps = 20000;
 
  protected:

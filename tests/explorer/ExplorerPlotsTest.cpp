@@ -89,26 +89,31 @@ TEST_F(ExplorerTest, EachPlotsMenuSavesItsPictureAndItsValues) {
         EXPECT_TRUE(suggested.endsWith(QStringLiteral("lyapunov.csv")));
         chosen(lambdaPath, QString());
       });
+  // As the plot was when the save began (λ of later columns may arrive while it is written).
+  const TSweep sweep = explorer->LyapunovPlot()->Sweep();
+  std::vector<double> lambdas;
+  for (int c = 0; c < sweep.count; ++c) lambdas.push_back(explorer->LyapunovPlot()->Lambda(c));
   explorer->LyapunovActions()->SaveValuesAction->trigger();
   const TCsv lambda = ReadCsv(lambdaPath);
   EXPECT_EQ(lambda.header, QStringLiteral("p,lambda"));
-  const TSweep& sweep = explorer->LyapunovPlot()->Sweep();
   ASSERT_EQ(static_cast<int>(lambda.rows.size()), sweep.count);
   for (int c = 0; c < sweep.count; ++c) {
     EXPECT_EQ(lambda.rows[c][0], SweepValue(sweep, c));
-    EXPECT_TRUE(SameNumber(lambda.rows[c][1], explorer->LyapunovPlot()->Lambda(c))) << c;
+    EXPECT_TRUE(SameNumber(lambda.rows[c][1], lambdas[c])) << c;
   }
 
-  const QString bifurcationPath = dir.filePath(QStringLiteral("bifurcation.csv"));
-  ASSERT_EQ(explorer->BifurcationActions()->SaveValuesTo(bifurcationPath), QString());
-  const TCsv sample = ReadCsv(bifurcationPath);
-  EXPECT_EQ(sample.header, QStringLiteral("p,x"));
+  // The file holds the diagram as it was when the save began: the save lets messages through, and
+  // columns of a finer pass may arrive meanwhile.
   std::vector<std::vector<double>> expected;
   const auto& columns = explorer->Bifurcation()->Columns();
   for (std::size_t c = 0; c < columns.size(); ++c) {
     for (const double x : columns[c])
       expected.push_back({SweepValue(explorer->Bifurcation()->Sweep(), static_cast<int>(c)), x});
   }
+  const QString bifurcationPath = dir.filePath(QStringLiteral("bifurcation.csv"));
+  ASSERT_EQ(explorer->BifurcationActions()->SaveValuesTo(bifurcationPath), QString());
+  const TCsv sample = ReadCsv(bifurcationPath);
+  EXPECT_EQ(sample.header, QStringLiteral("p,x"));
   EXPECT_FALSE(expected.empty());
   EXPECT_EQ(sample.rows, expected);
 
