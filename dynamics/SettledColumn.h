@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "MathEdit.h"
@@ -34,7 +35,7 @@ constexpr int ChaoticKeep(int keep) {
 enum class TSettled {
   Cycle,      // the values repeat within the tolerance, with `period`
   Spread,     // no cycle, but the extent of the values stopped changing
-  Cap,        // neither before the cap
+  Cap,        // neither before the cap; `period` is the cycle still being approached, if any
   Stopped,    // the orbit faulted or escaped; `values` may hold fewer than were to be kept
   Cancelled,  // `cancel` was set; `values` is empty
 };
@@ -42,9 +43,17 @@ enum class TSettled {
 struct TSettledColumn {
   std::vector<double> values;  // x after the transient, in order
   TSettled how = TSettled::Cap;
-  int period = 0;              // for a Cycle
+  // For a Cycle its period. For the Cap, the period of the cycle the orbit is on its way to: the
+  // smallest q for which |x_(n+q) - x_n| over a turn of q steps shrinks steadily through the last
+  // block and has become small beside the orbit's extent; 0 when there is none.
+  int period = 0;
   std::int64_t transient = 0;  // steps before the first kept value
   double settledX = 0;         // x_transient: where an average along the attractor starts
+  // For Stopped: the n of the value that failed, whether the orbit ran away (see
+  // FailedByRunningAway in Orbit.h) or f faulted, and the reason in words.
+  std::int64_t stopStep = -1;
+  bool escaped = false;
+  std::string reason;
 };
 
 // One column from x0 under `rule`, with the formula's parameters as they are set. The transient is

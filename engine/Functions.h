@@ -128,20 +128,20 @@ inline constexpr TFunction kFunctions[] = {
      .value = [](double v, const TTBaum&) { return -v; },
      .slope = [](double, double, const TTBaum&) { return -1.0; },
      .faultShows = true},
-    // The sign of the argument; 0 at 0, halfway between the slopes on either side.
+    // The sign of the argument, and at the corner 0 the slope of its right side, 1. A slope there
+    // is one of the two the map has on either side of its corner, never 0: the tent map's orbit
+    // that steps on its peak still stretches by the tent's slope, and λ stays ln 2 at slope 2.
     {.name = "ABS",
      .kind = TNodeKind::Abs,
      .value = [](double v, const TTBaum&) { return std::fabs(v); },
-     .slope = [](double v, double, const TTBaum&) { return v > 0   ? 1.0
-                                                           : v < 0 ? -1.0
-                                                                   : 0.0; },
+     .slope = [](double v, double, const TTBaum&) { return v < 0 ? -1.0 : 1.0; },
      .faultShows = true},
     {.name = "SQR",
      .kind = TNodeKind::Sqr,
      .value = [](double v, const TTBaum&) { return v * v; },
      .slope = [](double v, double, const TTBaum&) { return 2 * v; },
      .faultShows = true},
-    // Toward zero: INT(-2.5) = -2. Flat between its jumps; 0 at the jumps too.
+    // Toward zero: INT(-2.5) = -2. Flat between its jumps; at a jump the slope of either side, 0.
     {.name = "INT",
      .kind = TNodeKind::Int,
      .value = [](double v, const TTBaum&) { return std::trunc(v); },
@@ -159,7 +159,8 @@ inline constexpr TFunction kFunctions[] = {
      .value = [](double v, const TTBaum&) { return std::exp(-v * v) / kSqrt2Pi; },
      .slope = [](double v, double f, const TTBaum&) { return -2 * v * f; },
      .faultShows = false},
-    // 0 within Epsilon of 0. Flat; 0 at its jumps too. Finite for every argument.
+    // 0 within Epsilon of 0. Flat; at its jumps the slope of either side, 0. Finite for every
+    // argument.
     {.name = "SGN",
      .kind = TNodeKind::Sgn,
      .value = [](double v,

@@ -119,8 +119,9 @@ class TTBaum {
   // - a node whose argument has the derivative 0 has the derivative 0 (a constant stays one,
   //   even where the function's slope is infinite, as SQRT(0)),
   // - SQRT at 0: +infinity times the argument's derivative,
-  // - ABS: the sign of the argument (0 at 0); SGN and INT: 0 (their flat parts; 0 also at their
-  //   jumps); FRAC: 1 (its slope on both sides of a jump),
+  // - ABS: the sign of the argument, and at 0 the slope of its right side, 1 (never 0: a corner
+  //   has the slope of one of its sides); SGN and INT: 0 (their flat parts, on either side of a
+  //   jump); FRAC: 1 (its slope on both sides of a jump),
   // - u^v: n*u^(n-1)*u' for a whole exponent n (within Epsilon) that does not depend on x, so
   //   negative bases work; otherwise v*u^(v-1)*u' + ln(u)*u^v*v', where a term whose factor u'
   //   or v' is 0 is left out, and so is the second one when u^v is 0,

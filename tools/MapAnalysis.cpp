@@ -34,10 +34,11 @@ TMeasured MeasurePeriod(TTBaum& f, double x0, const TAnalysisSettings& s, int) {
     case TPeriodKind::Cycle:
       return {std::to_string(p.period), ""};
     case TPeriodKind::Slow:
-      return {std::to_string(p.period), "the orbit approaches a cycle of period " +
-                                            std::to_string(p.period) +
-                                            " but has not reached it within the steps"};
+      return {std::to_string(p.period),
+              "the orbit approaches a cycle of period " + std::to_string(p.period) +
+                  " but has not reached it within " + std::to_string(p.transient) + " steps"};
     case TPeriodKind::None:
+    case TPeriodKind::Cancelled:
       return {"0", ""};
     case TPeriodKind::Escape:
       return {"escapes", "step " + std::to_string(p.step) + ": " + p.reason};

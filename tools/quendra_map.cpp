@@ -23,8 +23,10 @@
 
 #include "Analysis.h"
 #include "Bifurcation.h"
+#include "BoundedRange.h"
 #include "Lyapunov.h"
 #include "MapAnalysis.h"
+#include "MapRange.h"
 #include "MapSeparation.h"
 #include "MathEdit.h"
 #include "MidiFile.h"
@@ -47,12 +49,13 @@ const std::string kUsage =
     "  quendra-map lyapunov    [COMMON] [--sweep L=FROM:TO:COUNT] FORMULA X0\n"
     "  quendra-map period      [COMMON] [--sweep L=FROM:TO:COUNT] FORMULA X0\n"
     "  quendra-map bifurcation [COMMON] [--settle] --sweep L=FROM:TO:COUNT FORMULA X0\n"
+    "  quendra-map range       [COMMON] [--scan FROM:TO] L FORMULA X0\n"
     "  quendra-map separation  [COMMON] [--fit] FORMULA X0 Y0\n"
     "  quendra-map shadow      [COMMON] [--tolerance T] [--bits B] FORMULA X0\n"
     "  quendra-map notes       [COMMON] [--length MS] [--range SEMITONES] --midi FILE FORMULA X0 "
     "[X0 [X0]]\n"
     "COMMON: --param L=V (repeatable)  --skip K  --steps N  --deg\n"
-    "        and for orbit, lyapunov, period, bifurcation: --header  --digits D\n"
+    "        and for orbit, lyapunov, period, bifurcation, range: --header  --digits D\n"
     "L is a parameter letter of the formula: " +
     SpacedParamLetters() + ".\n";
 
@@ -62,7 +65,8 @@ struct TCommon {
   int steps = 0;
   bool degrees = false;
   TMapOutput output;
-  std::string sweep;  // L=FROM:TO:COUNT, for the commands that sweep
+  std::string sweep;   // L=FROM:TO:COUNT, for the commands that sweep
+  std::string letter;  // L, for the range
   std::string formula;
   std::vector<std::string> x0Text;  // as written, for the shadow
   std::vector<double> x0;
@@ -131,8 +135,30 @@ std::string CheckSweep(const std::string& text) {
                                        std::string(kParamLetters) + ": " + text;
 }
 
+// "-10:10" -> the scan window from -10 to 10.
+bool ParseScan(const std::string& text, TScanWindow& window) {
+  const std::size_t colon = text.find(':');
+  return colon != std::string::npos && ParseDouble(text.substr(0, colon), window.from) &&
+         ParseDouble(text.substr(colon + 1), window.to) && window.from < window.to;
+}
+
+std::string CheckScan(const std::string& text) {
+  TScanWindow window;
+  return ParseScan(text, window) ? "" : "--scan wants FROM:TO with FROM < TO: " + text;
+}
+
+std::string CheckLetter(const std::string& text) {
+  char letter;
+  std::string rest;
+  return text.size() == 1 && ParseParam(text + "=0", letter, rest)
+             ? ""
+             : "L wants one of " + std::string(kParamLetters) + ": " + text;
+}
+
+// The options every subcommand takes; with `counts` also --skip and --steps, with `letter` the
+// positional L before the formula.
 void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::size_t maxX0,
-               bool printsValues = true) {
+               bool printsValues = true, bool counts = true, bool letter = false) {
   common.skip = skip;
   common.steps = steps;
   command.add_option("--param", common.params, "L=V: the value of a parameter letter")
@@ -140,12 +166,14 @@ void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::siz
       ->expected(1)
       ->allow_extra_args(false)
       ->take_all();
-  command.add_option("--skip", common.skip, "transient steps K")
-      ->check(CLI::Range(0, std::numeric_limits<int>::max()))
-      ->capture_default_str();
-  command.add_option("--steps", common.steps, "steps N")
-      ->check(CLI::Range(0, std::numeric_limits<int>::max()))
-      ->capture_default_str();
+  if (counts) {
+    command.add_option("--skip", common.skip, "transient steps K")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+        ->capture_default_str();
+    command.add_option("--steps", common.steps, "steps N")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+        ->capture_default_str();
+  }
   command.add_flag("--deg", common.degrees, "SIN, COS and TAN take degrees");
   if (printsValues) {
     command.add_flag("--header", common.output.header, "a first line of column names");
@@ -154,6 +182,9 @@ void AddCommon(CLI::App& command, TCommon& common, int skip, int steps, std::siz
                     "significant digits of the printed values (17 gives every double back)")
         ->check(CLI::Range(1, 17))
         ->capture_default_str();
+  }
+  if (letter) {
+    command.add_option("L", common.letter, "the parameter letter")->required()->check(CheckLetter);
   }
   command.add_option("FORMULA", common.formula, "the map f(x)")->required();
   command.add_option("X0", common.x0Text, "start value")
@@ -357,13 +388,15 @@ std::string LyapunovDescription(const TAnalysisSettings& d) {
 }
 
 std::string PeriodDescription(const TAnalysisSettings& d) {
-  return "the period after K steps (default K " + std::to_string(d.skip) +
-         "; N is not used): the smallest p <= " + std::to_string(d.maxPeriod) + " for which the " +
-         std::to_string(2 * d.maxPeriod) + " values after K repeat within " +
-         FormatValue(d.periodTolerance, 3) +
-         ", 0 when none, \"escapes\" or \"fails\" when the orbit does (the reason on standard "
-         "error); a cycle still approached is given with a note on standard error; with --sweep "
-         "p<TAB>period for each of COUNT parameter values";
+  return "the period of the cycle the orbit settles on (N is not used): after at least K steps "
+         "(default K " +
+         std::to_string(d.skip) + ") the orbit runs on in blocks until its values repeat within " +
+         FormatValue(d.periodTolerance, 3) + " with a period p <= " + std::to_string(kMaxPeriod) +
+         ", or their extent stops changing (0: no cycle), to at most " +
+         std::to_string(d.periodCap) +
+         " steps, where a cycle still approached is given with a note on standard error; "
+         "\"escapes\" or \"fails\" when the orbit does (the reason on standard error); with "
+         "--sweep p<TAB>period for each of COUNT parameter values";
 }
 
 int UsageError(const std::string& problem) {
@@ -378,7 +411,7 @@ int main(int argc, char** argv) {
                "quendra-map"};
   app.require_subcommand(1, 1);
 
-  TCommon orbit, lyapunov, period, bifurcation, separation, shadow, notes;
+  TCommon orbit, lyapunov, period, bifurcation, bounded, separation, shadow, notes;
   TShadowArgs shadowArgs;
   const auto addBits = [&shadowArgs](CLI::App& command) {
     command.add_option("--bits", shadowArgs.bits, "the shadow's precision in bits")
@@ -405,6 +438,25 @@ int main(int argc, char** argv) {
   bool settle = false;
   bifurcationCommand->add_flag("--settle", settle,
                                "at least K transient steps, more until the values settle");
+  CLI::App* rangeCommand = app.add_subcommand(
+      "range",
+      "FROM<TAB>TO: the part of the scan window (default -10 to 10, 201 values) of the letter L "
+      "where "
+      "the orbit from X0 stays bounded over " +
+          std::to_string(kBoundedSteps) +
+          " steps (no fault, no escape, and its largest |x| not growing by more than half from the "
+          "first half of the steps to the second), the longest such run of values, its ends "
+          "refined "
+          "by bisection to a 1024th of a step and rounded (to 0.001 for the default window) where "
+          "that "
+          "keeps them bounded; "
+          "\"escapes\" when no value does (why on standard error, exit 0). The explorer starts L "
+          "with this range");
+  AddCommon(*rangeCommand, bounded, 0, 0, 1, true, false, true);
+  std::string scanText = "-10:10";
+  rangeCommand->add_option("--scan", scanText, "FROM:TO, the window scanned")
+      ->check(CheckScan)
+      ->capture_default_str();
   CLI::App* separationCommand = app.add_subcommand(
       "separation",
       "n<TAB>|x(n)-y(n)| for the orbits of X0 and Y0, n = K .. K+N; with --fit the slope of "
@@ -447,6 +499,7 @@ int main(int argc, char** argv) {
                     : lyapunovCommand->parsed()    ? &lyapunov
                     : periodCommand->parsed()      ? &period
                     : bifurcationCommand->parsed() ? &bifurcation
+                    : rangeCommand->parsed()       ? &bounded
                     : separationCommand->parsed()  ? &separation
                     : shadowCommand->parsed()      ? &shadow
                                                    : &notes;
@@ -468,6 +521,17 @@ int main(int argc, char** argv) {
     for (const std::string& param : common->params) {
       if (std::toupper(static_cast<unsigned char>(param[0])) == sweep->letter) {
         return UsageError(std::string("--param and --sweep both set ") + sweep->letter);
+      }
+    }
+  }
+  TScanWindow scan;
+  if (rangeCommand->parsed()) {
+    ParseScan(scanText, scan);
+    common->letter[0] =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(common->letter[0])));
+    for (const std::string& param : common->params) {
+      if (std::toupper(static_cast<unsigned char>(param[0])) == common->letter[0]) {
+        return UsageError(std::string("--param and L both set ") + common->letter[0]);
       }
     }
   }
@@ -494,9 +558,11 @@ int main(int argc, char** argv) {
             ? PrintLyapunov(f, common->x0[0], settings, sweep, common->output)
         : periodCommand->parsed() ? PrintPeriod(f, common->x0[0], settings, sweep, common->output)
         : bifurcationCommand->parsed() ? RunBifurcation(*common, source, *sweep, settle)
-        : separationCommand->parsed()  ? PrintSeparation(f, common->x0[0], common->x0[1],
-                                                         common->skip, common->steps, fitSeparation)
-                                       : RunNotesToFile(*common, f, length, range, midiPath);
+        : rangeCommand->parsed()
+            ? PrintRange(f, common->letter[0], common->x0[0], scan, common->output)
+        : separationCommand->parsed() ? PrintSeparation(f, common->x0[0], common->x0[1],
+                                                        common->skip, common->steps, fitSeparation)
+                                      : RunNotesToFile(*common, f, length, range, midiPath);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "quendra-map: out of memory: try fewer --steps or columns\n");
     return kWriteError;

@@ -138,6 +138,12 @@ void TBifurcationView::resizeEvent(QResizeEvent* event) {
   emit Resized();
 }
 
+void TBifurcationView::SetNote(const QString& note) {
+  if (note == FNote) return;
+  FNote = note;
+  update();
+}
+
 void TBifurcationView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (FSweep.count <= 0) {  // no letter to sweep: nothing to show, not even axes
@@ -163,6 +169,13 @@ void TBifurcationView::paintEvent(QPaintEvent*) {
   }
   painter.drawImage(m.PlotLeft(), m.PlotTop(), FDots);
 
+  if (!FNote.isEmpty()) {
+    QFont bigger = painter.font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+    painter.setFont(bigger);
+    painter.setPen(QColor(160, 0, 0));
+    painter.drawText(PlotArea(), Qt::AlignCenter, FNote);
+  }
   PaintPlotMarker(painter, m, FMarker, QPen(kMarkerColour, 1));
   if (FDragging) {
     painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));

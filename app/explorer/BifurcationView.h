@@ -24,6 +24,10 @@ class TBifurcationView : public QWidget {
   void AddColumns(const std::vector<TSweepColumn>& columns);
   void SetMarker(double p);
   void SetLetter(const QString& letter);
+  // A word written across the plot in place of dots, such as "escapa" where no orbit of the
+  // range stays bounded; empty for none.
+  void SetNote(const QString& note);
+  const QString& Note() const { return FNote; }
 
   const TSweep& Sweep() const { return FSweep; }
   // The values of each column that has arrived, indexed by column.
@@ -64,6 +68,7 @@ class TBifurcationView : public QWidget {
   double FY1 = 0, FY2 = 1;
   double FMarker = 0;
   QString FLetter = QStringLiteral("R");
+  QString FNote;
   std::vector<std::vector<double>> FColumns;  // indexed by column; what arrived
   std::vector<std::uint16_t> FHits;           // per pixel of the plot area
   QSize FHitsSize;

@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "BoundedRange.h"
 #include "ParamLetters.h"
 #include "PlotFrame.h"
 #include "Readout.h"
@@ -283,6 +285,8 @@ void TExplorer::LetterChosen(int) {
   FHistory.clear();
   FBackButton->setEnabled(false);
   if (letter == '\0') {
+    FRangePending = false;
+    FPlanner.Cancel();
     FRunner.Cancel();
     FBifurcation->Reset({'R', 0, 1, 0}, 0, 1);
     FLyapunov->Reset({'R', 0, 1, 0});
@@ -295,17 +299,48 @@ void TExplorer::LetterChosen(int) {
   FValue = ParamValue(FIn.formula->Formula(), letter);
   FBifurcation->SetLetter(QString(QLatin1Char(letter)));
   FLyapunov->SetLetter(QString(QLatin1Char(letter)));
-  auto known = FRanges.find(RangeKey(letter));
-  if (known == FRanges.end()) {
-    SyncLocalParams();
-    known =
-        FRanges.emplace(RangeKey(letter), DefaultSweepRange(FLocal, letter, FirstStart())).first;
-  }
-  ShowView({known->second.from, known->second.to, std::nullopt}, false);
   ScheduleRefresh();
+  const auto known = FRanges.find(RangeKey(letter));
+  if (known != FRanges.end()) {
+    FRangePending = false;
+    ShowView({known->second.from, known->second.to, std::nullopt}, false);
+    return;
+  }
+  // A letter not seen before: its range is found away from the window's thread (thousands of
+  // orbits of a formula that may be long); until then nothing is swept.
+  FRangePending = true;
+  FRunner.Cancel();
+  FFromEdit->clear();
+  FToEdit->clear();
+  SyncLocalParams();
+  const TFormulaSource source = FormulaSource();
+  const double x0 = FirstStart();
+  const auto key = RangeKey(letter);
+  FPlanner.Start([this, source, letter, x0, key](const std::atomic<bool>& cancel) {
+    TTBaum f;
+    CompileFormula(source, f);
+    const TStartRange start = StartRange(f, letter, x0, &cancel);
+    return start.cancelled ? std::function<void()>()
+                           : std::function<void()>([this, key, start] { RangeFound(key, start); });
+  });
+}
+
+void TExplorer::RangeFound(const std::pair<std::string, char>& key, const TStartRange& start) {
+  if (key != RangeKey(Letter())) return;  // the formula or letter changed meanwhile
+  FRangePending = false;
+  FRanges[key] = start.range;
+  ShowView({start.range.from, start.range.to, std::nullopt}, false);
+  // The explorer starts inside the range, at the letter's own value where that lies in it.
+  if (!(FValue >= start.range.from && FValue <= start.range.to))
+    SetValue(start.range.from + (start.range.to - start.range.from) / 2);
 }
 
 void TExplorer::ShowView(const TView& asked, bool remember) {
+  // A range chosen (typed, zoomed into, set by a lesson) wins over one still being searched for.
+  if (FRangePending) {
+    FRangePending = false;
+    FPlanner.Cancel();
+  }
   // Below the precision of doubles the columns would repeat one another's values: the diagram
   // goes no deeper and says why.
   const TZoom zoom = LimitZoom(asked.from, asked.to);
@@ -358,17 +393,14 @@ void TExplorer::StartSweep() {
     FRunner.Cancel();
     return;
   }
+  if (FRangePending) return;  // the sweep starts when the letter's range is known
   SyncLocalParams();
   const int columns = std::max(kMinColumns, FBifurcation->PlotArea().width());
   const TSweep sweep{letter, FView.from, FView.to, columns};
   const double x0 = FirstStart();
-  TValueRange x{};
-  if (FView.x) {
-    x = {FView.x->first, FView.x->second};
-  } else {
-    x = OrbitRange(FLocal, sweep, x0);
-  }
-  FBifurcation->Reset(sweep, x.from, x.to);
+  // The plots show the new range at once, blank on the axis of x they had, until the sweep starts.
+  FRunner.Cancel();
+  FBifurcation->Reset(sweep, FBifurcation->Y1(), FBifurcation->Y2());
   FLyapunov->Reset(sweep);
   FBifurcation->SetMarker(FValue);
   FLyapunov->SetMarker(FValue);
@@ -376,10 +408,32 @@ void TExplorer::StartSweep() {
   job.formula = FormulaSource();
   job.sweep = sweep;
   job.x0 = x0;
-  // The settled pass resolves the values as finely as a pixel of the diagram's x axis.
-  job.settle =
-      ExplorerSettleRule(sweep, (x.to - x.from) / std::max(1, FBifurcation->PlotArea().height()));
-  FRunner.Start(std::move(job));
+  const auto start = [this](TSweepJob job, double y1, double y2) {
+    FBifurcation->Reset(job.sweep, y1, y2);
+    // The settled pass resolves the values as finely as a pixel of the diagram's x axis.
+    job.settle =
+        ExplorerSettleRule(job.sweep, (y2 - y1) / std::max(1, FBifurcation->PlotArea().height()));
+    FRunner.Start(std::move(job));
+  };
+  if (FView.x) {
+    FBifurcation->SetNote({});
+    start(std::move(job), FView.x->first, FView.x->second);
+    return;
+  }
+  // The range of x the orbits visit, from orbits of a sample of the columns, away from the
+  // window's thread. Where none stays bounded the plot says so instead of stretching its axis to
+  // the values of orbits on their way out.
+  FPlanner.Start([this, job, start](const std::atomic<bool>& cancel) mutable {
+    TTBaum f;
+    CompileFormula(job.formula, f);
+    const TOrbitExtent extent =
+        OrbitExtent(f, job.sweep.letter, job.sweep.from, job.sweep.to, job.x0, 33, &cancel);
+    if (extent.cancelled) return std::function<void()>();
+    return std::function<void()>([this, job, start, extent]() mutable {
+      FBifurcation->SetNote(extent.found ? QString() : tr("escapa"));
+      start(std::move(job), extent.low, extent.high);
+    });
+  });
 }
 
 void TExplorer::SetValue(double value) {
@@ -449,7 +503,20 @@ void TExplorer::Refresh() {
   options.transient = FTransientBox->value();
   FCobweb->SetCobweb(MakeCobweb(FLocal, Starts(), FCobwebSteps < 0 ? kCobwebSteps : FCobwebSteps,
                                 kCobwebSamples, options));
-  FReadout->setText(ReadoutText(ComputeReadout(FLocal, FirstStartWritten()), FIn.locale));
+  // The period may run to millions of steps near a bifurcation, and a long formula makes every
+  // step slow: the readout is computed away from the window's thread, and the one in progress
+  // gives way to the newest value.
+  const TFormulaSource source = FormulaSource();
+  const TWrittenNumber x0 = FirstStartWritten();
+  const QLocale locale = FIn.locale;
+  FReadoutWork.Start([this, source, x0, locale](const std::atomic<bool>& cancel) {
+    TTBaum f;
+    CompileFormula(source, f);
+    const TReadout readout = ComputeReadout(f, x0, &cancel);
+    if (cancel) return std::function<void()>();
+    return std::function<void()>(
+        [this, readout, locale] { FReadout->setText(ReadoutText(readout, locale)); });
+  });
 }
 
 void TExplorer::StepCobweb() {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "BackgroundWork.h"
 #include "BifurcationView.h"
 #include "CobwebView.h"
 #include "LongSave.h"
@@ -58,8 +59,11 @@ class TExplorer : public QWidget {
   double To() const { return FView.to; }
   void SetRange(double from, double to);
   void Back();
-  // A sweep is being computed.
-  bool Computing() const { return FRunner.Busy(); }
+  // A sweep is being computed, or the ranges it needs.
+  bool Computing() const { return FRunner.Busy() || FPlanner.Busy(); }
+  // Work away from the window's thread whose result the window waits for: the range of a new
+  // letter, the range of x of a sweep, the readout.
+  bool Working() const { return FPlanner.Busy() || FReadoutWork.Busy(); }
   // Whether the main window plays a run (the sweeps then leave it a core).
   void SetRunPlaying(bool playing) { FRunner.SetRunPlaying(playing); }
   const TSweepRunner& Sweeps() const { return FRunner; }
@@ -117,6 +121,7 @@ class TExplorer : public QWidget {
   void LetterChosen(int index);
   void ShowView(const TView& asked, bool remember);
   void StartSweep();
+  void RangeFound(const std::pair<std::string, char>& key, const TStartRange& start);
   void ScheduleRefresh();
   void Refresh();
   void ShowValue();
@@ -144,6 +149,11 @@ class TExplorer : public QWidget {
   bool FRefreshPending = false;
   bool FSweepPending = false;  // a sweep asked for while the window was hidden
   TSweepRunner FRunner;
+  // The ranges (a new letter's, a sweep's range of x) and the readout, each away from the window's
+  // thread; a new request cancels the one before.
+  TBackgroundWork FPlanner;
+  TBackgroundWork FReadoutWork;
+  bool FRangePending = false;  // the letter's range is being found: no sweep until it is
 
   QComboBox* FLetterBox;
   QSlider* FSlider;

@@ -32,6 +32,7 @@ QString PeriodText(const TPeriod& p, const TLyapunov& l) {
     case TPeriodKind::None:
     case TPeriodKind::Escape:
     case TPeriodKind::Fault:
+    case TPeriodKind::Cancelled:
       break;
   }
   if (l.kind == TLyapunovKind::Number && l.value > 0 && !LyapunovNearZero(l)) return Tr("caos");
@@ -40,9 +41,9 @@ QString PeriodText(const TPeriod& p, const TLyapunov& l) {
 
 }  // namespace
 
-TReadout ComputeReadout(TTBaum& f, const TWrittenNumber& x0) {
+TReadout ComputeReadout(TTBaum& f, const TWrittenNumber& x0, const std::atomic<bool>* cancel) {
   TReadout r;
-  r.analysis = Analyse(f, x0.value);
+  r.analysis = Analyse(f, x0.value, {}, cancel);
   if (r.analysis.period.kind != TPeriodKind::Cycle) return r;
   const TCycleCause cause = CycleCause(f, {}, x0, kRoundOffSteps);
   if (cause.verdict != TCycleVerdict::RoundOff) return r;

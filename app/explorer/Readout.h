@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 #include "Analysis.h"
@@ -23,8 +24,11 @@ struct TReadout {
   std::optional<TRoundOff> roundOff;
 };
 
-// The orbit from x0 (its text, when typed, is read as written by the shadow).
-TReadout ComputeReadout(TTBaum& f, const TWrittenNumber& x0);
+// The orbit from x0 (its text, when typed, is read as written by the shadow). The period may take
+// millions of steps near a bifurcation: `cancel` (may be null) stops it, and the readout is then
+// incomplete (its period Cancelled).
+TReadout ComputeReadout(TTBaum& f, const TWrittenNumber& x0,
+                        const std::atomic<bool>* cancel = nullptr);
 
 // "λ = 0,12 · período 3", "λ = 0,49 · caos", "λ = -0,874 · sen período", "λ = -∞ · período 2",
 // "λ ≈ 0 (bifurcación) · período 2 (converxe lentamente)", "λ = 0,693 · o redondeo levou a órbita

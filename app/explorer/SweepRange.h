@@ -1,19 +1,29 @@
-// Ranges the explorer starts from: the parameter range of a sweep and the range of x that its
-// orbits cover. Plain C++ over the engine and the dynamics library.
+// Ranges the explorer starts from: the parameter range a letter starts with, and the range of x a
+// sweep's diagram spans. Plain C++ over the dynamics library; both may take long (thousands of
+// orbits of the formula), so the explorer runs them away from the window's thread.
 #pragma once
 
-#include "Bifurcation.h"
+#include <atomic>
+
+#include "BoundedRange.h"
 #include "MathEdit.h"
 
 struct TValueRange {
   double from = 0, to = 1;
 };
 
-// The sweep range `letter` starts with: 2.5 to 4 where the orbit from x0 stays bounded over most
-// of it (a map like R*X*(1-X)), else the first of 0 to 1, -2 to 0.25 (a map like X*X+C), -2 to 2
-// and 0 to 10 that does, else -1 to 1. The letter's value in `f` is left as it was.
-TValueRange DefaultSweepRange(TTBaum& f, char letter, double x0);
+// Where no value of the letter keeps the orbit bounded, the scan window itself.
+inline constexpr TScanWindow kLetterScan{};
 
-// The range of x that the orbits of a coarse sample of the sweep's columns visit, with a margin;
-// 0 to 1 where no orbit stays bounded. The letter's value in `f` is left as it was.
-TValueRange OrbitRange(TTBaum& f, const TSweep& sweep, double x0);
+struct TStartRange {
+  TValueRange range;
+  bool escapes = false;    // no value of the scan window keeps the orbit bounded
+  bool cancelled = false;  // `cancel` was set: the rest means nothing
+};
+
+// The range `letter` starts with: the part of the scan window -10 to 10 where the orbit from x0
+// stays bounded (BoundedRange), a single value of it widened by a step of the scan on either side;
+// the whole window where no value keeps the orbit bounded. The letter's value in `f` is left as
+// it was.
+TStartRange StartRange(TTBaum& f, char letter, double x0,
+                       const std::atomic<bool>* cancel = nullptr);

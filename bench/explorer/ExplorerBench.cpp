@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Explorer.h"
 #include "FakeMidiPlatform.h"
@@ -167,6 +169,50 @@ void BM_SliderMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SliderMove)->Unit(benchmark::kMicrosecond);
+
+// A formula of 2,000 characters typed into the main window's formula edit with the explorer open,
+// one key at a time, each keystroke timed from the key to the window's thread being idle again (the
+// explorer's compile, letters, cobweb and whatever results of its background work arrived). Every
+// fifteenth keystroke or so completes a formula that compiles with its letter R and starts the
+// search for its range, a readout and a sweep, each cancelling the last. The iteration time is the
+// mean keystroke; the counters give the median, the 99th percentile and the slowest.
+void BM_TypingALongFormula(benchmark::State& state) {
+  Shown s = ShownExplorer();
+  std::string text = "R*X*(1-X)";
+  while (text.size() < 2000) text += "+0,001*SIN(R*X)";
+  std::vector<double> keystrokes;
+  // Typed with the focus in the edit, which checks the formula only when the focus leaves it;
+  // should the focus go elsewhere, its error dialog answers Cancel rather than wait for a person.
+  s.form->TermEdit1->SetErrorDialog([](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
+  s.form->activateWindow();
+  QTest::qWaitForWindowActive(s.form.get());
+  for (auto _ : state) {
+    s.form->TermEdit1->setFocus();
+    s.form->TermEdit1->clear();
+    QCoreApplication::processEvents();
+    QElapsedTimer all;
+    all.start();
+    for (const char c : text) {
+      QElapsedTimer clock;
+      clock.start();
+      QTest::keyClick(s.form->TermEdit1, c);
+      QCoreApplication::processEvents();
+      keystrokes.push_back(clock.nsecsElapsed() * 1e-6);
+    }
+    state.SetIterationTime(all.nsecsElapsed() * 1e-9 / static_cast<double>(text.size()));
+  }
+  if (s.form->TermEdit1->text().toStdString() != text)
+    state.SkipWithError("the text was not typed");
+  std::sort(keystrokes.begin(), keystrokes.end());
+  const auto at = [&](double q) {
+    return keystrokes[static_cast<std::size_t>(q * static_cast<double>(keystrokes.size() - 1))];
+  };
+  state.counters["median_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = keystrokes.back();
+  state.counters["chars"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_TypingALongFormula)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

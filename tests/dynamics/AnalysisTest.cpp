@@ -3,6 +3,7 @@
 // logistic map.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "Analysis.h"
@@ -11,29 +12,42 @@
 
 namespace {
 
-// Period doubling of the fixed point at 3, of the 2-cycle at 1 + sqrt(6); the period-3 window
-// opens by a tangent bifurcation at 1 + sqrt(8).
+// Period doubling of the fixed point at 3, of the 2-cycle at 1 + sqrt(6), of the 4- and 8-cycles;
+// the period-3 window opens by a tangent bifurcation at 1 + sqrt(8).
 const double kFirstDoubling = 3.0;
 const double kSecondDoubling = 1 + std::sqrt(6.0);
+const double kThirdDoubling = 3.5440903596;
+const double kFourthDoubling = 3.5644072661;
 const double kPeriodThreeOpens = 1 + std::sqrt(8.0);
 
 }  // namespace
 
-TEST(AnalysisTest, PeriodsNearBifurcationsAreApproachedSlowly) {
+TEST(AnalysisTest, PeriodsAreSettledNearBifurcationsAndApproachedOnlyAtThem) {
   const struct {
     double r;
     TPeriodKind kind;
     int period;
   } cases[] = {
       {2.8, TPeriodKind::Cycle, 1},
-      {kFirstDoubling, TPeriodKind::Slow, 1},  // the fixed point, approached like 1/sqrt(n)
-      {3.2, TPeriodKind::Cycle, 2},
-      // Just below the second doubling the 2-cycle's multiplier is -0.998: the two halves of a
-      // 4-cycle agree within 1e-9 long before the 2-cycle is reached.
-      {kSecondDoubling - 0.0005, TPeriodKind::Slow, 2},
-      {3.5, TPeriodKind::Cycle, 4},
+      // At a bifurcation the orbit nears its cycle like a power of the steps and no cap is long
+      // enough: the period given is the one approached, not the one the orbit leaves.
+      {kFirstDoubling, TPeriodKind::Slow, 1},
+      {kSecondDoubling, TPeriodKind::Slow, 2},
+      {kThirdDoubling, TPeriodKind::Slow, 4},
+      {kFourthDoubling, TPeriodKind::Slow, 8},
+      // Within 1e-6 of a doubling the period is that of its own side, settled or (where the cap
+      // comes first) approached: the values 2p steps apart of an orbit still settling onto its
+      // p-cycle agree long before its turns of p, and the turns of p of one settling onto a
+      // 2p-cycle keep their distance.
+      {kFirstDoubling - 1e-6, TPeriodKind::Slow, 1},
+      {kFirstDoubling + 1e-6, TPeriodKind::Slow, 2},
+      {kSecondDoubling - 1e-6, TPeriodKind::Slow, 2},
+      {kSecondDoubling + 1e-6, TPeriodKind::Cycle, 4},
+      {kFourthDoubling - 1e-6, TPeriodKind::Cycle, 8},
+      {kFourthDoubling + 1e-6, TPeriodKind::Cycle, 16},
       {3.5699, TPeriodKind::Cycle, 128},  // between the doublings to 128 and to 256
-      {kPeriodThreeOpens, TPeriodKind::Slow, 3},
+      {kPeriodThreeOpens + 1e-6, TPeriodKind::Cycle, 3},
+      {kPeriodThreeOpens - 1e-6, TPeriodKind::None, 0},  // intermittent chaos
       {3.83, TPeriodKind::Cycle, 3},
       {4.0, TPeriodKind::None, 0},
       {4.5, TPeriodKind::Escape, 0},
@@ -48,6 +62,9 @@ TEST(AnalysisTest, PeriodsNearBifurcationsAreApproachedSlowly) {
   EXPECT_EQ(fault.kind, TPeriodKind::Fault);
   EXPECT_EQ(fault.reason, "División por cero !");
   EXPECT_EQ(fault.step, 1);
+  // A cancelled search says so at its next block.
+  const std::atomic<bool> cancel{true};
+  EXPECT_EQ(FindPeriod(*Logistic(kSecondDoubling), 0.4, {}, &cancel).kind, TPeriodKind::Cancelled);
 }
 
 TEST(AnalysisTest, LyapunovIsPublishedValueWithinItsErrorAndNearZeroAtBifurcations) {

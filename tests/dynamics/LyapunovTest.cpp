@@ -55,6 +55,31 @@ TEST(LyapunovTest, ASuperstableCycleIsMinusInfinity) {
   EXPECT_LT(near.value, -5);
 }
 
+TEST(LyapunovTest, TheTentMapsExponentIsTheLogarithmOfItsSlope) {
+  // Published: the tent map of slope U (1 < U <= 2) has λ = ln U. Its corner at 0,5 has no slope
+  // of its own; the one of a side is taken, so an orbit that steps on the peak (0,25 -> 0,5 -> 1 ->
+  // 0, then the fixed point 0, of slope U) still has λ = ln U, not -infinity.
+  const struct {
+    double u, x0;
+    int steps;
+    double tolerance;
+  } cases[] = {{2, 0.25, 1000, 1e-12}, {2, 0.3, 1000, 1e-12}, {1.5, 0.3, 1000000, 1e-9}};
+  for (const auto& c : cases) {
+    TTBaum tent("U*(0,5-ABS(X-0,5))");
+    tent.SetParam('U', c.u);
+    const TLyapunov l = Lyapunov(tent, c.x0, 0, c.steps);
+    ASSERT_EQ(l.kind, TLyapunovKind::Number) << "U = " << c.u << ": " << l.reason;
+    EXPECT_NEAR(l.value, std::log(c.u), c.tolerance) << "U = " << c.u << ", x0 = " << c.x0;
+  }
+  // The same along a run followed step by step, as the separation window does.
+  TTBaum tent("2*(0,5-ABS(X-0,5))");
+  TLyapunovSum sum;
+  double x = 0.25;
+  for (int n = 0; n < 200; ++n) x = sum.Step(tent, x, n);
+  ASSERT_EQ(sum.Mean().kind, TLyapunovKind::Number);
+  EXPECT_NEAR(sum.Mean().value, std::numbers::ln2, 1e-12);
+}
+
 TEST(LyapunovTest, FaultsAndEscapesGiveNoNumber) {
   const struct {
     const char* formula;

@@ -339,6 +339,31 @@ TEST_F(MapToolTest, LyapunovAndPeriodSweepWithHeaderAndDigits) {
   EXPECT_EQ(Map("period --sweep R=3.8:3.9:2 --param R=3 'R*X*(1-X)' 0.4").exitCode, 2);
 }
 
+TEST_F(MapToolTest, PeriodDoublesOneStepPastEachDoubling) {
+  // Published: the doublings 1 -> 2 at 3, 2 -> 4 at 1 + sqrt(6), 4 -> 8 at 3.544090, 8 -> 16 at
+  // 3.564407, and the period-3 window born at 1 + sqrt(8) out of chaos (no period before it).
+  const struct {
+    double at;
+    int before, after;
+  } points[] = {{3.0, 1, 2},
+                {1 + std::sqrt(6.0), 2, 4},
+                {3.5440903596, 4, 8},
+                {3.5644072661, 8, 16},
+                {1 + std::sqrt(8.0), 0, 3}};
+  for (const auto& point : points) {
+    for (const int side : {-1, 1}) {
+      std::ostringstream r;
+      r.precision(17);
+      r << point.at + side * 1e-4;
+      const ToolRun run = Map("period --param R=" + r.str() + " 'R*X*(1-X)' 0.4");
+      EXPECT_EQ(run.out, std::to_string(side < 0 ? point.before : point.after) + "\n")
+          << "R = " << r.str();
+      // Settled: no cycle still approached.
+      EXPECT_EQ(run.err, "") << "R = " << r.str();
+    }
+  }
+}
+
 TEST_F(MapToolTest, PeriodTellsAnEscapeAndAFaultFromNoPeriod) {
   // Beyond R = 4 the orbit leaves [0, 1] and runs to -infinity (it overflows on the way).
   const ToolRun escape = Map("period --param R=4.5 'R*X*(1-X)' 0.4");
@@ -347,13 +372,53 @@ TEST_F(MapToolTest, PeriodTellsAnEscapeAndAFaultFromNoPeriod) {
   EXPECT_NE(escape.err.find("escaped"), std::string::npos) << escape.err;
   EXPECT_EQ(Map("period '1/X' 0").out, "fails\n");
   EXPECT_EQ(Map("period --param R=4 'R*X*(1-X)' 0.4").out, "0\n");  // chaos: no period
-  // Just below the doubling at 1 + sqrt(6) = 3.449490 the 2-cycle is still approached.
-  const ToolRun slow = Map("period --param R=3.449 'R*X*(1-X)' 0.4");
+  // At the doubling 1 + sqrt(6) itself the orbit nears its 2-cycle like 1/sqrt(n): the cap of
+  // the steps ends the search, and says so.
+  const ToolRun slow = Map("period --param R=3.449489742783178 'R*X*(1-X)' 0.4");
   EXPECT_EQ(slow.out, "2\n");
-  EXPECT_NE(slow.err.find("approaches a cycle of period 2"), std::string::npos) << slow.err;
+  EXPECT_NE(slow.err.find("approaches a cycle of period 2 but has not reached it within"),
+            std::string::npos)
+      << slow.err;
   // --help states the defaults.
   const std::string help = Map("period --help").out;
   EXPECT_NE(help.find("default K 5000"), std::string::npos) << help;
   EXPECT_NE(help.find("1024"), std::string::npos);
+  EXPECT_NE(help.find("4000000"), std::string::npos);
   EXPECT_NE(Map("lyapunov --help").out.find("N 20000"), std::string::npos);
+}
+
+TEST_F(MapToolTest, RangeFindsWhereTheOrbitsStayBounded) {
+  const struct {
+    const char* args;
+    const char* out;
+  } cases[] = {
+      // Published: the logistic map's orbits from inside [0, 1] stay bounded for -2 <= R <= 4.
+      {"range R 'R*X*(1-X)' 0.4", "-2\t4\n"},
+      // The tent map of slope |U| stays bounded up to slope 2 on either side; past it the orbits
+      // escape, some only after thousands of steps.
+      {"range U 'U*(0,5-ABS(X-0,5))' 0.3", "-2\t2\n"},
+      // |A*SIN(PI*X)| <= |A|: bounded for every A of the window.
+      {"range A 'A*SIN(PI*X)' 0.3", "-10\t10\n"},
+      // The quadratic map: beyond C = 1/4 every orbit escapes.
+      {"range --header --scan -3:3 C 'X*X+C' 0", "from\tto\n-2\t0.25\n"},
+      {"range --scan 2:3 R 'R*X*(1-X)' 0.4", "2\t3\n"},
+      {"range r 'r*x*(1-x)' 0.4", "-2\t4\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Map(c.args);
+    EXPECT_EQ(run.exitCode, 0) << c.args;
+    EXPECT_EQ(run.out, c.out) << c.args << "\n" << run.err;
+  }
+  // Orbits that escape for every value, geometrically or by a steady drift, say so (exit 0).
+  for (const char* formula : {"X*X+A*A+1", "X+A*A+1"}) {
+    const ToolRun escape = Map(std::string("range A '") + formula + "' 0.3");
+    EXPECT_EQ(escape.exitCode, 0) << formula;
+    EXPECT_EQ(escape.out, "escapes\n") << formula;
+    EXPECT_NE(escape.err.find("escapes or fails for every A from -10 to 10"), std::string::npos)
+        << escape.err;
+  }
+  // A bad letter, window or clash is a bad command line.
+  EXPECT_EQ(Map("range E 'X*E' 0.4").exitCode, 2);
+  EXPECT_EQ(Map("range --scan 3:2 R 'R*X' 0.4").exitCode, 2);
+  EXPECT_EQ(Map("range --param R=3 R 'R*X' 0.4").exitCode, 2);
 }

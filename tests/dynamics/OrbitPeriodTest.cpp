@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Analysis.h"
 #include "Logistic.h"
 #include "MathEdit.h"
 #include "Orbit.h"
-#include "Period.h"
 
 TEST(OrbitTest, IteratesTheFormulaWithItsParameters) {
   TTBaum f;
@@ -58,13 +58,13 @@ TEST(PeriodTest, FindsTheCyclesOfTheLogisticMap) {
     int period;
   } cases[] = {{2.8, 1}, {3.2, 2}, {3.44, 2}, {3.46, 4}, {3.5, 4}, {3.56, 8}, {3.83, 3}, {4.0, 0}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Period(*Logistic(c.r), 0.4, 1000), c.period) << "R = " << c.r;
+    EXPECT_EQ(FindPeriod(*Logistic(c.r), 0.4).period, c.period) << "R = " << c.r;
   }
 }
 
 TEST(PeriodTest, TheCycleAtThreePointEightThreeIsThePublishedOne) {
   const auto f = Logistic(3.83);
-  ASSERT_EQ(Period(*f, 0.4, 1000), 3);
+  ASSERT_EQ(FindPeriod(*f, 0.4).period, 3);
   const TOrbit o = Orbit(*f, 0.4, 1003);
   std::vector<double> cycle(o.x.end() - 3, o.x.end());
   std::sort(cycle.begin(), cycle.end());
@@ -74,13 +74,12 @@ TEST(PeriodTest, TheCycleAtThreePointEightThreeIsThePublishedOne) {
 }
 
 TEST(PeriodTest, NoPeriodWhereTheOrbitFaultsEscapesOrDoesNotRepeat) {
-  EXPECT_EQ(Period(*Logistic(4.5), 0.4, 1000), 0);  // leaves [0, 1] and runs to -infinity
-  TTBaum faulting("1/X");                           // 0 -> division by zero at once
-  EXPECT_EQ(Period(faulting, 0.0, 10), 0);
-  TTBaum tent("1-ABS(2*X-1)*0,999");  // chaotic: nothing repeats within 64 steps
-  EXPECT_EQ(Period(tent, 0.3, 100, 64), 0);
+  EXPECT_EQ(FindPeriod(*Logistic(4.5), 0.4).kind, TPeriodKind::Escape);  // runs to -infinity
+  TTBaum faulting("1/X");  // 0 -> division by zero at once
+  EXPECT_EQ(FindPeriod(faulting, 0.0).kind, TPeriodKind::Fault);
+  TTBaum tent("1-ABS(2*X-1)*0,999");  // chaotic: nothing repeats
+  EXPECT_EQ(FindPeriod(tent, 0.3).kind, TPeriodKind::None);
   TTBaum flip("1-X");  // period 2 from the start, and period 1 only at 0.5
-  EXPECT_EQ(Period(flip, 0.2, 0), 2);
-  EXPECT_EQ(Period(flip, 0.5, 0), 1);
-  EXPECT_EQ(Period(flip, 0.2, 0, 1), 0);  // above maxPeriod
+  EXPECT_EQ(FindPeriod(flip, 0.2).period, 2);
+  EXPECT_EQ(FindPeriod(flip, 0.5).period, 1);
 }

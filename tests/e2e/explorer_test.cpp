@@ -66,6 +66,9 @@ Plots FindPlots(const Picture& p) {
   return plots;
 }
 
+// The logistic map's range in the explorer: where its orbits from 0,4 stay bounded.
+constexpr double kFrom = -2.0, kTo = 4.0;
+
 int ColumnOf(const Box& plot, double r, double from, double to) {
   return plot.left + static_cast<int>(std::lround((r - from) / (to - from) * (plot.width - 1)));
 }
@@ -141,6 +144,44 @@ std::string Describe(const Box& b) {
          "+" + std::to_string(b.top);
 }
 
+// The lesson "O mapa da tenda", then Ctrl+E, on a classroom laptop's screen: the letter starts on
+// the range where the tent's orbits from 0,3 stay bounded (-2 to 2) with the lesson's R = 2 inside,
+// and the diagram shows dots over most of the range on an axis that fits them (the orbits cover
+// -1 to 2), not a line squeezed by the astronomical values of escaping orbits.
+TEST(Explorer, TheTentLessonShowsItsDiagramOnTheRangeWhereItsOrbitsStayBounded) {
+  XServer x(1366, 768);
+  ScratchDir scratch;
+  QuendraUnderTest app(x,
+                       {"PULSE_SERVER=unix:" + scratch.Path() + "/no-server",
+                        "HOME=" + scratch.Path(), "XDG_CONFIG_HOME=" + scratch.Path() + "/config"},
+                       {QUENDRA_TENT_LESSON});
+  x.Keys(app.Window(), {"ctrl+e"});
+  const std::string explorer =
+      x.WaitForWindowNamed(app.Process().Pid(), "Quendra: explorador", 10s);
+  ASSERT_FALSE(explorer.empty()) << "Ctrl+E opened no explorer";
+  const char* keep = std::getenv("QUENDRA_E2E_OUTPUT");
+  const std::string dir = keep != nullptr ? keep : scratch.Path();
+  const std::string png = dir + "/quendra-explorer-tent.png";
+  x.SettledShot(explorer, 20s, 500ms);
+  const Picture shot = x.Shot(explorer, png);
+  Plots plots;
+  ASSERT_NO_THROW(plots = FindPlots(shot)) << "see " << png;
+  const Box& diagram = plots.diagram;
+  // Dots over most columns: R from -2 to 2, every column bounded.
+  int dotted = 0, top = diagram.top + diagram.height, bottom = diagram.top;
+  for (int c = diagram.left; c < diagram.left + diagram.width; ++c) {
+    if (DotsInColumn(shot, diagram, c) > 0) ++dotted;
+    for (int y = diagram.top; y < diagram.top + diagram.height; ++y) {
+      if (!Dotted(shot.At(c, y))) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_GT(dotted, diagram.width * 3 / 4) << "see " << png;
+  // The axis fits the orbits: their dots reach over most of the plot's height.
+  EXPECT_GT(bottom - top, diagram.height * 3 / 4) << "see " << png;
+}
+
 TEST(Explorer, CtrlEOpensTheDiagramsAndARunPlaysTheValueClickedThere) {
   const std::string sink = RequiredEnv("QUENDRA_TEST_SINK");
   RequiredEnv("PULSE_SERVER");
@@ -174,16 +215,17 @@ TEST(Explorer, CtrlEOpensTheDiagramsAndARunPlaysTheValueClickedThere) {
   const Box& diagram = plots.diagram;
   ASSERT_GT(diagram.width, 400) << "see " << png;
 
-  // R from 2.5 to 4: dots over most columns of the chaotic band above 3.57 (the periodic windows
-  // inside it have only a few), two branches at 3.2, one at 2.9.
+  // R from -2 to 4, where the orbits from 0,4 stay bounded: dots over most columns of the chaotic
+  // band above 3.57 (the periodic windows inside it have only a few), two branches at 3.2, one at
+  // 2.9.
   int columns = 0, dotted = 0;
-  for (int c = ColumnOf(diagram, 3.58, 2.5, 4.0); c <= ColumnOf(diagram, 4.0, 2.5, 4.0); ++c) {
+  for (int c = ColumnOf(diagram, 3.58, kFrom, kTo); c <= ColumnOf(diagram, 4.0, kFrom, kTo); ++c) {
     ++columns;
     dotted += DotsInColumn(shot, diagram, c) >= 10 ? 1 : 0;
   }
   EXPECT_GT(dotted, columns * 3 / 4) << dotted << " of " << columns << "; see " << png;
-  EXPECT_EQ(Branches(shot, diagram, ColumnOf(diagram, 3.2, 2.5, 4.0)), 2) << "see " << png;
-  EXPECT_EQ(Branches(shot, diagram, ColumnOf(diagram, 2.9, 2.5, 4.0)), 1) << "see " << png;
+  EXPECT_EQ(Branches(shot, diagram, ColumnOf(diagram, 3.2, kFrom, kTo)), 2) << "see " << png;
+  EXPECT_EQ(Branches(shot, diagram, ColumnOf(diagram, 2.9, kFrom, kTo)), 1) << "see " << png;
   // λ(p) below it: its black zero line across the plot.
   Box lambda = plots.lambda;
   lambda.left = diagram.left;
@@ -191,7 +233,7 @@ TEST(Explorer, CtrlEOpensTheDiagramsAndARunPlaysTheValueClickedThere) {
   EXPECT_GT(shot.Count(lambda, colours::kBlack, 40), diagram.width) << "see " << png;
 
   // R = 3.2 clicked in the diagram; then a run of the main window.
-  const int atR = ColumnOf(diagram, 3.2, 2.5, 4.0);
+  const int atR = ColumnOf(diagram, 3.2, kFrom, kTo);
   x.Click(explorer, atR, diagram.top + diagram.height / 2);
   // The picture of the README: the value's line, the cobweb and the readout at R = 3.2.
   std::this_thread::sleep_for(500ms);
@@ -295,7 +337,7 @@ TEST(Explorer, OnAClassroomLaptopItFitsAndSavesLambdaThroughTheFileDialog) {
   // R = 3.83 clicked in the diagram: the slider's handle travels along its groove above the plots
   // (to near its right end from its left one) and the readout below the cobweb says so.
   const Plots plots = FindPlots(before);
-  x.Click(explorer, ColumnOf(plots.diagram, 3.83, 2.5, 4.0), diagram.top + diagram.height / 2);
+  x.Click(explorer, ColumnOf(plots.diagram, 3.83, kFrom, kTo), diagram.top + diagram.height / 2);
   std::this_thread::sleep_for(300ms);
   const Picture after = x.SettledShot(explorer, 10s);
   const Box controls = before.Changed(after, {0, 0, after.Width(), diagram.top});
@@ -316,7 +358,7 @@ TEST(Explorer, OnAClassroomLaptopItFitsAndSavesLambdaThroughTheFileDialog) {
   x.Xdo({"key", "--delay", "60", "Down", "Down", "Down", "Return"});
   const std::string csv = scratch.Path() + "/lambda.csv";
   ASSERT_EQ(app.SaveInDialog("Gardar valores", csv, {explorer}), "");
-  const CommandResult read = ReadSaved({"lambda", csv, "2.5", "4"});
+  const CommandResult read = ReadSaved({"lambda", csv, "-2", "4"});
   EXPECT_TRUE(read.status.Success()) << read.out << read.err;
 }
 

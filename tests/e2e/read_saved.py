@@ -92,8 +92,9 @@ def check_lambda(path, low, high):
         except (IndexError, ValueError):
             problems.append("line %d: %r" % (number, row))
             continue
-        if not math.isfinite(p) or not math.isfinite(lam):
-            problems.append("line %d: not a finite number: %r" % (number, row))
+        # λ = -inf is a superstable column's (R = 0 of the logistic map, where f' is 0).
+        if not math.isfinite(p) or math.isnan(lam) or lam == math.inf:
+            problems.append("line %d: not a number or +inf: %r" % (number, row))
             continue
         points.append((p, lam))
     if len(points) < 100:
@@ -108,9 +109,10 @@ def check_lambda(path, low, high):
     def at(p):
         return min(points, key=lambda point: abs(point[0] - p))
 
-    # Inside the period-3 window (3.8284 .. 3.8415) the orbit is stable; at 4 λ = ln 2.
-    window = at(3.83)
-    if abs(window[0] - 3.83) > 0.005 or window[1] >= 0:
+    # Inside the period-3 window (3.8284 .. 3.8415) the orbit is stable; at 4 λ = ln 2. The
+    # column nearest its middle lies inside it for steps up to 0.013.
+    window = at(3.835)
+    if abs(window[0] - 3.835) > 0.0065 or window[1] >= 0:
         problems.append("λ(%r) = %r, expected negative (the period-3 window)" % window)
     full = at(4.0)
     if abs(full[0] - 4.0) > 0.005 or abs(full[1] - math.log(2)) > 0.03:

@@ -76,10 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         SlopeCase{"TAN(X)", 30, Sec2(30 * kDeg) * kDeg, TAngleMode::Deg},
         SlopeCase{"ARCTAN(X)", 1, 0.5, TAngleMode::Deg},
         // The chosen slopes where the function is not smooth.
-        SlopeCase{"ABS(X)", -2, -1}, SlopeCase{"ABS(X)", 2, 1}, SlopeCase{"ABS(X)", 0, 0},
-        SlopeCase{"INT(X)", 2.5, 0}, SlopeCase{"INT(X)", 2, 0}, SlopeCase{"FRAC(X)", -2.5, 1},
-        SlopeCase{"FRAC(X)", 3, 1}, SlopeCase{"SGN(X)", 0, 0}, SlopeCase{"SGN(X)", -2, 0},
-        SlopeCase{"SQRT(X)", 0, kInf}, SlopeCase{"SQRT(X-X)", 3, 0}, SlopeCase{"SQRT(0)*X", 3, 0}));
+        SlopeCase{"ABS(X)", -2, -1}, SlopeCase{"ABS(X)", 2, 1}, SlopeCase{"ABS(X)", 0, 1},
+        // A corner takes the slope of one of its sides, never 0: here the tent's left side.
+        SlopeCase{"2*(0,5-ABS(X-0,5))", 0.5, -2}, SlopeCase{"INT(X)", 2.5, 0},
+        SlopeCase{"INT(X)", 2, 0}, SlopeCase{"FRAC(X)", -2.5, 1}, SlopeCase{"FRAC(X)", 3, 1},
+        SlopeCase{"SGN(X)", 0, 0}, SlopeCase{"SGN(X)", -2, 0}, SlopeCase{"SQRT(X)", 0, kInf},
+        SlopeCase{"SQRT(X-X)", 3, 0}, SlopeCase{"SQRT(0)*X", 3, 0}));
 
 // Central differences over a broader table, at points where the formula is smooth.
 TEST(Derivative, AgreesWithCentralDifferences) {

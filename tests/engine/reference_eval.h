@@ -184,7 +184,7 @@ inline std::optional<double> ReferenceSlope(TNodeKind kind, double v, const TTBa
     case TNodeKind::Negate:
       return -1.0;
     case TNodeKind::Abs:
-      return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0;
+      return v < 0 ? -1.0 : 1.0;  // at the corner 0, the slope of the right side
     case TNodeKind::Sqr:
       return 2 * v;
     case TNodeKind::Int:

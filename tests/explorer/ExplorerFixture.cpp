@@ -23,5 +23,10 @@ void ExplorerTest::WaitForSweep() {
 }
 
 void ExplorerTest::Settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  // The ranges and the readout arrive from their own thread; pending events may start such work,
+  // and its results more.
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !explorer->Working(); }, 60000));
+  }
 }

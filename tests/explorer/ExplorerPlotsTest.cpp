@@ -51,10 +51,9 @@ bool SameNumber(double a, double b) {
 TEST_F(ExplorerTest, EachPlotsMenuSavesItsPictureAndItsValues) {
   SetFormula(QStringLiteral("R*X*(1-X)"));
   explorer->SetValue(3.5);
-  // Columns arrive between turns of the event loop: what is saved is what has arrived so far.
-  ASSERT_TRUE(
-      QTest::qWaitFor([this] { return explorer->Bifurcation()->ColumnsWithDots() > 0; }, 60000));
-  Settle();
+  // A save lets events through, so columns still arriving would change the plot under it: the
+  // sweep ends first.
+  WaitForSweep();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   int index = 0;

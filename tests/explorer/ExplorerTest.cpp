@@ -67,7 +67,8 @@ TEST_F(ExplorerTest, AFormulaThatDoesNotCompileLeavesTheLastDiagramMarkedStale) 
 TEST_F(ExplorerTest, AClickSetsTheValueAndTheFormulasParameter) {
   SetFormula(QStringLiteral("R*X*(1-X)"));
   WaitForSweep();
-  EXPECT_EQ(explorer->From(), 2.5);
+  // The logistic map's orbits stay bounded for -2 <= R <= 4; R, still 0, lies inside.
+  EXPECT_EQ(explorer->From(), -2.0);
   EXPECT_EQ(explorer->To(), 4.0);
   EXPECT_EQ(ParamR(*form), 0.0);
 
@@ -75,14 +76,14 @@ TEST_F(ExplorerTest, AClickSetsTheValueAndTheFormulasParameter) {
   const QPoint at = view->ToPixel(3.2, 0.5).toPoint();
   QTest::mouseClick(view, Qt::LeftButton, {}, at);
   Settle();
-  const double pixel = (4.0 - 2.5) / view->PlotArea().width();
+  const double pixel = (4.0 - -2.0) / view->PlotArea().width();
   EXPECT_NEAR(explorer->Value(), 3.2, pixel);
   EXPECT_EQ(ParamR(*form), explorer->Value());
   EXPECT_DOUBLE_EQ(form->TermEdit1->Evaluate(0.5), explorer->Value() * 0.25);
   EXPECT_EQ(explorer->ValueEdit()->text(),
             QLocale(QLocale::Galician).toString(explorer->Value(), 'g', 8));
   EXPECT_TRUE(explorer->ValueEdit()->text().contains(QLatin1Char(',')));
-  EXPECT_NEAR(explorer->ValueSlider()->value(), (3.2 - 2.5) / 1.5 * 1000, 2);
+  EXPECT_NEAR(explorer->ValueSlider()->value(), (3.2 - -2.0) / 6.0 * 1000, 2);
 
   // The slider and the edit set it too, with the window's decimal separator.
   explorer->ValueSlider()->setValue(1000);
@@ -108,7 +109,7 @@ TEST_F(ExplorerTest, ADraggedBoxZoomsAndBackReturns) {
   QTest::mouseMove(view, to);
   QTest::mouseRelease(view, Qt::LeftButton, {}, to);
   Settle();
-  const double pixel = (4.0 - 2.5) / view->PlotArea().width();
+  const double pixel = (4.0 - -2.0) / view->PlotArea().width();
   EXPECT_NEAR(explorer->From(), 3.4, pixel);
   EXPECT_NEAR(explorer->To(), 3.6, pixel);
   EXPECT_NEAR(view->Y1(), 0.3, 0.01);
@@ -129,7 +130,8 @@ TEST_F(ExplorerTest, ADraggedBoxZoomsAndBackReturns) {
   explorer->BackButton()->click();
   EXPECT_NEAR(explorer->From(), 3.4, pixel);
   explorer->BackButton()->click();
-  EXPECT_EQ(explorer->From(), 2.5);
+  Settle();  // the range of x is found anew, away from the window's thread
+  EXPECT_EQ(explorer->From(), -2.0);
   EXPECT_EQ(explorer->To(), 4.0);
   EXPECT_EQ(view->Y1(), y1);
   EXPECT_EQ(view->Y2(), y2);
@@ -226,22 +228,38 @@ TEST_F(ExplorerTest, FaultsAndEscapesDrawNothingAndShowNoError) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ExplorerTest, EachLetterStartsWithARangeThatSuitsItsMap) {
+TEST_F(ExplorerTest, EachLetterStartsWhereItsOrbitsStayBounded) {
   const struct {
     const char* formula;
     double from, to;
+    double value;  // where the explorer starts: the letter's own value (0) where it lies inside
   } cases[] = {
-      {"R*X*(1-X)", 2.5, 4.0},  // the logistic map
-      {"X*X+C", -2.0, 0.25},    // the quadratic map: beyond 1/4 every orbit escapes
-      // Past A = 1/e the orbit runs away, so 2.5 to 4 and 0 to 1 do not suit; below, it stays.
-      {"EXP(A*X)", -2.0, 0.25},
+      {"R*X*(1-X)", -2.0, 4.0, 0},  // the logistic map
+      {"X*X+C", -2.0, 0.25, 0},     // the quadratic map: beyond 1/4 every orbit escapes
+      // Past A = 1/e = 0,36788 the orbit runs away.
+      {"EXP(A*X)", -10.0, 0.367, 0},
+      // The tent map of slope |U| up to 2; U = 0 lies inside.
+      {"U*(0,5-ABS(X-0,5))", -2.0, 2.0, 0},
+      // Orbits that stay bounded only for |B - 2| <= 1: B = 0 is not inside, so the explorer
+      // starts in the middle.
+      {"(B-2)*X", 1.0, 3.0, 2.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
     SetFormula(QString::fromUtf8(c.formula));
     EXPECT_EQ(explorer->From(), c.from);
     EXPECT_EQ(explorer->To(), c.to);
+    EXPECT_EQ(explorer->Value(), c.value);
+    EXPECT_EQ(ParamValue(form->TermEdit1->Formula(), explorer->Letter()), c.value);
+    EXPECT_TRUE(explorer->Bifurcation()->Note().isEmpty());
   }
+  // Where every orbit escapes, the plot says so and its axis keeps to ordinary numbers.
+  SetFormula(QStringLiteral("X*X+A*A+1"));
+  WaitForSweep();
+  EXPECT_EQ(explorer->Bifurcation()->Note(), QStringLiteral("escapa"));
+  EXPECT_EQ(explorer->Bifurcation()->ColumnsWithDots(), 0);
+  EXPECT_LE(std::fabs(explorer->Bifurcation()->Y1()) + std::fabs(explorer->Bifurcation()->Y2()),
+            2.0);
 }
 
 TEST_F(ExplorerTest, AWiderDiagramGetsAColumnPerPixel) {

@@ -42,6 +42,35 @@ TEST(ReadoutTest, AgreesWithQuendraMapThroughALesson) {
   }
 }
 
+TEST(ReadoutTest, ThePeriodDoublesOneStepPastEachDoublingAsInQuendraMap) {
+  // Published: the doublings at 3, 1 + sqrt(6), 3.544090 and 3.564407, and the period-3 window
+  // born out of chaos at 1 + sqrt(8).
+  const struct {
+    double r;
+    const char* period;
+  } cases[] = {
+      {3.0 - 1e-4, "período 1"},
+      {3.0 + 1e-4, "período 2"},
+      {1 + std::sqrt(6.0) - 1e-4, "período 2"},
+      {1 + std::sqrt(6.0) + 1e-4, "período 4"},
+      {3.5440903596 - 1e-4, "período 4"},
+      {3.5440903596 + 1e-4, "período 8"},
+      {3.5644072661 - 1e-4, "período 8"},
+      {3.5644072661 + 1e-4, "período 16"},
+      {1 + std::sqrt(8.0) - 1e-4, "caos"},
+      {1 + std::sqrt(8.0) + 1e-4, "período 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "R = " << c.r);
+    const TReadout readout = ComputeReadout(*LogisticMap(c.r), {0.4, "0,4"});
+    const QString text = ReadoutText(readout, kGalician);
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" · ") + QString::fromUtf8(c.period)))
+        << text.toStdString();
+    const std::string period = MapOutput("period", c.r);
+    EXPECT_EQ(std::stoi(period), readout.analysis.period.period) << period;
+  }
+}
+
 TEST(ReadoutTest, SaysWhereItIsUnsure) {
   const struct {
     double r;
@@ -49,11 +78,10 @@ TEST(ReadoutTest, SaysWhereItIsUnsure) {
   } cases[] = {
       {3.2, "λ = -0,916 · período 2"},
       {4.0, "λ = 0,693 · caos"},
-      // Just below the doubling at 1 + sqrt(6) the 2-cycle is still being approached.
-      {3.449, "λ = -0,001 · período 2 (converxe lentamente)"},
-      // At a bifurcation λ is 0 and the fixed point is approached like 1/sqrt(n).
+      // At a bifurcation λ is 0 and the cycle is approached like 1/sqrt(n): no cap is long
+      // enough, and the period given is the one approached.
       {3.0, "λ ≈ 0 (bifurcación) · período 1 (converxe lentamente)"},
-      {1 + std::sqrt(8.0), "λ ≈ 0 (bifurcación) · período 3 (converxe lentamente)"},
+      {1 + std::sqrt(6.0), "λ ≈ 0 (bifurcación) · período 2 (converxe lentamente)"},
       {4.5, "escapa"},
   };
   for (const auto& c : cases) {
