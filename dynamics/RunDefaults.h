@@ -18,8 +18,9 @@ inline constexpr std::int32_t kDefaultSteps = 500;
 inline constexpr std::int32_t kDefaultNoteLength = 240;  // ms
 inline constexpr std::int32_t kDefaultRange = 24;        // semitones
 
-// The explorer over the default formula: the letter R, swept from 2.5 to 4 (where the orbits of a
-// map like R*X*(1-X) stay bounded), at 3.83, the number of the default formula.
+// The explorer over the default formula: the letter R at 3.83, the number of the default formula.
+// 2.5 to 4 is the letter's range in a lesson that names none, and the explorer's view until the
+// search for the range where the letter's orbits stay bounded answers (BoundedRange.h).
 inline constexpr char kDefaultSweepLetter = 'R';
 inline constexpr double kDefaultSweepFrom = 2.5;
 inline constexpr double kDefaultSweepTo = 4.0;
