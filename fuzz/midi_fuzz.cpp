@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MidiFile.h"
@@ -39,14 +40,16 @@ void Check(bool ok, const char* what) {
 }
 
 const std::string& Folder() {
-  static const std::string folder = [] {
+  // Never destroyed: the handler that removes the folder at exit runs after the destructors of
+  // statics made before it was registered, and this one is made before.
+  static const std::string* const folder = [] {
     std::string pattern = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
     pattern += "/quendra-midi-fuzz.XXXXXX";
     Check(mkdtemp(pattern.data()) != nullptr, "a private folder for the files");
     std::atexit([] { std::filesystem::remove_all(Folder()); });
-    return pattern;
+    return new std::string(std::move(pattern));
   }();
-  return folder;
+  return *folder;
 }
 
 std::vector<std::uint8_t> FileBytes(const std::string& path) {

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <utility>
 
+#include "ThreadCaches.h"
+
 namespace {
 
 // As the sweep workers: below the window's thread and the synthesizer's.
@@ -21,6 +23,9 @@ TBackgroundWork::TBackgroundWork(QObject* parent) : QObject(parent) {
     // On Linux a thread's nice value is its own; failure only leaves the normal priority.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
     Loop();
+    // The readout's check for a cycle reached only by rounding runs in MPFR, whose caches are
+    // this thread's own.
+    FreePreciseThreadCaches();
   });
 }
 
