@@ -42,6 +42,25 @@ class LongSave : public ::testing::Test {
                                                                  start);
   }
 
+  // "Gardar valores..." from the chart's menu, the file named and accepted in the dialog.
+  void SaveValuesThroughTheDialog() {
+    ASSERT_TRUE(app_->ChooseInChartMenu(chart_menu::kSaveValues));
+    const std::string dialog = x_.WaitForWindowNamed(app_->Process().Pid(), "Gardar valores", 5s);
+    ASSERT_FALSE(dialog.empty()) << "no save dialog";
+    x_.Keys(dialog, {"ctrl+a"});
+    x_.Type(dialog, path_);
+    x_.Keys(dialog, {"Return"});
+  }
+
+  // "&Saír" during the save: the program ends with success within a second and leaves no file.
+  void ExpectSairEndsAtOnceLeavingNoFile() {
+    ExitStatus end;
+    const std::chrono::milliseconds took = Sair(end);
+    EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
+    EXPECT_LT(took, 1000ms);
+    EXPECT_TRUE(LeftInTarget().empty()) << LeftInTarget().front();
+  }
+
   std::vector<std::string> LeftInTarget() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(target_))
@@ -59,12 +78,7 @@ class LongSave : public ::testing::Test {
 
 TEST_F(LongSave, EscapeToEveryWindowDuringTheSaveThenSairEndsAtOnceAndLeavesNoFile) {
   LongRun();
-  ASSERT_TRUE(app_->ChooseInChartMenu(chart_menu::kSaveValues));
-  const std::string dialog = x_.WaitForWindowNamed(app_->Process().Pid(), "Gardar valores", 5s);
-  ASSERT_FALSE(dialog.empty()) << "no save dialog";
-  x_.Keys(dialog, {"ctrl+a"});
-  x_.Type(dialog, path_);
-  x_.Keys(dialog, {"Return"});
+  ASSERT_NO_FATAL_FAILURE(SaveValuesThroughTheDialog());
   // The windows that show during the save: the dialog must be gone, the progress window comes.
   const std::vector<std::string> during = app_->WaitForOtherWindows(1, 10s);
   ASSERT_EQ(during.size(), 1u) << "no progress window; error output:\n" << app_->ErrorOutput();
@@ -72,28 +86,15 @@ TEST_F(LongSave, EscapeToEveryWindowDuringTheSaveThenSairEndsAtOnceAndLeavesNoFi
   for (const std::string& window : during) x_.Keys(window, {"Escape"});
   EXPECT_TRUE(app_->WaitForOtherWindows(0, 5s).empty());
 
-  ExitStatus end;
-  const std::chrono::milliseconds took = Sair(end);
-  EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
-  EXPECT_LT(took, 1000ms);
-  EXPECT_TRUE(LeftInTarget().empty()) << LeftInTarget().front();
+  ExpectSairEndsAtOnceLeavingNoFile();
 }
 
 TEST_F(LongSave, SairDuringTheSaveEndsAtOnceAndLeavesNoFile) {
   LongRun();
-  ASSERT_TRUE(app_->ChooseInChartMenu(chart_menu::kSaveValues));
-  const std::string dialog = x_.WaitForWindowNamed(app_->Process().Pid(), "Gardar valores", 5s);
-  ASSERT_FALSE(dialog.empty()) << "no save dialog";
-  x_.Keys(dialog, {"ctrl+a"});
-  x_.Type(dialog, path_);
-  x_.Keys(dialog, {"Return"});
+  ASSERT_NO_FATAL_FAILURE(SaveValuesThroughTheDialog());
   ASSERT_EQ(app_->WaitForOtherWindows(1, 10s).size(), 1u) << "no progress window";
 
-  ExitStatus end;
-  const std::chrono::milliseconds took = Sair(end);
-  EXPECT_TRUE(end.Success()) << end.Describe() << "\n" << app_->ErrorOutput();
-  EXPECT_LT(took, 1000ms);
-  EXPECT_TRUE(LeftInTarget().empty()) << LeftInTarget().front();
+  ExpectSairEndsAtOnceLeavingNoFile();
 }
 
 }  // namespace
