@@ -11,21 +11,17 @@
 
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("RegularFile", text);
-}
-
 QString SystemReason(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Why a file of this type is not read.
 QString NotRegularReason(mode_t mode) {
-  if (S_ISDIR(mode)) return Tr("é un cartafol, non un ficheiro");
-  if (S_ISFIFO(mode)) return Tr("é unha canalización (FIFO), non un ficheiro");
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return Tr("é un dispositivo, non un ficheiro");
-  if (S_ISSOCK(mode)) return Tr("é un socket, non un ficheiro");
-  return Tr("non é un ficheiro normal");
+  if (S_ISDIR(mode)) return QCoreApplication::translate("RegularFile", "é un cartafol, non un ficheiro");
+  if (S_ISFIFO(mode)) return QCoreApplication::translate("RegularFile", "é unha canalización (FIFO), non un ficheiro");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QCoreApplication::translate("RegularFile", "é un dispositivo, non un ficheiro");
+  if (S_ISSOCK(mode)) return QCoreApplication::translate("RegularFile", "é un socket, non un ficheiro");
+  return QCoreApplication::translate("RegularFile", "non é un ficheiro normal");
 }
 
 TRegularFileRead ReadOpened(QFile& file, qint64 limit) {

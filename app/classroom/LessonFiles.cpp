@@ -7,15 +7,12 @@
 #include <charconv>
 #include <limits>
 
+#include "EngineText.h"
 #include "LongSave.h"
 #include "OrbitExport.h"
 #include "RegularFile.h"
 
 namespace {
-
-QString Tr(const char* text) {
-  return QCoreApplication::translate("Lesson", text);
-}
 
 // A limit as a lesson file writes its numbers: with a point, as few digits as give it back.
 QString NumberText(double value) {
@@ -31,58 +28,58 @@ QString LessonErrorReason(const TLessonError& error) {
   const QString key = QString::fromStdString(error.key);
   switch (error.kind) {
     case TLessonError::NotALesson:
-      return Tr("non é unha lección de Quendra");
+      return QCoreApplication::translate("Lesson", "non é unha lección de Quendra");
     case TLessonError::TooLarge:
-      return Tr("é demasiado grande para ser unha lección: ocupa máis de %1 bytes (%2 MiB)")
+      return QCoreApplication::translate("Lesson", "é demasiado grande para ser unha lección: ocupa máis de %1 bytes (%2 MiB)")
           .arg(kMaxLessonBytes)
           .arg(kMaxLessonBytes >> 20);
     case TLessonError::NotUtf8:
-      return Tr("o texto non está en UTF-8, a codificación das leccións");
+      return QCoreApplication::translate("Lesson", "o texto non está en UTF-8, a codificación das leccións");
     case TLessonError::NotText:
-      return Tr("ten un carácter nulo: non é un ficheiro de texto");
+      return QCoreApplication::translate("Lesson", "ten un carácter nulo: non é un ficheiro de texto");
     case TLessonError::NewerVersion:
-      return Tr("é dunha versión máis nova (%1) ca esta do programa (%2)")
+      return QCoreApplication::translate("Lesson", "é dunha versión máis nova (%1) ca esta do programa (%2)")
           .arg(detail)
           .arg(kLessonVersion);
     case TLessonError::BadVersion:
       if (detail.isEmpty())
-        return Tr("falta a versión en [lesson] (version = %1)").arg(kLessonVersion);
-      return Tr("a versión '%1' non é un número enteiro positivo").arg(detail);
+        return QCoreApplication::translate("Lesson", "falta a versión en [lesson] (version = %1)").arg(kLessonVersion);
+      return QCoreApplication::translate("Lesson", "a versión '%1' non é un número enteiro positivo").arg(detail);
     case TLessonError::BadFormula:
-      return Tr("a fórmula non é válida: %1").arg(detail);
+      return QCoreApplication::translate("Lesson", "a fórmula non é válida: %1").arg(EngineText(detail));
     case TLessonError::EmptyFormula:
-      return Tr("a fórmula está baleira");
+      return QCoreApplication::translate("Lesson", "a fórmula está baleira");
     case TLessonError::BadNumber:
-      return Tr("'%1' non é un número").arg(detail);
+      return QCoreApplication::translate("Lesson", "'%1' non é un número").arg(detail);
     case TLessonError::NumberTooLarge:
-      return Tr("'%1' é demasiado grande para %2: os números van de -%3 a %3")
+      return QCoreApplication::translate("Lesson", "'%1' é demasiado grande para %2: os números van de -%3 a %3")
           .arg(detail, key, NumberText(std::numeric_limits<double>::max()));
     case TLessonError::NumberTooSmall:
-      return Tr("'%1' está demasiado preto de 0 para %2: o menor número distinto de 0 é %3")
+      return QCoreApplication::translate("Lesson", "'%1' está demasiado preto de 0 para %2: o menor número distinto de 0 é %3")
           .arg(detail, key, NumberText(std::numeric_limits<double>::denorm_min()));
     case TLessonError::BadWhole:
-      return Tr("'%1' non é un número enteiro").arg(detail);
+      return QCoreApplication::translate("Lesson", "'%1' non é un número enteiro").arg(detail);
     case TLessonError::WholeTooLarge:
-      return Tr("'%1' non cabe en %2, que vai de %3 a %4")
+      return QCoreApplication::translate("Lesson", "'%1' non cabe en %2, que vai de %3 a %4")
           .arg(detail, key)
           .arg(kLessonWholeMin)
           .arg(kLessonWholeMax);
     case TLessonError::BadSwitch:
-      return Tr("'%1' non é yes nin no").arg(detail);
+      return QCoreApplication::translate("Lesson", "'%1' non é yes nin no").arg(detail);
     case TLessonError::BadLetter:
-      return Tr("'%1' non é unha letra de parámetro").arg(detail);
+      return QCoreApplication::translate("Lesson", "'%1' non é unha letra de parámetro").arg(detail);
     case TLessonError::BadRange:
-      return Tr("o intervalo acaba antes de comezar (from é maior ca to)");
+      return QCoreApplication::translate("Lesson", "o intervalo acaba antes de comezar (from é maior ca to)");
     case TLessonError::EmptyRange:
-      return Tr("o intervalo está baleiro (from é igual a to)");
+      return QCoreApplication::translate("Lesson", "o intervalo está baleiro (from é igual a to)");
     case TLessonError::BadLine:
-      return Tr("a liña non é nin [sección] nin clave = valor");
+      return QCoreApplication::translate("Lesson", "a liña non é nin [sección] nin clave = valor");
     case TLessonError::UnknownSection:
-      return Tr("sección descoñecida [%1]").arg(detail);
+      return QCoreApplication::translate("Lesson", "sección descoñecida [%1]").arg(detail);
     case TLessonError::UnknownKey:
-      return Tr("clave descoñecida '%1'").arg(detail);
+      return QCoreApplication::translate("Lesson", "clave descoñecida '%1'").arg(detail);
     case TLessonError::Repeated:
-      return Tr("a clave '%1' está repetida").arg(detail);
+      return QCoreApplication::translate("Lesson", "a clave '%1' está repetida").arg(detail);
   }
   return {};
 }
@@ -90,8 +87,8 @@ QString LessonErrorReason(const TLessonError& error) {
 TLessonFile ReadLessonFile(const QString& path) {
   const QString name = QDir::toNativeSeparators(path);
   auto refused = [&](int line, const QString& reason) {
-    const QString where = line > 0 ? Tr("%1, liña %2").arg(name).arg(line) : name;
-    return TLessonFile{std::nullopt, Tr("Non se puido abrir a lección %1: %2").arg(where, reason)};
+    const QString where = line > 0 ? QCoreApplication::translate("Lesson", "%1, liña %2").arg(name).arg(line) : name;
+    return TLessonFile{std::nullopt, QCoreApplication::translate("Lesson", "Non se puido abrir a lección %1: %2").arg(where, reason)};
   };
   // Only a regular file is read (a FIFO would hold the window up), and no more of it than a
   // lesson can be.

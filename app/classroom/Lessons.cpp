@@ -5,6 +5,7 @@
 
 #include "LessonExplanation.h"
 #include "LessonFiles.h"
+#include "LessonTexts.h"
 #include "LongSave.h"
 #include "SaveDialog.h"
 
@@ -45,8 +46,8 @@ bool TLessons::Open(const QString& path) {
   FWindow.ForgetRun();
   FWindow.ApplySetup(FLast);
   if (FExplanation == nullptr) FExplanation = new TLessonExplanation(&FWindow.DialogParent());
-  FExplanation->Show(QString::fromStdString(FLast.title),
-                     QString::fromStdString(FLast.explanation));
+  // Shown in the window's language; the lesson kept for a save stays as the file wrote it.
+  FExplanation->Show(LessonTitleText(FLast.title), LessonExplanationText(FLast.explanation));
   return true;
 }
 
@@ -85,7 +86,7 @@ void TLessons::AddMenu(QMenu& menu) {
   for (const QString& path : BuiltIn()) {
     const TLessonFile read = ReadLessonFile(path);
     if (!read.lesson) continue;  // the tests open every built-in lesson
-    lessons->addAction(QString::fromStdString(read.lesson->title), this,
+    lessons->addAction(LessonTitleText(read.lesson->title), this,
                        [this, path] { Open(path); });
   }
   lessons->addSeparator();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "CycleCause.h"
+#include "EngineText.h"
 #include "Orbit.h"
 
 namespace {
@@ -11,32 +12,28 @@ namespace {
 // doubles like the tent map loses a bit a step and collapses within some sixty.
 constexpr int kRoundOffSteps = 1000;
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("TExplorer", text);
-}
-
 QString LyapunovText(const TLyapunov& l, const QLocale& locale) {
-  if (l.kind == TLyapunovKind::MinusInfinity) return Tr("λ = -∞");
+  if (l.kind == TLyapunovKind::MinusInfinity) return QCoreApplication::translate("TExplorer", "λ = -∞");
   // Shown to three decimals, a λ within its own error of 0 would read "-0,000" or a digit that
   // means nothing.
-  if (LyapunovNearZero(l)) return Tr("λ ≈ 0 (bifurcación)");
-  return Tr("λ = %1").arg(locale.toString(l.value, 'f', 3));
+  if (LyapunovNearZero(l)) return QCoreApplication::translate("TExplorer", "λ ≈ 0 (bifurcación)");
+  return QCoreApplication::translate("TExplorer", "λ = %1").arg(locale.toString(l.value, 'f', 3));
 }
 
 QString PeriodText(const TPeriod& p, const TLyapunov& l) {
   switch (p.kind) {
     case TPeriodKind::Cycle:
-      return Tr("período %1").arg(p.period);
+      return QCoreApplication::translate("TExplorer", "período %1").arg(p.period);
     case TPeriodKind::Slow:
-      return Tr("período %1 (converxe lentamente)").arg(p.period);
+      return QCoreApplication::translate("TExplorer", "período %1 (converxe lentamente)").arg(p.period);
     case TPeriodKind::None:
     case TPeriodKind::Escape:
     case TPeriodKind::Fault:
     case TPeriodKind::Cancelled:
       break;
   }
-  if (l.kind == TLyapunovKind::Number && l.value > 0 && !LyapunovNearZero(l)) return Tr("caos");
-  return Tr("sen período");
+  if (l.kind == TLyapunovKind::Number && l.value > 0 && !LyapunovNearZero(l)) return QCoreApplication::translate("TExplorer", "caos");
+  return QCoreApplication::translate("TExplorer", "sen período");
 }
 
 }  // namespace
@@ -56,9 +53,9 @@ QString ReadoutText(const TReadout& readout, const QLocale& locale) {
   const TOrbitAnalysis& r = readout.analysis;
   switch (r.lyapunov.kind) {
     case TLyapunovKind::Fault:
-      return Tr("A órbita falla: %1").arg(QString::fromStdString(r.lyapunov.reason));
+      return QCoreApplication::translate("TExplorer", "A órbita falla: %1").arg(EngineText(r.lyapunov.reason));
     case TLyapunovKind::Escape:
-      return Tr("escapa");
+      return QCoreApplication::translate("TExplorer", "escapa");
     case TLyapunovKind::Number:
     case TLyapunovKind::MinusInfinity:
       break;
@@ -66,14 +63,14 @@ QString ReadoutText(const TReadout& readout, const QLocale& locale) {
   QString what;
   if (const auto& roundOff = readout.roundOff) {
     what = roundOff->period == 1
-               ? Tr("o redondeo levou a órbita a %1 en n = %2")
+               ? QCoreApplication::translate("TExplorer", "o redondeo levou a órbita a %1 en n = %2")
                      .arg(locale.toString(roundOff->value, 'g', 6))
                      .arg(roundOff->settled)
-               : Tr("o redondeo levou a órbita a un ciclo de período %1 en n = %2")
+               : QCoreApplication::translate("TExplorer", "o redondeo levou a órbita a un ciclo de período %1 en n = %2")
                      .arg(roundOff->period)
                      .arg(roundOff->settled);
   } else {
     what = PeriodText(r.period, r.lyapunov);
   }
-  return Tr("%1 · %2").arg(LyapunovText(r.lyapunov, locale), what);
+  return QCoreApplication::translate("TExplorer", "%1 · %2").arg(LyapunovText(r.lyapunov, locale), what);
 }

@@ -64,12 +64,11 @@ std::optional<TOrbitReadout> ReadoutAt(double worldX, const TFloatPointlist& poi
 }
 
 QString ReadoutText(const TOrbitReadout& readout, const QLocale& locale, double resolution) {
-  static const char* const names[] = {"1º", "2º", "3º"};
   QString text = QStringLiteral("n = %1").arg(readout.n);
   for (int i = 0; i < kOrbits; ++i) {
     if (!readout.values[i]) continue;
     text += QStringLiteral("\n%1  %2")
-                .arg(QString::fromUtf8(names[i]),
+                .arg(TOrbitReadoutTip::tr("%1º").arg(i + 1),
                      ScaledNumberText(*readout.values[i], resolution, locale));
     if (readout.reset[i]) text += QStringLiteral("  ") + TOrbitReadoutTip::tr("reiniciado");
   }

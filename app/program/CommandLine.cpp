@@ -47,6 +47,19 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       decide(CommandLine::ListSound);
       continue;
     }
+    if (argument == "--lang" || argument.starts_with("--lang=")) {
+      const bool attached = argument.size() > 6;
+      if (!attached && i + 1 >= argc) {
+        wrong("option '--lang' needs a value: gl, en or es");
+        continue;
+      }
+      const std::string_view value = attached ? argument.substr(7) : std::string_view(argv[++i]);
+      if (value == "gl" || value == "en" || value == "es")
+        line.language = value;
+      else
+        wrong("unknown language '" + std::string(value) + "': gl, en or es");
+      continue;
+    }
     if (argument.size() < 2 || argument[0] != '-') {
       if (line.lesson.empty() && !argument.empty())
         line.lesson = argument;
@@ -78,6 +91,8 @@ std::string Usage() {
          "\n"
          "  --list-sound  list the sound devices in the order Quendra tries them, whether each\n"
          "                opens and why not, then end without a window\n"
+         "  --lang LANG   the language of the windows: gl (Galician), en (English) or es\n"
+         "                (Spanish); remembered, as the chart menu's \"Idioma\" remembers it\n"
          "  -h, --help    show this help and end\n"
          "  --version     show the version and end\n"
          "\n"

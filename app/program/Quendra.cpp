@@ -9,13 +9,13 @@
 #include "CommandLine.h"
 #include "Lessons.h"
 #include "MidiSound.h"
-#include "QtTexts.h"
+#include "Language.h"
 #include "QuendraForm.h"
 #include "SilenceNote.h"
 #include "SoundReport.h"
 
 int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
-                const std::string& lesson) {
+                const std::string& lesson, const std::string& language) {
   std::optional<MidiSoundLifetime> midi;
   midi.emplace(std::move(platform));
   for (const std::string& line : midi->Report())
@@ -25,8 +25,10 @@ int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
   QApplication::setApplicationName(QStringLiteral("Quendra"));
   // Lets Wayland shells match the window to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quendra.Quendra"));
-  // The window speaks Galician, and so do Qt's own dialogs and menus inside it.
-  InstallQtTexts(QStringLiteral("gl"));
+  // The window speaks Galician, and so do Qt's own dialogs and menus inside it, unless the
+  // command line or the remembered choice says English or Spanish.
+  if (!language.empty()) StoreLanguage(QString::fromStdString(language));
+  InstallLanguage(language.empty() ? StoredLanguage() : QString::fromStdString(language));
   int result;
   {
     auto form = std::make_unique<TForm1>();
@@ -61,5 +63,5 @@ int QuendraCommand(int argc, char** argv) {
     case CommandLine::Run:
       break;
   }
-  return QuendraMain(argc, argv, SystemMidiPlatform(), line.lesson);
+  return QuendraMain(argc, argv, SystemMidiPlatform(), line.lesson, line.language);
 }

@@ -10,9 +10,10 @@
 // it opened or why none did, then runs the application with its main window until that window
 // closes; the MIDI device is closed after the loop, before the window is destroyed. "&Saír" ends
 // the program from inside and never returns here. A `lesson` file is opened once the window shows;
-// one that does not read is refused in an error box and the window keeps its defaults.
+// one that does not read is refused in an error box and the window keeps its defaults. A
+// `language` ("gl", "en", "es") is remembered and used; empty, the remembered one is (Language.h).
 int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
-                const std::string& lesson = {});
+                const std::string& lesson = {}, const std::string& language = {});
 
 // The program as started from a shell: reads the command line (CommandLine.h), answers --help,
 // --version and --list-sound without a window, rejects a wrong line with the usage and status 2,

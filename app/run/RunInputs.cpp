@@ -1,5 +1,7 @@
 #include "RunInputs.h"
 
+#include <QCoreApplication>
+
 #include "RunDefaults.h"
 
 namespace {
@@ -19,7 +21,7 @@ TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts)
     bool ok = false;
     in.starts[i] = numbers.toDouble(texts[i], &ok);
     if (!ok) {
-      result.error = QStringLiteral("'%1' is not a valid floating point value").arg(texts[i]);
+      result.error = QCoreApplication::translate("RunInputs", "'%1' is not a valid floating point value").arg(texts[i]);
       return result;
     }
   }
@@ -28,7 +30,7 @@ TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts)
     bool ok = false;
     *wholes[i] = numbers.toInt(texts[kOrbits + i], &ok);
     if (!ok) {
-      result.error = QStringLiteral("'%1' is not a valid integer value").arg(texts[kOrbits + i]);
+      result.error = QCoreApplication::translate("RunInputs", "'%1' is not a valid integer value").arg(texts[kOrbits + i]);
       return result;
     }
   }

@@ -17,7 +17,7 @@ void Guarded(TForm1& form, Handler&& handler) {
   try {
     handler();
   } catch (const std::bad_alloc&) {
-    form.ShowErrorBox(QStringLiteral("Out of memory"));
+    form.ShowErrorBox(TForm1::tr("Out of memory"));
   } catch (const std::exception& error) {
     form.ShowErrorBox(QString::fromUtf8(error.what()));
   }

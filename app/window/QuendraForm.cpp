@@ -17,7 +17,9 @@
 #include <new>
 
 #include "Explorer.h"
+#include "ChartDescription.h"
 #include "HelpText.h"
+#include "LanguageMenu.h"
 #include "MilliClock.h"
 #include "OrbitReadout.h"
 #include "Orbits.h"
@@ -74,7 +76,7 @@ class TClickAtOnce : public QObject {
 TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
     : QWidget(parent), FNumberLocale(numberLocale), FClock([] { return timeGetTime(); }) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Tirnavel. (versión de Quendra para calquera función, Orsevin)"));
+  setWindowTitle(tr("Tirnavel. (versión de Quendra para calquera función, Orsevin)"));
   move(297, 174);
   resize(kOuterWidth, kOuterHeight);
   FFittedSize = size();
@@ -88,10 +90,17 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   CreateControls();
   SetTabOrder();
   FormCreate();
+  NameControls();
   CreateRunFollowers();
   InstallExplorerShortcut();
   InstallSeparationShortcut();
   FClassroom = new TClassroom(*this, this);
+  // "Idioma", the menu's last entry.
+  auto* const languages = new TLanguageMenu(*this);
+  FChartMenu->AddMenuEntries([languages](QMenu& menu) {
+    menu.addSeparator();
+    languages->AddTo(menu);
+  });
 }
 
 void TForm1::CreateRunFollowers() {
@@ -122,6 +131,7 @@ void TForm1::CreateRunFollowers() {
   FObservers.Add(FVoices);
   FObservers.Add(*FMarkerView);
   FObservers.Add(*FShadowView);
+  FObservers.Add(*new TChartDescription(*Chart, FNumberLocale));
 }
 
 TShadowInputs TForm1::ShadowInputs() {
@@ -221,9 +231,9 @@ void TForm1::CreateControls() {
     return label;
   };
   // The legend: each label in its orbit's pen colour.
-  Label1 = makeLabel("Label1", QStringLiteral(" 1º x_0 "), 56, 329, 45, 16);
-  Label2 = makeLabel("Label2", QStringLiteral(" 2º x_0 "), 56, 353, 45, 16);
-  Label3 = makeLabel("Label3", QStringLiteral(" 3º x_0 "), 56, 377, 45, 16);
+  Label1 = makeLabel("Label1", tr(" 1º x_0 "), 56, 329, 45, 16);
+  Label2 = makeLabel("Label2", tr(" 2º x_0 "), 56, 353, 45, 16);
+  Label3 = makeLabel("Label3", tr(" 3º x_0 "), 56, 377, 45, 16);
   QLabel* const legend[kOrbits] = {Label1, Label2, Label3};
   for (int i = 0; i < kOrbits; ++i) SetColours(legend[i], OrbitColour(i), clWhite);
 
@@ -240,11 +250,11 @@ void TForm1::CreateControls() {
   Edit2 = makeEdit("Edit2", starts[1], 112, 353);
   Edit3 = makeEdit("Edit3", starts[2], 112, 377);
 
-  Label6 = makeLabel("Label6", QStringLiteral("Duración do son (ms): "), 232, 337, 132, 16);
+  Label6 = makeLabel("Label6", tr("Duración do son (ms): "), 232, 337, 132, 16);
   Edit6 = makeEdit("Edit6", QString::number(kDefaultNoteLength), 384, 337);
-  Label5 = makeLabel("Label5", QStringLiteral(" Número de Iteracións: "), 200, 361, 135, 16);
+  Label5 = makeLabel("Label5", tr(" Número de Iteracións: "), 200, 361, 135, 16);
   Edit5 = makeEdit("Edit5", QString::number(kDefaultSteps), 232, 377);
-  Label7 = makeLabel("Label7", QStringLiteral("Intervalo do son(semitons): "), 344, 361, 159, 16);
+  Label7 = makeLabel("Label7", tr("Intervalo do son(semitons): "), 344, 361, 159, 16);
   Edit7 = makeEdit("Edit7", QString::number(kDefaultRange), 384, 377);
 
   auto makeButton = [&](const char* name, const QString& text, int top, bool bold) {
@@ -254,9 +264,9 @@ void TForm1::CreateControls() {
     if (bold) button->setFont(ArialPixels(13, true));
     return button;
   };
-  Button1 = makeButton("Button1", QStringLiteral("Adiante!"), 329, true);
-  Button2 = makeButton("Button2", QStringLiteral("Para!"), 361, true);
-  Button3 = makeButton("Button3", QStringLiteral("&Saír"), 392, false);  // Alt+S
+  Button1 = makeButton("Button1", tr("Adiante!"), 329, true);
+  Button2 = makeButton("Button2", tr("Para!"), 361, true);
+  Button3 = makeButton("Button3", tr("&Saír"), 392, false);  // Alt+S
   Button3->installEventFilter(new TClickAtOnce(Button3));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -269,6 +279,34 @@ void TForm1::SetTabOrder() {
                             Button2, CheckBox1, CheckBox2, CheckBox3, TermEdit1, Button3};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   StaticText1->setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm1::NameControls() {
+  // For a screen reader: each control by its label's words, and what it is for where the label
+  // alone does not say. The buttons and the help text speak their own text.
+  const std::array<QLabel*, kOrbits> legend = {Label1, Label2, Label3};
+  const std::array<QLineEdit*, kOrbits> starts = {Edit1, Edit2, Edit3};
+  const std::array<QCheckBox*, kOrbits> switches = {CheckBox1, CheckBox2, CheckBox3};
+  const QString colours[kOrbits] = {tr("azul mariño"), tr("granate"), tr("verde azulado")};
+  for (int i = 0; i < kOrbits; ++i) {
+    const QString label = legend[i]->text().trimmed();
+    starts[i]->setAccessibleName(label);
+    starts[i]->setAccessibleDescription(tr("Valor inicial da órbita %1").arg(i + 1));
+    switches[i]->setAccessibleName(tr("Órbita %1 (%2)").arg(i + 1).arg(colours[i]));
+    switches[i]->setAccessibleDescription(tr("Acende ou apaga a órbita %1").arg(i + 1));
+    legend[i]->setAccessibleName(label);
+  }
+  const std::pair<QLabel*, QLineEdit*> labelled[] = {{Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}};
+  for (const auto& [label, edit] : labelled) {
+    // Without the blanks and the colon around the label's words.
+    QString name = label->text().trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    edit->setAccessibleName(name);
+    label->setBuddy(edit);
+  }
+  TermEdit1->setAccessibleName(tr("Fórmula f(x)"));
+  TermEdit1->setAccessibleDescription(tr("A función que se itera, en x; por exemplo 3,83*x*(1-x)"));
+  Chart->setAccessibleName(tr("Gráfico das órbitas"));
 }
 
 void TForm1::FormCreate() {
@@ -405,7 +443,7 @@ void TForm1::Button1Click() {
     RunIterations(*this, *read.inputs);
   } catch (const std::bad_alloc&) {
     ReleaseChartUpdates();
-    ShowErrorBox(QStringLiteral("Out of memory"));
+    ShowErrorBox(tr("Out of memory"));
   } catch (const std::exception& error) {
     ReleaseChartUpdates();
     ShowErrorBox(QString::fromUtf8(error.what()));

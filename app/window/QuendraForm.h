@@ -184,6 +184,7 @@ class TForm1 : public QWidget,
  private:
   void CreateControls();
   void SetTabOrder();
+  void NameControls();
   void FitOuterSize();
   void LayoutTopAligned();
   void WireChartEvents();

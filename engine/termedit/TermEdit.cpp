@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QPointer>
 
+#include "EngineText.h"
+
 namespace {
 
 // The engine counts positions in code points; a QString indexes UTF-16 units, two for a
@@ -50,7 +52,7 @@ QMessageBox::StandardButton TTermEdit::ShowErrorDialog(TTermEdit* edit, const QS
   // Owned through a QPointer: if the window goes away while the dialog runs, it takes the dialog
   // with it.
   QPointer<QMessageBox> box =
-      new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), message,
+      new QMessageBox(QMessageBox::Critical, QCoreApplication::translate("MathEdit", "Error"), message,
                       QMessageBox::Ok | QMessageBox::Cancel, edit ? edit->window() : nullptr);
   // A formula such as "<b>" must not be taken for markup.
   box->setTextFormat(Qt::PlainText);
@@ -73,8 +75,10 @@ void TTermEdit::CheckTerm() {
   FErrorMsg = QString::fromStdString(FFormula.ErrorText());
   FBeep();
 
-  const QString message = QStringLiteral("\"") + text() +
-                          QStringLiteral("\"\r\nno es una expresión válida\r\n\n") + FErrorMsg;
+  // The engine's words stay as they are; the window's language shows them (EngineText.h).
+  const QString message = QStringLiteral("\"") + text() + QStringLiteral("\"\r\n") +
+                          QCoreApplication::translate("MathEdit", "no es una expresión válida") +
+                          QStringLiteral("\r\n\n") + EngineText(FErrorMsg);
   QPointer<TTermEdit> self(this);
   const bool outer = !FShowingError;
   FShowingError = true;

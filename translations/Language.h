@@ -1,0 +1,30 @@
+// The program's language: Galician, the window's own, or English or Spanish on request.
+//
+// The window's texts are written in Galician in the code; quendra_en.ts and quendra_es.ts (Qt
+// Linguist sources compiled by lrelease into the program's resources) translate them, and Qt's
+// own texts come with them (QtTexts.h: ours for Galician, Debian's qtbase_es for Spanish, Qt's own
+// English as it is). The choice is remembered in the user's settings and takes effect when the
+// program starts: the windows are built in the language installed before them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The languages, as codes: "gl" (the default), "en", "es".
+QStringList Languages();
+inline const char kDefaultLanguage[] = "gl";
+
+// The language's own name for itself, as the menu lists it: "Galego", "English", "Español".
+QString LanguageName(const QString& language);
+
+// The remembered language, or Galician when none (or an unknown one) is remembered.
+QString StoredLanguage();
+// Remembers a language of Languages(); anything else is ignored.
+void StoreLanguage(const QString& language);
+
+// Installs the translations of `language` (one of Languages()) into the application: the window's
+// texts and Qt's own. Call it after the QApplication is made and before the first window opens.
+// Returns false, leaving the texts Galician, for a language it does not know or cannot load.
+bool InstallLanguage(const QString& language);
+// The language InstallLanguage last installed: the one the windows speak ("gl" before any).
+QString InstalledLanguage();
