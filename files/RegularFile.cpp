@@ -17,10 +17,15 @@ QString SystemReason(int error) {
 
 // Why a file of this type is not read.
 QString NotRegularReason(mode_t mode) {
-  if (S_ISDIR(mode)) return QCoreApplication::translate("RegularFile", "é un cartafol, non un ficheiro");
-  if (S_ISFIFO(mode)) return QCoreApplication::translate("RegularFile", "é unha canalización (FIFO), non un ficheiro");
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return QCoreApplication::translate("RegularFile", "é un dispositivo, non un ficheiro");
-  if (S_ISSOCK(mode)) return QCoreApplication::translate("RegularFile", "é un socket, non un ficheiro");
+  if (S_ISDIR(mode))
+    return QCoreApplication::translate("RegularFile", "é un cartafol, non un ficheiro");
+  if (S_ISFIFO(mode))
+    return QCoreApplication::translate("RegularFile",
+                                       "é unha canalización (FIFO), non un ficheiro");
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    return QCoreApplication::translate("RegularFile", "é un dispositivo, non un ficheiro");
+  if (S_ISSOCK(mode))
+    return QCoreApplication::translate("RegularFile", "é un socket, non un ficheiro");
   return QCoreApplication::translate("RegularFile", "non é un ficheiro normal");
 }
 

@@ -5,859 +5,973 @@
     <name>BuiltInLessons</name>
     <message>
         <source>Sensibilidade ás condicións iniciais (R = 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensitivity to initial conditions (R = 4)</translation>
     </message>
     <message>
         <source>En R = 4 o mapa logístico é caótico por completo. As dúas órbitas comezan a só 0,0000001 unha da outra: ao principio soan a mesma nota e debúxanse unha enriba da outra (a segunda, discontinua).</source>
-        <translation type="unfinished"></translation>
+        <translation>At R = 4 the logistic map is fully chaotic. The two orbits start only 0.0000001 apart: at first they play the same note and are drawn one on top of the other (the second one dashed).</translation>
     </message>
     <message>
         <source>A distancia entre elas dobra, de media, en cada paso (o expoñente de Lyapunov é ln 2 ≈ 0,693), así que nuns vinte pasos xa é tan grande coma os propios valores. A liña vertical marca o primeiro paso no que as notas se separan: o paso 18 con estes valores. Dende aí as dúas melodías non se parecen en nada. Iso é a sensibilidade ás condicións iniciais.</source>
-        <translation type="unfinished"></translation>
+        <translation>The distance between them doubles, on average, at every step (the Lyapunov exponent is ln 2 ≈ 0.693), so in some twenty steps it is as large as the values themselves. The vertical line marks the first step at which the notes part: step 18 with these values. From there on the two melodies have nothing in common. That is sensitivity to initial conditions.</translation>
     </message>
     <message>
         <source>Probade a achegar aínda máis os valores iniciais (0,4 e 0,40000001): a separación chega só uns tres pasos máis tarde, porque dez veces máis cerca son só log2(10) ≈ 3,3 dobres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Try bringing the starting values even closer (0.4 and 0.40000001): the parting comes only some three steps later, because ten times closer is only log2(10) ≈ 3.3 doublings.</translation>
     </message>
     <message>
         <source>O valor de partida, 3,83: caos e despois un ciclo de tres</source>
-        <translation type="unfinished"></translation>
+        <translation>The starting value, 3.83: chaos and then a cycle of three</translation>
     </message>
     <message>
         <source>Con a = 3,83, o valor do programa, o mapa ten un ciclo estable de período 3: 0,156, 0,505 e 0,957, que soan como as notas 52, 60 e 71.</source>
-        <translation type="unfinished"></translation>
+        <translation>With a = 3.83, the program&apos;s value, the map has a stable cycle of period 3: 0.156, 0.505 and 0.957, which sound as the notes 52, 60 and 71.</translation>
     </message>
     <message>
         <source>As tres órbitas comezan moi xuntas, pero antes de atopar o ciclo pasan un tempo en caos: arredor do paso 21 as notas sepáranse e cada órbita vai pola súa conta.</source>
-        <translation type="unfinished"></translation>
+        <translation>The three orbits start very close together, but before they find the cycle they spend a while in chaos: around step 21 the notes part and each orbit goes its own way.</translation>
     </message>
     <message>
         <source>Entre os pasos 100 e 160 cada órbita cae no mesmo ciclo de período 3, pero cada unha nunha fase distinta: ao final soan as tres notas do ciclo á vez, como un acorde que vai rodando. Con &quot;Ver toda a serie&quot; no menú do gráfico vese todo o camiño.</source>
-        <translation type="unfinished"></translation>
+        <translation>Between steps 100 and 160 each orbit falls into the same cycle of period 3, but each in a different phase: at the end the three notes of the cycle sound together, like a rolling chord. &quot;Show the whole series&quot; in the chart&apos;s menu shows the whole way.</translation>
     </message>
     <message>
         <source>Coas dúas primeiras órbitas do programa (0,4 e 0,4000001) as dúas acaban na mesma fase: a fase á que se chega depende, de forma sensible, do valor inicial.</source>
-        <translation type="unfinished"></translation>
+        <translation>With the program&apos;s first two orbits (0.4 and 0.4000001) both end in the same phase: the phase reached depends, sensitively, on the starting value.</translation>
     </message>
     <message>
         <source>A duplicación do período no explorador</source>
-        <translation type="unfinished"></translation>
+        <translation>Period doubling in the explorer</translation>
     </message>
     <message>
         <source>O explorador mostra o diagrama de bifurcación de R*x*(1-x): para cada valor de R, os valores aos que se achega a órbita.</source>
-        <translation type="unfinished"></translation>
+        <translation>The explorer shows the bifurcation diagram of R*x*(1-x): for each value of R, the values the orbit approaches.</translation>
     </message>
     <message>
         <source>En R = 3,2 a órbita alterna entre dous valores (período 2) e óense dúas notas. Premede Adiante! e, mentres soa, levade o control do explorador a 3,5: o período dobra a 4 e óense catro notas. En 3,56 dobra outra vez, a 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>At R = 3.2 the orbit alternates between two values (period 2) and two notes are heard. Press Go! and, while it plays, move the explorer&apos;s slider to 3.5: the period doubles to 4 and four notes are heard. At 3.56 it doubles again, to 8.</translation>
     </message>
     <message>
         <source>Os saltos chegan cada vez máis xuntos: en R = 3, 3,449, 3,544, 3,564... A razón entre dous intervalos seguidos achégase a 4,669, a constante de Feigenbaum. Pasado R ≈ 3,5699 comeza o caos: λ, debaixo do diagrama, faise positivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>The jumps come ever closer together: at R = 3, 3.449, 3.544, 3.564... The ratio of two successive intervals approaches 4.669, Feigenbaum&apos;s constant. Beyond R ≈ 3.5699 chaos begins: λ, below the diagram, turns positive.</translation>
     </message>
     <message>
         <source>A xanela de período 3 e a intermitencia</source>
-        <translation type="unfinished"></translation>
+        <translation>The period-3 window and intermittency</translation>
     </message>
     <message>
         <source>En R = 1 + √8 ≈ 3,82843 nace, no medio do caos, un ciclo estable de período 3: no diagrama do explorador vese unha xanela clara con tres ramas.</source>
-        <translation type="unfinished"></translation>
+        <translation>At R = 1 + √8 ≈ 3.82843 a stable cycle of period 3 is born in the middle of chaos: the explorer&apos;s diagram shows a clear window with three branches.</translation>
     </message>
     <message>
         <source>Xusto debaixo, en R = 3,8284, o ciclo aínda non existe, pero a órbita lémbrao: durante moitos pasos repite case as mesmas tres notas (as fases laminares) e de súpeto escapa nun estoupido caótico, para volver despois ao ritmo de tres. Iso é a intermitencia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Just below, at R = 3.8284, the cycle does not exist yet, but the orbit remembers it: for many steps it repeats nearly the same three notes (the laminar phases) and suddenly breaks out in a chaotic burst, to come back afterwards to the rhythm of three. That is intermittency.</translation>
     </message>
     <message>
         <source>Escoitade canto duran as fases tranquilas. Levade o control a 3,8285 e o ritmo de tres queda para sempre; baixádeo a 3,82 e os estoupidos fanse máis frecuentes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen to how long the quiet phases last. Move the slider to 3.8285 and the rhythm of three stays for good; lower it to 3.82 and the bursts come more often.</translation>
     </message>
     <message>
         <source>O mapa da tenda e o redondeo</source>
-        <translation type="unfinished"></translation>
+        <translation>The tent map and rounding</translation>
     </message>
     <message>
         <source>O mapa da tenda con R = 2 dobra os valores menores ca 0,5 e dobra e reflicte os maiores. É caótico: dous valores próximos sepáranse ao dobre en cada paso.</source>
-        <translation type="unfinished"></translation>
+        <translation>The tent map with R = 2 doubles the values below 0.5 and doubles and reflects the larger ones. It is chaotic: two nearby values move twice as far apart at every step.</translation>
     </message>
     <message>
         <source>A órbita verdadeira de 0,3 é sinxela: 0,6, 0,8, 0,4, 0,8, 0,4... para sempre. Pero o ordenador non garda 0,3, senón o número binario máis próximo, con 53 cifras binarias, e cada paso da tenda empurra unha cifra fóra. Arredor do paso 50 o cálculo xa non segue a órbita verdadeira, e no paso 55 non queda ningunha cifra: a órbita cae en 0 e queda aí, e as notas paran nun 48 repetido.</source>
-        <translation type="unfinished"></translation>
+        <translation>The true orbit of 0.3 is simple: 0.6, 0.8, 0.4, 0.8, 0.4... for ever. But the computer does not keep 0.3, only the nearest binary number, with 53 binary digits, and each step of the tent pushes one digit out. Around step 50 the computation no longer follows the true orbit, and at step 55 no digit is left: the orbit falls onto 0 and stays there, and the notes stop on a repeated 48.</translation>
     </message>
     <message>
         <source>O que se oe ao final non é o mapa, é o redondeo. A sombra de precisión, que repite o cálculo con moitas máis cifras, marca o paso no que o resultado do ordenador deixa de ser crible.</source>
-        <translation type="unfinished"></translation>
+        <translation>What is heard at the end is not the map, it is the rounding. The precision shadow, which repeats the computation with many more digits, marks the step at which the computer&apos;s result stops being believable.</translation>
     </message>
     <message>
         <source>Universalidade: o mapa do seno</source>
-        <translation type="unfinished"></translation>
+        <translation>Universality: the sine map</translation>
     </message>
     <message>
         <source>Este é outro mapa cunha soa xiba: x&apos; = (R/4)·sen(πx). A fórmula non se parece á do mapa logístico, pero o diagrama de bifurcación do explorador ten a mesma forma: un punto fixo, a duplicación do período (2, 4, 8...), o caos e as xanelas periódicas, coa de período 3 ben visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is another map with a single hump: x&apos; = (R/4)·sin(πx). The formula does not look like the logistic map&apos;s, but the explorer&apos;s bifurcation diagram has the same shape: a fixed point, period doubling (2, 4, 8...), chaos and the periodic windows, with the period-3 one plainly visible.</translation>
     </message>
     <message>
         <source>Só cambian os valores de R nos que ocorre cada cousa. A razón entre dous intervalos de duplicación seguidos achégase á mesma constante de Feigenbaum, 4,669..., ca no mapa logístico: é universal para todos os mapas dunha xiba coma estes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the values of R at which each thing happens change. The ratio of two successive doubling intervals approaches the same Feigenbaum constant, 4.669..., as in the logistic map: it is universal for all one-hump maps like these.</translation>
     </message>
     <message>
         <source>Para comparar, abride despois a lección da duplicación do período: o diagrama do mapa logístico ten a mesma forma, apertada ou estirada.</source>
-        <translation type="unfinished"></translation>
+        <translation>To compare, open the period-doubling lesson afterwards: the logistic map&apos;s diagram has the same shape, squeezed or stretched.</translation>
     </message>
 </context>
 <context>
     <name>Lesson</name>
     <message>
         <source>non é unha lección de Quendra</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a Quendra lesson</translation>
     </message>
     <message>
         <source>é demasiado grande para ser unha lección: ocupa máis de %1 bytes (%2 MiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>is too large to be a lesson: it takes more than %1 bytes (%2 MiB)</translation>
     </message>
     <message>
         <source>o texto non está en UTF-8, a codificación das leccións</source>
-        <translation type="unfinished"></translation>
+        <translation>the text is not in UTF-8, the lessons&apos; encoding</translation>
     </message>
     <message>
         <source>ten un carácter nulo: non é un ficheiro de texto</source>
-        <translation type="unfinished"></translation>
+        <translation>has a null character: it is not a text file</translation>
     </message>
     <message>
         <source>é dunha versión máis nova (%1) ca esta do programa (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>is of a newer version (%1) than this program&apos;s (%2)</translation>
     </message>
     <message>
         <source>falta a versión en [lesson] (version = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>the version is missing in [lesson] (version = %1)</translation>
     </message>
     <message>
         <source>a versión &apos;%1&apos; non é un número enteiro positivo</source>
-        <translation type="unfinished"></translation>
+        <translation>the version &apos;%1&apos; is not a positive whole number</translation>
     </message>
     <message>
         <source>a fórmula non é válida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the formula is not valid: %1</translation>
     </message>
     <message>
         <source>a fórmula está baleira</source>
-        <translation type="unfinished"></translation>
+        <translation>the formula is empty</translation>
     </message>
     <message>
         <source>&apos;%1&apos; non é un número</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a number</translation>
     </message>
     <message>
         <source>&apos;%1&apos; é demasiado grande para %2: os números van de -%3 a %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is too large for %2: numbers go from -%3 to %3</translation>
     </message>
     <message>
         <source>&apos;%1&apos; está demasiado preto de 0 para %2: o menor número distinto de 0 é %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is too close to 0 for %2: the smallest number other than 0 is %3</translation>
     </message>
     <message>
         <source>&apos;%1&apos; non é un número enteiro</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a whole number</translation>
     </message>
     <message>
         <source>&apos;%1&apos; non cabe en %2, que vai de %3 a %4</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; does not fit %2, which goes from %3 to %4</translation>
     </message>
     <message>
         <source>&apos;%1&apos; non é yes nin no</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is neither yes nor no</translation>
     </message>
     <message>
         <source>&apos;%1&apos; non é unha letra de parámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a parameter letter</translation>
     </message>
     <message>
         <source>o intervalo acaba antes de comezar (from é maior ca to)</source>
-        <translation type="unfinished"></translation>
+        <translation>the range ends before it begins (from is greater than to)</translation>
     </message>
     <message>
         <source>o intervalo está baleiro (from é igual a to)</source>
-        <translation type="unfinished"></translation>
+        <translation>the range is empty (from equals to)</translation>
     </message>
     <message>
         <source>a liña non é nin [sección] nin clave = valor</source>
-        <translation type="unfinished"></translation>
+        <translation>the line is neither [section] nor key = value</translation>
     </message>
     <message>
         <source>sección descoñecida [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown section [%1]</translation>
     </message>
     <message>
         <source>clave descoñecida &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown key &apos;%1&apos;</translation>
     </message>
     <message>
         <source>a clave &apos;%1&apos; está repetida</source>
-        <translation type="unfinished"></translation>
+        <translation>the key &apos;%1&apos; is given twice</translation>
     </message>
     <message>
         <source>%1, liña %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, line %2</translation>
     </message>
     <message>
         <source>Non se puido abrir a lección %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The lesson %1 could not be opened: %2</translation>
     </message>
 </context>
 <context>
     <name>MathEdit</name>
     <message>
         <source>División por cero !</source>
-        <translation type="unfinished"></translation>
+        <translation>Division by zero!</translation>
     </message>
     <message>
         <source>Argumento de TAN no válido !</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid argument of TAN!</translation>
     </message>
     <message>
         <source>Raíz de un número negativo !</source>
-        <translation type="unfinished"></translation>
+        <translation>Root of a negative number!</translation>
     </message>
     <message>
         <source>Argumento de LN negativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative argument of LN!</translation>
     </message>
     <message>
         <source>Argumento de LOG negativo !</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative argument of LOG!</translation>
     </message>
     <message>
         <source>falta cifra !</source>
-        <translation type="unfinished"></translation>
+        <translation>digit missing!</translation>
     </message>
     <message>
         <source>Falta exponente !</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent missing!</translation>
     </message>
     <message>
         <source>&apos;(&apos; falta !</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;(&apos; missing!</translation>
     </message>
     <message>
         <source>Error de sintaxis !</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax error!</translation>
     </message>
     <message>
         <source>&apos;)&apos; falta !</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;)&apos; missing!</translation>
     </message>
     <message>
         <source>&apos;]&apos; falta !</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;]&apos; missing!</translation>
     </message>
     <message>
         <source>&apos;}&apos; falta !</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;}&apos; missing!</translation>
     </message>
     <message>
         <source>Identificador  !</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier!</translation>
     </message>
     <message>
         <source>falta exponente !</source>
-        <translation type="unfinished"></translation>
+        <translation>exponent missing!</translation>
     </message>
     <message>
         <source>falta factor !</source>
-        <translation type="unfinished"></translation>
+        <translation>factor missing!</translation>
     </message>
     <message>
         <source>falta sumando !</source>
-        <translation type="unfinished"></translation>
+        <translation>summand missing!</translation>
     </message>
     <message>
         <source>Número fuera de rango !</source>
-        <translation type="unfinished"></translation>
+        <translation>Number out of range!</translation>
     </message>
     <message>
         <source>Demasiados paréntesis anidados !</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many nested brackets!</translation>
     </message>
     <message>
         <source>Memoria insuficiente !</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>no es una expresión válida</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a valid expression</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>é un cartafol, non un ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>is a folder, not a file</translation>
     </message>
     <message>
         <source>é unha canalización (FIFO), non un ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>is a pipe (FIFO), not a file</translation>
     </message>
     <message>
         <source>é un dispositivo, non un ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>is a device, not a file</translation>
     </message>
     <message>
         <source>é un socket, non un ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>is a socket, not a file</translation>
     </message>
     <message>
         <source>non é un ficheiro normal</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a regular file</translation>
     </message>
 </context>
 <context>
     <name>RunInputs</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>TChartDescription</name>
+    <message>
+        <source>1 órbita</source>
+        <translation>1 orbit</translation>
+    </message>
+    <message>
+        <source>%1 órbitas</source>
+        <translation>%1 orbits</translation>
+    </message>
+    <message>
+        <source>%1, paso %2 de %3</source>
+        <translation>%1, step %2 of %3</translation>
+    </message>
+    <message>
+        <source>; últimos valores %1</source>
+        <translation>; last values %1</translation>
+    </message>
+    <message>
+        <source>Aínda sen órbitas: Adiante! debúxaas.</source>
+        <translation>No orbits yet: Go! draws them.</translation>
     </message>
 </context>
 <context>
     <name>TChartMenu</name>
     <message>
         <source>Gardar notas como MIDI...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save notes as MIDI...</translation>
     </message>
     <message>
         <source>MIDI (*.mid *.midi)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI (*.mid *.midi)</translation>
     </message>
     <message>
         <source>Gardando a imaxe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the picture...</translation>
     </message>
     <message>
         <source>Gardando os valores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the values...</translation>
     </message>
     <message>
         <source>Gardando as notas...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the notes...</translation>
     </message>
     <message>
         <source>Gardar notas como MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>Save notes as MIDI</translation>
     </message>
     <message>
         <source>Gardar notas como MIDI: só os primeiros %1 s, non coube máis</source>
-        <translation type="unfinished"></translation>
+        <translation>Save notes as MIDI: only the first %1 s, no more fitted</translation>
     </message>
 </context>
 <context>
     <name>TClassroom</name>
     <message>
         <source>Ver toda a serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the whole series</translation>
     </message>
     <message>
         <source>Liñas grosas</source>
-        <translation type="unfinished"></translation>
+        <translation>Thick lines</translation>
     </message>
 </context>
 <context>
     <name>TExplorer</name>
     <message>
         <source>Quendra: explorador</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendra: explorer</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>A fórmula non ten ningún parámetro. Escriba unha letra (%1) no canto dun número, por exemplo «%2» no canto de «%3».</source>
-        <translation type="unfinished"></translation>
+        <translation>The formula has no parameter. Write a letter (%1) in place of a number, for example «%2» in place of «%3».</translation>
     </message>
     <message>
         <source>A fórmula non compila: os diagramas son os da última que compilou.</source>
-        <translation type="unfinished"></translation>
+        <translation>The formula does not compile: the diagrams are the last compiled formula&apos;s.</translation>
     </message>
     <message>
         <source>Límite da precisión: o ordenador non distingue valores máis próximos; non se amplía máis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit of precision: the computer cannot tell closer values apart; no further zoom.</translation>
     </message>
     <message>
         <source>A iterada que mostra a teia</source>
-        <translation type="unfinished"></translation>
+        <translation>The iterate the cobweb shows</translation>
     </message>
     <message>
         <source>Paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>Debuxa a escaleira paso a paso (Alt+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the staircase step by step (Alt+P)</translation>
     </message>
     <message>
         <source>Pasos que se omiten antes da escaleira</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps left out before the staircase</translation>
     </message>
     <message>
         <source>Parámetro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter:</translation>
     </message>
     <message>
         <source>Desde:</source>
-        <translation type="unfinished"></translation>
+        <translation>From:</translation>
     </message>
     <message>
         <source>ata:</source>
-        <translation type="unfinished"></translation>
+        <translation>to:</translation>
     </message>
     <message>
         <source>Omitir:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip:</translation>
     </message>
     <message>
         <source>escapa</source>
-        <translation type="unfinished"></translation>
+        <translation>escapes</translation>
     </message>
     <message>
         <source>%1 · x = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · x = %2</translation>
     </message>
     <message>
         <source>%1 · λ = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · λ = %2</translation>
     </message>
     <message>
         <source>x = %1 · %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 · %2 = %3</translation>
     </message>
     <message>
         <source>non se pode calcular</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot be computed</translation>
     </message>
     <message>
         <source>λ = -∞</source>
-        <translation type="unfinished"></translation>
+        <translation>λ = -∞</translation>
     </message>
     <message>
         <source>λ ≈ 0 (bifurcación)</source>
-        <translation type="unfinished"></translation>
+        <translation>λ ≈ 0 (bifurcation)</translation>
     </message>
     <message>
         <source>λ = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>λ = %1</translation>
     </message>
     <message>
         <source>período %1</source>
-        <translation type="unfinished"></translation>
+        <translation>period %1</translation>
     </message>
     <message>
         <source>período %1 (converxe lentamente)</source>
-        <translation type="unfinished"></translation>
+        <translation>period %1 (converges slowly)</translation>
     </message>
     <message>
         <source>caos</source>
-        <translation type="unfinished"></translation>
+        <translation>chaos</translation>
     </message>
     <message>
         <source>sen período</source>
-        <translation type="unfinished"></translation>
+        <translation>no period</translation>
     </message>
     <message>
         <source>A órbita falla: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The orbit fails: %1</translation>
     </message>
     <message>
         <source>o redondeo levou a órbita a %1 en n = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rounding took the orbit to %1 at n = %2</translation>
     </message>
     <message>
         <source>o redondeo levou a órbita a un ciclo de período %1 en n = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rounding took the orbit to a cycle of period %1 at n = %2</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Parámetro</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Valor do parámetro</source>
+        <translation>Value of the parameter</translation>
+    </message>
+    <message>
+        <source>Desde</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Comezo do intervalo do parámetro</source>
+        <translation>Start of the parameter&apos;s range</translation>
+    </message>
+    <message>
+        <source>ata</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Fin do intervalo do parámetro</source>
+        <translation>End of the parameter&apos;s range</translation>
+    </message>
+    <message>
+        <source>Diagrama de bifurcación</source>
+        <translation>Bifurcation diagram</translation>
+    </message>
+    <message>
+        <source>Expoñente de Lyapunov</source>
+        <translation>Lyapunov exponent</translation>
+    </message>
+    <message>
+        <source>Diagrama de teia</source>
+        <translation>Cobweb diagram</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Skip</translation>
     </message>
 </context>
 <context>
     <name>TExportActions</name>
     <message>
         <source>Copiar imaxe</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy picture</translation>
     </message>
     <message>
         <source>Gardar imaxe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture...</translation>
     </message>
     <message>
         <source>Gardar valores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save values...</translation>
     </message>
     <message>
         <source>Gardar imaxe</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>Imaxe PNG (*.png);;Imaxe SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG picture (*.png);;SVG picture (*.svg)</translation>
     </message>
     <message>
         <source>Gardar valores</source>
-        <translation type="unfinished"></translation>
+        <translation>Save values</translation>
     </message>
     <message>
         <source>Valores CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV values (*.csv)</translation>
     </message>
     <message>
         <source>Non se puido gardar %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 could not be saved: %2</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Out of memory</translation>
     </message>
     <message>
         <source>Explorar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore...</translation>
     </message>
     <message>
         <source>Marcar os reinicios</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark the restarts</translation>
     </message>
     <message>
         <source>Separación...</source>
-        <translation type="unfinished"></translation>
+        <translation>Separation...</translation>
     </message>
     <message>
         <source> Demostración do caos para a iteración x&apos;=a*x*(1-x). elixa o valor do a -o número-(entre 2 e 4) e 3 valores iniciais x_0 entre 0 e 1. O caos significa que as evolucións dos valores iniciais próximos son totalmente diferentes despois de un  certo tempo (sensibilidade as condicións iniciais). Para comprobar se hai caos, elíxa os valores próximos  Adiante! presenta a secuencia da iteración no cadro e tamén as toca como sons. algúns valores interesantes para o son:  a=3,56 (período 8), a=3,83 (período 3), a=3,828 (intermitencia, apenas debaixo do período 3, caótico), a=4 (&quot;por completo&quot;  caos). Poña tamén unha función calquera e obterá o seu son</source>
-        <translation type="unfinished"></translation>
+        <translation> A demonstration of chaos for the iteration x&apos;=a*x*(1-x). Choose the value of a - the number - (between 2 and 4) and 3 starting values x_0 between 0 and 1. Chaos means that the evolutions of nearby starting values become completely different after a certain time (sensitivity to initial conditions). To check whether there is chaos, choose nearby values. Go! shows the sequence of the iteration on the chart and also plays it as sounds. Some interesting values for the sound: a=3,56 (period 8), a=3,83 (period 3), a=3,828 (intermittency, just below period 3, chaotic), a=4 (&quot;complete&quot; chaos). Type any other function too and you will hear its sound</translation>
     </message>
     <message>
         <source>Tirnavel. (versión de Quendra para calquera función, Orsevin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirnavel. (Quendra version for any function, Orsevin)</translation>
     </message>
     <message>
         <source>Marcar onde se separan as notas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark where the notes part</translation>
     </message>
     <message>
         <source>Tres voces</source>
-        <translation type="unfinished"></translation>
+        <translation>Three voices</translation>
     </message>
     <message>
         <source>Sombra de precisión</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision shadow</translation>
     </message>
     <message>
         <source> 1º x_0 </source>
-        <translation type="unfinished"></translation>
+        <translation> 1st x_0 </translation>
     </message>
     <message>
         <source> 2º x_0 </source>
-        <translation type="unfinished"></translation>
+        <translation> 2nd x_0 </translation>
     </message>
     <message>
         <source> 3º x_0 </source>
-        <translation type="unfinished"></translation>
+        <translation> 3rd x_0 </translation>
     </message>
     <message>
         <source>Duración do son (ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Note length (ms): </translation>
     </message>
     <message>
         <source> Número de Iteracións: </source>
-        <translation type="unfinished"></translation>
+        <translation> Number of iterations: </translation>
     </message>
     <message>
         <source>Intervalo do son(semitons): </source>
-        <translation type="unfinished"></translation>
+        <translation>Note range (semitones): </translation>
     </message>
     <message>
         <source>Adiante!</source>
-        <translation type="unfinished"></translation>
+        <translation>Go!</translation>
     </message>
     <message>
         <source>Para!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop!</translation>
     </message>
     <message>
         <source>&amp;Saír</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>azul mariño</source>
+        <translation>navy</translation>
+    </message>
+    <message>
+        <source>granate</source>
+        <translation>maroon</translation>
+    </message>
+    <message>
+        <source>verde azulado</source>
+        <translation>teal</translation>
+    </message>
+    <message>
+        <source>Valor inicial da órbita %1</source>
+        <translation>Starting value of orbit %1</translation>
+    </message>
+    <message>
+        <source>Órbita %1 (%2)</source>
+        <translation>Orbit %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Acende ou apaga a órbita %1</source>
+        <translation>Switches orbit %1 on or off</translation>
+    </message>
+    <message>
+        <source>Fórmula f(x)</source>
+        <translation>Formula f(x)</translation>
+    </message>
+    <message>
+        <source>A función que se itera, en x; por exemplo 3,83*x*(1-x)</source>
+        <translation>The function that is iterated, in x; for example 3,83*x*(1-x)</translation>
+    </message>
+    <message>
+        <source>Gráfico das órbitas</source>
+        <translation>Chart of the orbits</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>O programa falará %1 cando se volva abrir.</source>
+        <translation>Quendra will speak %1 when it is opened again.</translation>
     </message>
 </context>
 <context>
     <name>TLessonExplanation</name>
     <message>
         <source>Lección</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson</translation>
     </message>
 </context>
 <context>
     <name>TLessons</name>
     <message>
         <source>Gardando a lección...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the lesson...</translation>
     </message>
     <message>
         <source>Non se puido gardar %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 could not be saved: %2</translation>
     </message>
     <message>
         <source>Non se pode gardar a lección, porque non se podería abrir: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The lesson cannot be saved, because it could not be opened: %1</translation>
     </message>
     <message>
         <source>Non se gardou a lección %1, porque non se podería abrir: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The lesson %1 was not saved, because it could not be opened: %2</translation>
     </message>
     <message>
         <source>Leccións</source>
-        <translation type="unfinished"></translation>
+        <translation>Lessons</translation>
     </message>
     <message>
         <source>Leccións de Quendra (*.quendra)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendra lessons (*.quendra)</translation>
     </message>
     <message>
         <source>Abrir lección...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open lesson...</translation>
     </message>
     <message>
         <source>Abrir lección</source>
-        <translation type="unfinished"></translation>
+        <translation>Open lesson</translation>
     </message>
     <message>
         <source>Gardar lección...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save lesson...</translation>
     </message>
     <message>
         <source>Gardar lección</source>
-        <translation type="unfinished"></translation>
+        <translation>Save lesson</translation>
     </message>
 </context>
 <context>
     <name>TLongSave</name>
     <message>
         <source>xa se está a gardar outro ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>another file is being saved already</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TOrbitReadoutTip</name>
     <message>
         <source>%1º</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>reiniciado</source>
-        <translation type="unfinished"></translation>
+        <translation>restarted</translation>
     </message>
 </context>
 <context>
     <name>TPlotActions</name>
     <message>
         <source>Gardando a imaxe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the picture...</translation>
     </message>
     <message>
         <source>Gardando os valores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the values...</translation>
     </message>
 </context>
 <context>
     <name>TSeparationWindow</name>
     <message>
         <source>%1º</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>comezan no mesmo valor</source>
-        <translation type="unfinished"></translation>
+        <translation>they start at the same value</translation>
     </message>
     <message>
         <source>sen distancia ao comezo</source>
-        <translation type="unfinished"></translation>
+        <translation>no distance at the start</translation>
     </message>
     <message>
         <source>comezan a máis de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>they start more than %1 apart</translation>
     </message>
     <message>
         <source>o reinicio en n = %1 cortou a distancia</source>
-        <translation type="unfinished"></translation>
+        <translation>the restart at n = %1 cut the distance short</translation>
     </message>
     <message>
         <source>a distancia aínda non medrou</source>
-        <translation type="unfinished"></translation>
+        <translation>the distance has not grown yet</translation>
     </message>
     <message>
         <source>só %1 pasos entre 10·|Δ0| e %2</source>
-        <translation type="unfinished"></translation>
+        <translation>only %1 steps between 10·|Δ0| and %2</translation>
     </message>
     <message>
         <source>un paso detrás</source>
-        <translation type="unfinished"></translation>
+        <translation>one step behind</translation>
     </message>
     <message>
         <source>%1 pasos detrás</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steps behind</translation>
     </message>
     <message>
         <source>no punto fixo inestable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on the unstable fixed point %1</translation>
     </message>
     <message>
         <source>no ciclo inestable de período %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on the unstable cycle of period %1</translation>
     </message>
     <message>
         <source>λ ≈ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>λ ≈ %1</translation>
     </message>
     <message>
         <source>%1 (separación)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (separation)</translation>
     </message>
     <message>
         <source>λ (separación): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>λ (separation): %1</translation>
     </message>
     <message>
         <source>λ = %1 (a longo prazo)</source>
-        <translation type="unfinished"></translation>
+        <translation>λ = %1 (long term)</translation>
     </message>
     <message>
         <source>λ (a longo prazo): a órbita escapa</source>
-        <translation type="unfinished"></translation>
+        <translation>λ (long term): the orbit escapes</translation>
     </message>
     <message>
         <source>λ (a longo prazo): non se pode calcular</source>
-        <translation type="unfinished"></translation>
+        <translation>λ (long term): cannot be computed</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>λ destes %1 pasos: non se pode calcular (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>λ of these %1 steps: cannot be computed (%2)</translation>
     </message>
     <message>
         <source>λ destes %1 pasos = %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>λ of these %1 steps = %2 (%3)</translation>
     </message>
     <message>
         <source>no punto fixo inestable %1 desde n = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>on the unstable fixed point %1 from n = %2</translation>
     </message>
     <message>
         <source>no ciclo inestable de período %1 desde n = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>on the unstable cycle of period %1 from n = %2</translation>
     </message>
     <message>
         <source>período %1 desde n = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>period %1 from n = %2</translation>
     </message>
     <message>
         <source>, en fase co %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, in phase with %1</translation>
     </message>
     <message>
         <source>, %1 do %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 %2</translation>
     </message>
     <message>
         <source>caos</source>
-        <translation type="unfinished"></translation>
+        <translation>chaos</translation>
     </message>
     <message>
         <source>escapa en n = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escapes at n = %1</translation>
     </message>
     <message>
         <source>aínda sen período</source>
-        <translation type="unfinished"></translation>
+        <translation>no period yet</translation>
     </message>
     <message>
         <source> · reiniciado a %1 en n = %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · restarted at %1 at n = %2</translation>
     </message>
     <message>
         <source> · %1 reinicios, o último a %2 en n = %3</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 restarts, the last one at %2 at n = %3</translation>
     </message>
     <message>
         <source> · 1 reinicio</source>
-        <translation type="unfinished"></translation>
+        <translation> · 1 restart</translation>
     </message>
     <message>
         <source> · %1 reinicios</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 restarts</translation>
     </message>
     <message>
         <source>%1 e %2 sepáranse en n = %3 e volven ao mesmo ciclo en n = %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 and %2 part at n = %3 and return to the same cycle at n = %4.</translation>
     </message>
     <message>
         <source>n = %1: redondeo</source>
-        <translation type="unfinished"></translation>
+        <translation>n = %1: rounding</translation>
     </message>
     <message>
         <source>%1; mesmo ciclo de período %2, en fase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; same cycle of period %2, in phase</translation>
     </message>
     <message>
         <source>%1; mesmo ciclo de período %2, noutra fase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; same cycle of period %2, in another phase</translation>
     </message>
     <message>
         <source>segue a súa sombra</source>
-        <translation type="unfinished"></translation>
+        <translation>follows its shadow</translation>
     </message>
     <message>
         <source>Separación</source>
-        <translation type="unfinished"></translation>
+        <translation>Separation</translation>
     </message>
     <message>
         <source>Acende dúas órbitas para ver a súa distancia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch two orbits on to see their distance.</translation>
     </message>
     <message>
         <source>pendente: λ (separación)</source>
-        <translation type="unfinished"></translation>
+        <translation>slope: λ (separation)</translation>
     </message>
     <message>
         <source>○ reinicio</source>
-        <translation type="unfinished"></translation>
+        <translation>○ restart</translation>
     </message>
     <message>
         <source>┈┈ distancia á sombra</source>
-        <translation type="unfinished"></translation>
+        <translation>┈┈ distance to the shadow</translation>
+    </message>
+    <message>
+        <source>Distancia entre as órbitas</source>
+        <translation>Distance between the orbits</translation>
     </message>
 </context>
 <context>
     <name>TSilenceNote</name>
     <message>
         <source>sen son: non hai saída MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>no sound: there is no MIDI output</translation>
     </message>
     <message>
         <source>sen son: ningunha saída MIDI abriu</source>
-        <translation type="unfinished"></translation>
+        <translation>no sound: no MIDI output opened</translation>
     </message>
 </context>
 </TS>

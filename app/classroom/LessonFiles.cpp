@@ -30,32 +30,44 @@ QString LessonErrorReason(const TLessonError& error) {
     case TLessonError::NotALesson:
       return QCoreApplication::translate("Lesson", "non é unha lección de Quendra");
     case TLessonError::TooLarge:
-      return QCoreApplication::translate("Lesson", "é demasiado grande para ser unha lección: ocupa máis de %1 bytes (%2 MiB)")
+      return QCoreApplication::translate(
+                 "Lesson",
+                 "é demasiado grande para ser unha lección: ocupa máis de %1 bytes (%2 MiB)")
           .arg(kMaxLessonBytes)
           .arg(kMaxLessonBytes >> 20);
     case TLessonError::NotUtf8:
-      return QCoreApplication::translate("Lesson", "o texto non está en UTF-8, a codificación das leccións");
+      return QCoreApplication::translate("Lesson",
+                                         "o texto non está en UTF-8, a codificación das leccións");
     case TLessonError::NotText:
-      return QCoreApplication::translate("Lesson", "ten un carácter nulo: non é un ficheiro de texto");
+      return QCoreApplication::translate("Lesson",
+                                         "ten un carácter nulo: non é un ficheiro de texto");
     case TLessonError::NewerVersion:
-      return QCoreApplication::translate("Lesson", "é dunha versión máis nova (%1) ca esta do programa (%2)")
+      return QCoreApplication::translate("Lesson",
+                                         "é dunha versión máis nova (%1) ca esta do programa (%2)")
           .arg(detail)
           .arg(kLessonVersion);
     case TLessonError::BadVersion:
       if (detail.isEmpty())
-        return QCoreApplication::translate("Lesson", "falta a versión en [lesson] (version = %1)").arg(kLessonVersion);
-      return QCoreApplication::translate("Lesson", "a versión '%1' non é un número enteiro positivo").arg(detail);
+        return QCoreApplication::translate("Lesson", "falta a versión en [lesson] (version = %1)")
+            .arg(kLessonVersion);
+      return QCoreApplication::translate("Lesson",
+                                         "a versión '%1' non é un número enteiro positivo")
+          .arg(detail);
     case TLessonError::BadFormula:
-      return QCoreApplication::translate("Lesson", "a fórmula non é válida: %1").arg(EngineText(detail));
+      return QCoreApplication::translate("Lesson", "a fórmula non é válida: %1")
+          .arg(EngineText(detail));
     case TLessonError::EmptyFormula:
       return QCoreApplication::translate("Lesson", "a fórmula está baleira");
     case TLessonError::BadNumber:
       return QCoreApplication::translate("Lesson", "'%1' non é un número").arg(detail);
     case TLessonError::NumberTooLarge:
-      return QCoreApplication::translate("Lesson", "'%1' é demasiado grande para %2: os números van de -%3 a %3")
+      return QCoreApplication::translate(
+                 "Lesson", "'%1' é demasiado grande para %2: os números van de -%3 a %3")
           .arg(detail, key, NumberText(std::numeric_limits<double>::max()));
     case TLessonError::NumberTooSmall:
-      return QCoreApplication::translate("Lesson", "'%1' está demasiado preto de 0 para %2: o menor número distinto de 0 é %3")
+      return QCoreApplication::translate(
+                 "Lesson",
+                 "'%1' está demasiado preto de 0 para %2: o menor número distinto de 0 é %3")
           .arg(detail, key, NumberText(std::numeric_limits<double>::denorm_min()));
     case TLessonError::BadWhole:
       return QCoreApplication::translate("Lesson", "'%1' non é un número enteiro").arg(detail);
@@ -67,9 +79,11 @@ QString LessonErrorReason(const TLessonError& error) {
     case TLessonError::BadSwitch:
       return QCoreApplication::translate("Lesson", "'%1' non é yes nin no").arg(detail);
     case TLessonError::BadLetter:
-      return QCoreApplication::translate("Lesson", "'%1' non é unha letra de parámetro").arg(detail);
+      return QCoreApplication::translate("Lesson", "'%1' non é unha letra de parámetro")
+          .arg(detail);
     case TLessonError::BadRange:
-      return QCoreApplication::translate("Lesson", "o intervalo acaba antes de comezar (from é maior ca to)");
+      return QCoreApplication::translate("Lesson",
+                                         "o intervalo acaba antes de comezar (from é maior ca to)");
     case TLessonError::EmptyRange:
       return QCoreApplication::translate("Lesson", "o intervalo está baleiro (from é igual a to)");
     case TLessonError::BadLine:
@@ -87,8 +101,11 @@ QString LessonErrorReason(const TLessonError& error) {
 TLessonFile ReadLessonFile(const QString& path) {
   const QString name = QDir::toNativeSeparators(path);
   auto refused = [&](int line, const QString& reason) {
-    const QString where = line > 0 ? QCoreApplication::translate("Lesson", "%1, liña %2").arg(name).arg(line) : name;
-    return TLessonFile{std::nullopt, QCoreApplication::translate("Lesson", "Non se puido abrir a lección %1: %2").arg(where, reason)};
+    const QString where =
+        line > 0 ? QCoreApplication::translate("Lesson", "%1, liña %2").arg(name).arg(line) : name;
+    return TLessonFile{std::nullopt,
+                       QCoreApplication::translate("Lesson", "Non se puido abrir a lección %1: %2")
+                           .arg(where, reason)};
   };
   // Only a regular file is read (a FIFO would hold the window up), and no more of it than a
   // lesson can be.

@@ -86,8 +86,7 @@ void TLessons::AddMenu(QMenu& menu) {
   for (const QString& path : BuiltIn()) {
     const TLessonFile read = ReadLessonFile(path);
     if (!read.lesson) continue;  // the tests open every built-in lesson
-    lessons->addAction(LessonTitleText(read.lesson->title), this,
-                       [this, path] { Open(path); });
+    lessons->addAction(LessonTitleText(read.lesson->title), this, [this, path] { Open(path); });
   }
   lessons->addSeparator();
   const QString filters = tr("Leccións de Quendra (*.quendra)");

@@ -58,6 +58,25 @@ TExplorer::TExplorer(const TExplorerInputs& inputs, QWidget* parent)
 
 TExplorer::~TExplorer() = default;
 
+void TExplorer::NameControls() {
+  // For a screen reader: each control by its label's words (or its tooltip's), the plots by what
+  // they show; the readout and the notes are labels and read as their text.
+  FLetterBox->setAccessibleName(tr("Parámetro"));
+  FSlider->setAccessibleName(tr("Valor do parámetro"));
+  FValueEdit->setAccessibleName(tr("Valor do parámetro"));
+  FFromEdit->setAccessibleName(tr("Desde"));
+  FFromEdit->setAccessibleDescription(tr("Comezo do intervalo do parámetro"));
+  FToEdit->setAccessibleName(tr("ata"));
+  FToEdit->setAccessibleDescription(tr("Fin do intervalo do parámetro"));
+  FBifurcation->setAccessibleName(tr("Diagrama de bifurcación"));
+  FLyapunov->setAccessibleName(tr("Expoñente de Lyapunov"));
+  FCobweb->setAccessibleName(tr("Diagrama de teia"));
+  FIterateBox->setAccessibleName(FIterateBox->toolTip());
+  FStepButton->setAccessibleDescription(FStepButton->toolTip());
+  FTransientBox->setAccessibleName(tr("Omitir"));
+  FTransientBox->setAccessibleDescription(FTransientBox->toolTip());
+}
+
 void TExplorer::BuildControls() {
   FLetterBox = new QComboBox(this);
   FLetterBox->setObjectName(QStringLiteral("LetterBox"));
@@ -117,6 +136,8 @@ void TExplorer::BuildControls() {
   FTransientBox->setObjectName(QStringLiteral("TransientBox"));
   FTransientBox->setRange(0, 100000);
   FTransientBox->setToolTip(tr("Pasos que se omiten antes da escaleira"));
+
+  NameControls();
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(new QLabel(tr("Parámetro:"), this));

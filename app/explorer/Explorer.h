@@ -113,6 +113,7 @@ class TExplorer : public QWidget {
   };
 
   void BuildControls();
+  void NameControls();
   void AttachPlotActions();
   void PlaceOnScreen();
   void StepCobweb();

@@ -13,7 +13,8 @@ namespace {
 constexpr int kRoundOffSteps = 1000;
 
 QString LyapunovText(const TLyapunov& l, const QLocale& locale) {
-  if (l.kind == TLyapunovKind::MinusInfinity) return QCoreApplication::translate("TExplorer", "λ = -∞");
+  if (l.kind == TLyapunovKind::MinusInfinity)
+    return QCoreApplication::translate("TExplorer", "λ = -∞");
   // Shown to three decimals, a λ within its own error of 0 would read "-0,000" or a digit that
   // means nothing.
   if (LyapunovNearZero(l)) return QCoreApplication::translate("TExplorer", "λ ≈ 0 (bifurcación)");
@@ -25,14 +26,16 @@ QString PeriodText(const TPeriod& p, const TLyapunov& l) {
     case TPeriodKind::Cycle:
       return QCoreApplication::translate("TExplorer", "período %1").arg(p.period);
     case TPeriodKind::Slow:
-      return QCoreApplication::translate("TExplorer", "período %1 (converxe lentamente)").arg(p.period);
+      return QCoreApplication::translate("TExplorer", "período %1 (converxe lentamente)")
+          .arg(p.period);
     case TPeriodKind::None:
     case TPeriodKind::Escape:
     case TPeriodKind::Fault:
     case TPeriodKind::Cancelled:
       break;
   }
-  if (l.kind == TLyapunovKind::Number && l.value > 0 && !LyapunovNearZero(l)) return QCoreApplication::translate("TExplorer", "caos");
+  if (l.kind == TLyapunovKind::Number && l.value > 0 && !LyapunovNearZero(l))
+    return QCoreApplication::translate("TExplorer", "caos");
   return QCoreApplication::translate("TExplorer", "sen período");
 }
 
@@ -53,7 +56,8 @@ QString ReadoutText(const TReadout& readout, const QLocale& locale) {
   const TOrbitAnalysis& r = readout.analysis;
   switch (r.lyapunov.kind) {
     case TLyapunovKind::Fault:
-      return QCoreApplication::translate("TExplorer", "A órbita falla: %1").arg(EngineText(r.lyapunov.reason));
+      return QCoreApplication::translate("TExplorer", "A órbita falla: %1")
+          .arg(EngineText(r.lyapunov.reason));
     case TLyapunovKind::Escape:
       return QCoreApplication::translate("TExplorer", "escapa");
     case TLyapunovKind::Number:
@@ -62,15 +66,18 @@ QString ReadoutText(const TReadout& readout, const QLocale& locale) {
   }
   QString what;
   if (const auto& roundOff = readout.roundOff) {
-    what = roundOff->period == 1
-               ? QCoreApplication::translate("TExplorer", "o redondeo levou a órbita a %1 en n = %2")
-                     .arg(locale.toString(roundOff->value, 'g', 6))
-                     .arg(roundOff->settled)
-               : QCoreApplication::translate("TExplorer", "o redondeo levou a órbita a un ciclo de período %1 en n = %2")
-                     .arg(roundOff->period)
-                     .arg(roundOff->settled);
+    what =
+        roundOff->period == 1
+            ? QCoreApplication::translate("TExplorer", "o redondeo levou a órbita a %1 en n = %2")
+                  .arg(locale.toString(roundOff->value, 'g', 6))
+                  .arg(roundOff->settled)
+            : QCoreApplication::translate(
+                  "TExplorer", "o redondeo levou a órbita a un ciclo de período %1 en n = %2")
+                  .arg(roundOff->period)
+                  .arg(roundOff->settled);
   } else {
     what = PeriodText(r.period, r.lyapunov);
   }
-  return QCoreApplication::translate("TExplorer", "%1 · %2").arg(LyapunovText(r.lyapunov, locale), what);
+  return QCoreApplication::translate("TExplorer", "%1 · %2")
+      .arg(LyapunovText(r.lyapunov, locale), what);
 }

@@ -28,10 +28,10 @@ void TLanguageMenu::AddTo(QMenu& menu) {
 void TLanguageMenu::Choose(const QString& language) {
   StoreLanguage(language);
   if (language == InstalledLanguage()) return;
-  auto* box = new QMessageBox(QMessageBox::Information, tr("Idioma"),
-                              tr("O programa falará %1 cando se volva abrir.")
-                                  .arg(LanguageName(language)),
-                              QMessageBox::Ok, &FWindow);
+  auto* box =
+      new QMessageBox(QMessageBox::Information, tr("Idioma"),
+                      tr("O programa falará %1 cando se volva abrir.").arg(LanguageName(language)),
+                      QMessageBox::Ok, &FWindow);
   box->setObjectName(QStringLiteral("LanguageNote"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();

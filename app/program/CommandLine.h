@@ -7,8 +7,8 @@
 
 struct CommandLine {
   enum Action { Run, Help, Version, ListSound, Wrong } action = Run;
-  std::string wrong;   // for Wrong: what was wrong, for example "unknown option '--foo'"
-  std::string lesson;  // for Run: a lesson file to open at start, or empty
+  std::string wrong;     // for Wrong: what was wrong, for example "unknown option '--foo'"
+  std::string lesson;    // for Run: a lesson file to open at start, or empty
   std::string language;  // for Run: "gl", "en" or "es" from --lang, or empty for the remembered one
 };
 

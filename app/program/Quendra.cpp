@@ -7,9 +7,9 @@
 
 #include "Classroom.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "Lessons.h"
 #include "MidiSound.h"
-#include "Language.h"
 #include "QuendraForm.h"
 #include "SilenceNote.h"
 #include "SoundReport.h"

@@ -21,7 +21,9 @@ TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts)
     bool ok = false;
     in.starts[i] = numbers.toDouble(texts[i], &ok);
     if (!ok) {
-      result.error = QCoreApplication::translate("RunInputs", "'%1' is not a valid floating point value").arg(texts[i]);
+      result.error =
+          QCoreApplication::translate("RunInputs", "'%1' is not a valid floating point value")
+              .arg(texts[i]);
       return result;
     }
   }
@@ -30,7 +32,8 @@ TRunInputsResult ConvertRunInputs(const QLocale& locale, const TRunTexts& texts)
     bool ok = false;
     *wholes[i] = numbers.toInt(texts[kOrbits + i], &ok);
     if (!ok) {
-      result.error = QCoreApplication::translate("RunInputs", "'%1' is not a valid integer value").arg(texts[kOrbits + i]);
+      result.error = QCoreApplication::translate("RunInputs", "'%1' is not a valid integer value")
+                         .arg(texts[kOrbits + i]);
       return result;
     }
   }

@@ -21,13 +21,22 @@ QString NoFitReason(const TSeparationFit& fit, std::optional<std::int64_t> cutAt
     case TSeparationFitStatus::NotFinite:
       return QCoreApplication::translate("TSeparationWindow", "sen distancia ao comezo");
     case TSeparationFitStatus::StartTooFar:
-      return QCoreApplication::translate("TSeparationWindow", "comezan a máis de %1").arg(locale.toString(0.01));
+      return QCoreApplication::translate("TSeparationWindow", "comezan a máis de %1")
+          .arg(locale.toString(0.01));
     case TSeparationFitStatus::NeverGrew:
-      if (cutAt) return QCoreApplication::translate("TSeparationWindow", "o reinicio en n = %1 cortou a distancia").arg(*cutAt);
+      if (cutAt)
+        return QCoreApplication::translate("TSeparationWindow",
+                                           "o reinicio en n = %1 cortou a distancia")
+            .arg(*cutAt);
       return QCoreApplication::translate("TSeparationWindow", "a distancia aínda non medrou");
     case TSeparationFitStatus::TooFewSteps:
-      if (cutAt && !fit.phaseOver) return QCoreApplication::translate("TSeparationWindow", "o reinicio en n = %1 cortou a distancia").arg(*cutAt);
-      return QCoreApplication::translate("TSeparationWindow", "só %1 pasos entre 10·|Δ0| e %2").arg(fit.used).arg(locale.toString(kPhaseCeiling));
+      if (cutAt && !fit.phaseOver)
+        return QCoreApplication::translate("TSeparationWindow",
+                                           "o reinicio en n = %1 cortou a distancia")
+            .arg(*cutAt);
+      return QCoreApplication::translate("TSeparationWindow", "só %1 pasos entre 10·|Δ0| e %2")
+          .arg(fit.used)
+          .arg(locale.toString(kPhaseCeiling));
   }
   return QString();
 }
@@ -46,7 +55,8 @@ QString LambdaNumber(const TLyapunov& lambda, const QLocale& locale) {
 }
 
 QString StepsBehind(int lag) {
-  return lag == 1 ? QCoreApplication::translate("TSeparationWindow", "un paso detrás") : QCoreApplication::translate("TSeparationWindow", "%1 pasos detrás").arg(lag);
+  return lag == 1 ? QCoreApplication::translate("TSeparationWindow", "un paso detrás")
+                  : QCoreApplication::translate("TSeparationWindow", "%1 pasos detrás").arg(lag);
 }
 
 QString Hundredth(int k, const QLocale& locale) {
@@ -80,8 +90,10 @@ TOrbitNotes NotesOf(const TSeparationFollower& follower, int orbit, const TOrbit
 QString Resting(const TOrbitBehaviour& b, const TOrbitNotes& notes, const QLocale& locale) {
   if (!notes.unstable) return QString();
   return b.period == 1
-             ? QCoreApplication::translate("TSeparationWindow", "no punto fixo inestable %1").arg(locale.toString(notes.fixedPoint, 'g', 6))
-             : QCoreApplication::translate("TSeparationWindow", "no ciclo inestable de período %1").arg(b.period);
+             ? QCoreApplication::translate("TSeparationWindow", "no punto fixo inestable %1")
+                   .arg(locale.toString(notes.fixedPoint, 'g', 6))
+             : QCoreApplication::translate("TSeparationWindow", "no ciclo inestable de período %1")
+                   .arg(b.period);
 }
 
 }  // namespace
@@ -92,13 +104,16 @@ QString PairName(int pair) {
 }
 
 QString SlopeText(const TSeparationFit& fit, const QLocale& locale) {
-  return QCoreApplication::translate("TSeparationWindow", "λ ≈ %1").arg(locale.toString(fit.slope, 'f', 2));
+  return QCoreApplication::translate("TSeparationWindow", "λ ≈ %1")
+      .arg(locale.toString(fit.slope, 'f', 2));
 }
 
 QString RateText(const TSeparationFit& fit, std::optional<std::int64_t> cutAt,
                  const QLocale& locale) {
-  return fit.Fitted() ? QCoreApplication::translate("TSeparationWindow", "%1 (separación)").arg(SlopeText(fit, locale))
-                      : QCoreApplication::translate("TSeparationWindow", "λ (separación): %1").arg(NoFitReason(fit, cutAt, locale));
+  return fit.Fitted() ? QCoreApplication::translate("TSeparationWindow", "%1 (separación)")
+                            .arg(SlopeText(fit, locale))
+                      : QCoreApplication::translate("TSeparationWindow", "λ (separación): %1")
+                            .arg(NoFitReason(fit, cutAt, locale));
 }
 
 QString LambdaText(const TLyapunov& longRun, const TLyapunov& thisRun, std::int64_t steps,
@@ -106,17 +121,28 @@ QString LambdaText(const TLyapunov& longRun, const TLyapunov& thisRun, std::int6
   QString first;
   const QString longNumber = LambdaNumber(longRun, locale);
   if (!longNumber.isEmpty()) {
-    first = QCoreApplication::translate("TSeparationWindow", "λ = %1 (a longo prazo)").arg(longNumber);
+    first =
+        QCoreApplication::translate("TSeparationWindow", "λ = %1 (a longo prazo)").arg(longNumber);
   } else if (longRun.kind == TLyapunovKind::Escape) {
     first = QCoreApplication::translate("TSeparationWindow", "λ (a longo prazo): a órbita escapa");
   } else {
-    first = QCoreApplication::translate("TSeparationWindow", "λ (a longo prazo): non se pode calcular");
+    first =
+        QCoreApplication::translate("TSeparationWindow", "λ (a longo prazo): non se pode calcular");
   }
-  const QString of = where.isEmpty() ? Ordinal(orbit) : QCoreApplication::translate("TSeparationWindow", "%1, %2").arg(Ordinal(orbit), where);
+  const QString of =
+      where.isEmpty()
+          ? Ordinal(orbit)
+          : QCoreApplication::translate("TSeparationWindow", "%1, %2").arg(Ordinal(orbit), where);
   const QString runNumber = LambdaNumber(thisRun, locale);
-  const QString second = runNumber.isEmpty()
-                             ? QCoreApplication::translate("TSeparationWindow", "λ destes %1 pasos: non se pode calcular (%2)").arg(steps).arg(of)
-                             : QCoreApplication::translate("TSeparationWindow", "λ destes %1 pasos = %2 (%3)").arg(steps).arg(runNumber, of);
+  const QString second =
+      runNumber.isEmpty()
+          ? QCoreApplication::translate("TSeparationWindow",
+                                        "λ destes %1 pasos: non se pode calcular (%2)")
+                .arg(steps)
+                .arg(of)
+          : QCoreApplication::translate("TSeparationWindow", "λ destes %1 pasos = %2 (%3)")
+                .arg(steps)
+                .arg(runNumber, of);
   return QStringLiteral("%1 · %2").arg(first, second);
 }
 
@@ -128,16 +154,24 @@ QString BehaviourText(int orbit, const TOrbitBehaviour& b, const TOrbitNotes& no
       if (notes.unstable) {
         // Rounding alone keeps a double orbit on a cycle that repels: it sits exactly on it.
         what = b.period == 1
-                   ? QCoreApplication::translate("TSeparationWindow", "no punto fixo inestable %1 desde n = %2")
+                   ? QCoreApplication::translate("TSeparationWindow",
+                                                 "no punto fixo inestable %1 desde n = %2")
                          .arg(locale.toString(notes.fixedPoint, 'g', 6))
                          .arg(b.since)
-                   : QCoreApplication::translate("TSeparationWindow", "no ciclo inestable de período %1 desde n = %2").arg(b.period).arg(b.since);
+                   : QCoreApplication::translate("TSeparationWindow",
+                                                 "no ciclo inestable de período %1 desde n = %2")
+                         .arg(b.period)
+                         .arg(b.since);
       } else {
-        what = QCoreApplication::translate("TSeparationWindow", "período %1 desde n = %2").arg(b.period).arg(b.since);
+        what = QCoreApplication::translate("TSeparationWindow", "período %1 desde n = %2")
+                   .arg(b.period)
+                   .arg(b.since);
       }
       if (b.leader >= 0) {
-        what += b.lag == 0 ? QCoreApplication::translate("TSeparationWindow", ", en fase co %1").arg(Ordinal(b.leader))
-                           : QCoreApplication::translate("TSeparationWindow", ", %1 do %2").arg(StepsBehind(b.lag), Ordinal(b.leader));
+        what += b.lag == 0 ? QCoreApplication::translate("TSeparationWindow", ", en fase co %1")
+                                 .arg(Ordinal(b.leader))
+                           : QCoreApplication::translate("TSeparationWindow", ", %1 do %2")
+                                 .arg(StepsBehind(b.lag), Ordinal(b.leader));
       }
       break;
     case TOrbitState::Chaos:
@@ -155,34 +189,47 @@ QString BehaviourText(int orbit, const TOrbitBehaviour& b, const TOrbitNotes& no
                 .arg(Hundredth(notes.resetHundredth, locale))
                 .arg(*notes.resetStep);
   } else if (b.resets > 1 && notes.resetStep) {
-    what += QCoreApplication::translate("TSeparationWindow", " · %1 reinicios, o último a %2 en n = %3")
-                .arg(b.resets)
-                .arg(Hundredth(notes.resetHundredth, locale))
-                .arg(*notes.resetStep);
+    what +=
+        QCoreApplication::translate("TSeparationWindow", " · %1 reinicios, o último a %2 en n = %3")
+            .arg(b.resets)
+            .arg(Hundredth(notes.resetHundredth, locale))
+            .arg(*notes.resetStep);
   } else if (b.resets > 0) {
-    what += b.resets == 1 ? QCoreApplication::translate("TSeparationWindow", " · 1 reinicio") : QCoreApplication::translate("TSeparationWindow", " · %1 reinicios").arg(b.resets);
+    what += b.resets == 1
+                ? QCoreApplication::translate("TSeparationWindow", " · 1 reinicio")
+                : QCoreApplication::translate("TSeparationWindow", " · %1 reinicios").arg(b.resets);
   }
   return QStringLiteral("%1: %2").arg(Ordinal(orbit), what);
 }
 
 QString RejoiningText(int pair, const TRejoining& r) {
   const auto [i, j] = kOrbitPairs[pair];
-  return QCoreApplication::translate("TSeparationWindow", "%1 e %2 sepáranse en n = %3 e volven ao mesmo ciclo en n = %4.")
+  return QCoreApplication::translate(
+             "TSeparationWindow", "%1 e %2 sepáranse en n = %3 e volven ao mesmo ciclo en n = %4.")
       .arg(Ordinal(i), Ordinal(j))
       .arg(r.parted)
       .arg(r.rejoined);
 }
 
 QString RoundOffLabel(const TRoundOff& r) {
-  const QString label = QCoreApplication::translate("TSeparationWindow", "n = %1: redondeo").arg(r.step);
+  const QString label =
+      QCoreApplication::translate("TSeparationWindow", "n = %1: redondeo").arg(r.step);
   if (r.cyclePeriod <= 0) return label;
-  return r.inPhase ? QCoreApplication::translate("TSeparationWindow", "%1; mesmo ciclo de período %2, en fase").arg(label).arg(r.cyclePeriod)
-                   : QCoreApplication::translate("TSeparationWindow", "%1; mesmo ciclo de período %2, noutra fase").arg(label).arg(r.cyclePeriod);
+  return r.inPhase ? QCoreApplication::translate("TSeparationWindow",
+                                                 "%1; mesmo ciclo de período %2, en fase")
+                         .arg(label)
+                         .arg(r.cyclePeriod)
+                   : QCoreApplication::translate("TSeparationWindow",
+                                                 "%1; mesmo ciclo de período %2, noutra fase")
+                         .arg(label)
+                         .arg(r.cyclePeriod);
 }
 
 QString ShadowText(int orbit, const std::optional<TRoundOff>& departure) {
   return QStringLiteral("%1: %2").arg(
-      Ordinal(orbit), departure ? RoundOffLabel(*departure) : QCoreApplication::translate("TSeparationWindow", "segue a súa sombra"));
+      Ordinal(orbit), departure
+                          ? RoundOffLabel(*departure)
+                          : QCoreApplication::translate("TSeparationWindow", "segue a súa sombra"));
 }
 
 QStringList SeparationReport(const TSeparationFollower& follower, const TOrbitMask& shown,

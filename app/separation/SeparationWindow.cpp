@@ -20,6 +20,7 @@ TSeparationWindow::TSeparationWindow(TSeparationFollower& follower, TSeparationI
   FPlot = new TSeparationPlot(follower.Run(), FIn.colours, this);
   FPlot->SetShadowDistances(FIn.shadowDistances);
   FPlot->SetLocale(FIn.locale);
+  FPlot->setAccessibleName(tr("Distancia entre as órbitas"));
   FLegend = new QLabel(this);
   FLegend->setObjectName(QStringLiteral("SeparationLegend"));
   FReport = new QLabel(this);

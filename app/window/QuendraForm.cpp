@@ -16,8 +16,8 @@
 #include <exception>
 #include <new>
 
-#include "Explorer.h"
 #include "ChartDescription.h"
+#include "Explorer.h"
 #include "HelpText.h"
 #include "LanguageMenu.h"
 #include "MilliClock.h"
@@ -296,7 +296,8 @@ void TForm1::NameControls() {
     switches[i]->setAccessibleDescription(tr("Acende ou apaga a órbita %1").arg(i + 1));
     legend[i]->setAccessibleName(label);
   }
-  const std::pair<QLabel*, QLineEdit*> labelled[] = {{Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}};
+  const std::pair<QLabel*, QLineEdit*> labelled[] = {
+      {Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}};
   for (const auto& [label, edit] : labelled) {
     // Without the blanks and the colon around the label's words.
     QString name = label->text().trimmed();

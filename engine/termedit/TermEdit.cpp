@@ -51,9 +51,9 @@ void TTermEdit::SetBeep(Beep beep) {
 QMessageBox::StandardButton TTermEdit::ShowErrorDialog(TTermEdit* edit, const QString& message) {
   // Owned through a QPointer: if the window goes away while the dialog runs, it takes the dialog
   // with it.
-  QPointer<QMessageBox> box =
-      new QMessageBox(QMessageBox::Critical, QCoreApplication::translate("MathEdit", "Error"), message,
-                      QMessageBox::Ok | QMessageBox::Cancel, edit ? edit->window() : nullptr);
+  QPointer<QMessageBox> box = new QMessageBox(
+      QMessageBox::Critical, QCoreApplication::translate("MathEdit", "Error"), message,
+      QMessageBox::Ok | QMessageBox::Cancel, edit ? edit->window() : nullptr);
   // A formula such as "<b>" must not be taken for markup.
   box->setTextFormat(Qt::PlainText);
   box->setDefaultButton(QMessageBox::Ok);
