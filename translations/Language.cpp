@@ -45,9 +45,12 @@ void StoreLanguage(const QString& language) {
 
 bool InstallLanguage(const QString& language) {
   if (!Languages().contains(language)) return false;
+  // The translations of a language installed before go first: Qt would look into them too.
+  RemoveLanguage();
   if (language != QLatin1String(kDefaultLanguage)) {
     // Parented to the application, so it is removed and deleted with it.
     auto* translator = new QTranslator(QCoreApplication::instance());
+    translator->setObjectName(QStringLiteral("QuendraTexts"));
     if (!translator->load(QStringLiteral(":/translations/quendra_%1.qm").arg(language)) ||
         !QCoreApplication::installTranslator(translator)) {
       delete translator;
@@ -58,6 +61,15 @@ bool InstallLanguage(const QString& language) {
   if (language != QLatin1String("en")) InstallQtTexts(language);
   Installed() = language;
   return true;
+}
+
+void RemoveLanguage() {
+  for (QTranslator* earlier : QCoreApplication::instance()->findChildren<QTranslator*>(
+           QStringLiteral("QuendraTexts"), Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(earlier);
+    delete earlier;
+  }
+  Installed() = QString::fromLatin1(kDefaultLanguage);
 }
 
 QString InstalledLanguage() {

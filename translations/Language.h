@@ -24,7 +24,11 @@ void StoreLanguage(const QString& language);
 
 // Installs the translations of `language` (one of Languages()) into the application: the window's
 // texts and Qt's own. Call it after the QApplication is made and before the first window opens.
-// Returns false, leaving the texts Galician, for a language it does not know or cannot load.
+// The translations of a language installed before are taken out first, so windows made afterwards
+// speak the new one. Returns false, leaving the texts Galician, for a language it does not know or
+// cannot load.
 bool InstallLanguage(const QString& language);
+// Takes the installed translations out again: the window's texts are Galician and Qt's English.
+void RemoveLanguage();
 // The language InstallLanguage last installed: the one the windows speak ("gl" before any).
 QString InstalledLanguage();

@@ -1,0 +1,305 @@
+// The windows in each language: no text is left in Galician under English or Spanish, the formula
+// engine's messages and the error boxes come translated, Qt's own buttons follow, the choice made
+// with --lang or "Idioma" is remembered, and the chart tells its run in words.
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "ChartDescription.h"
+#include "Classroom.h"
+#include "CommandLine.h"
+#include "Explorer.h"
+#include "FormFixture.h"
+#include "Language.h"
+#include "LanguageMenu.h"
+#include "LessonExplanation.h"
+#include "Lessons.h"
+#include "SeparationWindow.h"
+
+namespace {
+
+QString Plain(QString text) {
+  return text.remove(QLatin1Char('&')).trimmed();
+}
+
+// The Galician sources of `language`'s translations whose translation is other words: a text
+// the windows show that is one of these was left untranslated.
+QSet<QString> GalicianSources(const QString& language) {
+  QFile file(QStringLiteral(QUENDRA_TS_DIR "/quendra_%1.ts").arg(language));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  QSet<QString> sources;
+  QXmlStreamReader xml(&file);
+  QString source;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+    if (xml.name() == QLatin1String("translation") && Plain(xml.readElementText()) != Plain(source))
+      sources.insert(Plain(source));
+  }
+  EXPECT_GT(sources.size(), 100);
+  return sources;
+}
+
+void AddMenuTexts(const QMenu& menu, QStringList& texts) {
+  texts << menu.title();
+  for (const QAction* action : menu.actions()) {
+    texts << action->text() << action->toolTip();
+    if (action->menu() != nullptr) AddMenuTexts(*action->menu(), texts);
+  }
+}
+
+// What a user or a screen reader meets in a window: titles, labels, buttons, edits' names and
+// descriptions, tooltips, and the chart menu's entries.
+QStringList ShownTexts(const QWidget& window) {
+  QStringList texts{window.windowTitle()};
+  QList<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<QWidget*>()) widgets << child;
+  for (const QWidget* widget : widgets) {
+    texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+      texts << text->toPlainText().split(QStringLiteral("\n\n"));
+  }
+  texts.removeAll(QString());
+  return texts;
+}
+
+class LanguageTest : public FormTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    language = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(InstallLanguage(language));
+    MakeForm(QLocale(QLocale::Galician, QLocale::Spain));
+  }
+  void TearDown() override {
+    FormTest::TearDown();
+    RemoveLanguage();
+  }
+
+  // Every window the program opens: the main one with its chart menu, the explorer, the separation
+  // window and a built-in lesson's explanation.
+  QStringList AllTexts() {
+    QStringList texts = ShownTexts(*form);
+    QMenu menu;
+    form->ChartMenu().FillMenu(menu);
+    AddMenuTexts(menu, texts);
+    form->OpenExplorer();
+    texts << ShownTexts(*form->Explorer());
+    form->OpenSeparation();
+    texts << ShownTexts(*form->SeparationWindow());
+    TLessons& lessons = form->Classroom().Lessons();
+    for (const QString& path : TLessons::BuiltIn()) {
+      EXPECT_TRUE(lessons.Open(path));
+      texts << ShownTexts(*lessons.Explanation());
+    }
+    return texts;
+  }
+
+  QString language;
+};
+
+// English and Spanish, the languages with translations of the window's texts.
+class TranslatedTest : public LanguageTest {};
+
+TEST_P(TranslatedTest, NoWindowTextIsLeftInGalician) {
+  const QSet<QString> galician = GalicianSources(language);
+  const QStringList texts = AllTexts();
+  EXPECT_GT(texts.size(), 80);
+  for (const QString& text : texts)
+    EXPECT_FALSE(galician.contains(Plain(text)))
+        << language.toStdString() << ": " << text.toStdString();
+  if (language == QLatin1String("en")) {
+    // English has no accents: a word with one was left in another language (the language menu
+    // names Español in its own words).
+    const QRegularExpression accented(QStringLiteral("[áéíóúñÁÉÍÓÚÑ]"));
+    for (const QString& text : texts)
+      if (text != QStringLiteral("Español"))
+        EXPECT_FALSE(text.contains(accented)) << text.toStdString();
+  }
+}
+
+TEST_P(LanguageTest, ErrorsAndQtButtonsSpeakTheLanguage) {
+  struct Expected {
+    const char* valueError;
+    const char* invalid;
+    const char* missingSummand;
+    const char* ok;
+  };
+  const Expected expected =
+      language == QLatin1String("en")
+          ? Expected{"'abc' is not a valid floating point value.", "is not a valid expression",
+                     "summand missing!", "OK"}
+      : language == QLatin1String("es")
+          ? Expected{"'abc' no es un valor de coma flotante válido.", "no es una expresión válida",
+                     "¡falta un sumando!", "Aceptar"}
+          // Galician keeps the engine's and the platform's words as they are.
+          : Expected{"'abc' is not a valid floating point value.", "no es una expresión válida",
+                     "falta sumando !", "OK"};
+
+  form->Edit1->setText(QStringLiteral("abc"));
+  form->Button1->click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message.toStdString(), expected.valueError);
+
+  QString dialog;
+  form->TermEdit1->SetErrorDialog([&](TTermEdit*, const QString& message) {
+    dialog = message;
+    return QMessageBox::Cancel;
+  });
+  form->TermEdit1->setText(QStringLiteral("3-"));
+  form->TermEdit1->CheckTerm();
+  const QStringList lines = dialog.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 3) << dialog.toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("\"3-\""));
+  EXPECT_EQ(lines[1].toStdString(), expected.invalid);
+  EXPECT_EQ(lines[2].toStdString(), std::string("\n") + expected.missingSummand);
+  // The engine keeps its own words whatever the language.
+  EXPECT_EQ(form->TermEdit1->ErrorMsg(), QStringLiteral("falta sumando !"));
+
+  // Qt's own texts: Debian's Spanish, Qt's English, and (QtTextsTest) the project's Galician.
+  RemoveLanguage();
+  if (language != QLatin1String("gl")) ASSERT_TRUE(InstallLanguage(language));
+  QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok);
+  EXPECT_EQ(Plain(box.button(QMessageBox::Ok)->text()).toStdString(), expected.ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::Values("gl", "en", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTest, ::testing::Values("en", "es"));
+
+TEST_F(FormTest, BuiltInLessonShowsInTheChosenLanguageAndSavesAsWritten) {
+  ASSERT_TRUE(InstallLanguage(QStringLiteral("en")));
+  TLessons& lessons = form->Classroom().Lessons();
+  const QString sensitivity = TLessons::BuiltIn().first();
+  ASSERT_TRUE(lessons.Open(sensitivity));
+  EXPECT_EQ(lessons.Explanation()->Title()->text(),
+            QStringLiteral("Sensitivity to initial conditions (R = 4)"));
+  EXPECT_TRUE(lessons.Explanation()->Text()->toPlainText().startsWith(
+      QStringLiteral("At R = 4 the logistic map is fully chaotic.")));
+  // The paragraphs stay apart as in the file.
+  EXPECT_EQ(lessons.Explanation()->Text()->toPlainText().count(QStringLiteral("\n\n")), 2);
+  RemoveLanguage();
+}
+
+TEST_F(FormTest, IdiomaIsRememberedAndSaysWhenItTakesEffect) {
+  auto* menu = form->findChild<TLanguageMenu*>();
+  ASSERT_NE(menu, nullptr);
+  QStringList names;
+  for (QAction* action : menu->Actions()) names << action->text();
+  EXPECT_EQ(names, (QStringList{"Galego", "English", "Español"}));
+  EXPECT_TRUE(menu->Actions()[0]->isChecked());
+  EXPECT_EQ(StoredLanguage(), QStringLiteral("gl"));
+
+  menu->Actions()[2]->trigger();
+  EXPECT_EQ(StoredLanguage(), QStringLiteral("es"));
+  auto* note = form->findChild<QMessageBox*>(QStringLiteral("LanguageNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->text().contains(QStringLiteral("Español"))) << note->text().toStdString();
+  note->close();
+
+  // The next window (the next start) finds the choice.
+  MakeForm(QLocale(QLocale::Galician, QLocale::Spain));
+  EXPECT_TRUE(form->findChild<TLanguageMenu*>()->Actions()[2]->isChecked());
+  // Choosing the language the windows already speak needs no note.
+  form->findChild<TLanguageMenu*>()->Actions()[0]->trigger();
+  EXPECT_EQ(StoredLanguage(), QStringLiteral("gl"));
+  EXPECT_EQ(form->findChild<QMessageBox*>(QStringLiteral("LanguageNote")), nullptr);
+}
+
+TEST(CommandLineLanguage, LangTakesGalicianEnglishOrSpanish) {
+  struct Case {
+    std::vector<const char*> args;
+    CommandLine::Action action;
+    std::string language;
+  };
+  const Case cases[] = {
+      {{"quendra"}, CommandLine::Run, ""},
+      {{"quendra", "--lang", "en"}, CommandLine::Run, "en"},
+      {{"quendra", "--lang=es"}, CommandLine::Run, "es"},
+      {{"quendra", "--lang", "gl", "lesson.quendra"}, CommandLine::Run, "gl"},
+      {{"quendra", "--lang", "fr"}, CommandLine::Wrong, ""},
+      {{"quendra", "--lang="}, CommandLine::Wrong, ""},
+      {{"quendra", "--lang"}, CommandLine::Wrong, ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ReadCommandLine(static_cast<int>(c.args.size()), c.args.data());
+    EXPECT_EQ(line.action, c.action) << c.args.back();
+    EXPECT_EQ(line.language, c.language) << c.args.back();
+  }
+}
+
+TEST_F(FormTest, ChartTellsItsRunAtMostOnceASecondAndAtItsEnd) {
+  std::int64_t now = 0;
+  QWidget chart;
+  TChartDescription description(chart, QLocale(QLocale::Galician, QLocale::Spain),
+                                [&] { return now; });
+  EXPECT_FALSE(chart.accessibleDescription().isEmpty());
+  TRunSetup setup;
+  setup.switches = {true, true, true};
+  setup.steps = 500;
+  description.RunStarted(setup);
+  TRunStepReport step;
+  auto stepAt = [&](std::int64_t ms, std::int32_t n, TPerOrbit<double> x) {
+    now = ms;
+    step.n = n;
+    step.x = x;
+    description.RunStep(step);
+  };
+  stepAt(0, 1, {0.1, 0.2, 0.3});
+  EXPECT_EQ(chart.accessibleDescription(),
+            QStringLiteral("3 órbitas, paso 1 de 500; últimos valores 0,10; 0,20; 0,30"));
+  stepAt(999, 119, {0.5, 0.5, 0.5});
+  EXPECT_TRUE(chart.accessibleDescription().contains(QStringLiteral("paso 1 de")));
+  stepAt(1000, 120, {0.41, 0.39, 0.77});
+  EXPECT_EQ(chart.accessibleDescription(),
+            QStringLiteral("3 órbitas, paso 120 de 500; últimos valores 0,41; 0,39; 0,77"));
+  stepAt(1200, 121, {0.9, 0.8, 0.7});
+  description.RunEnded({1, TRunEndReason::Stopped, 121});
+  EXPECT_EQ(chart.accessibleDescription(),
+            QStringLiteral("3 órbitas, paso 121 de 500; últimos valores 0,90; 0,80; 0,70"));
+}
+
+TEST_F(FormTest, ChartDescriptionFollowsARealRun) {
+  const QString before = form->Chart->accessibleDescription();
+  Run(20);
+  const QString after = form->Chart->accessibleDescription();
+  EXPECT_NE(after, before);
+  // The default switches: the first two orbits.
+  EXPECT_TRUE(after.startsWith(QStringLiteral("2 órbitas, paso 20 de 20; últimos valores ")))
+      << after.toStdString();
+  EXPECT_EQ(form->Chart->accessibleName(), QStringLiteral("Gráfico das órbitas"));
+}
+
+TEST_F(FormTest, EveryControlHasAName) {
+  form->OpenExplorer();
+  form->OpenSeparation();
+  for (QWidget* window :
+       {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->Explorer())}) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+      // Qt's own parts of a control (a spin box's edit) are named by the control.
+      const bool control = widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(window) &&
+                           qobject_cast<QLabel*>(widget) == nullptr &&
+                           !widget->objectName().startsWith(QLatin1String("qt_"));
+      if (!control) continue;
+      const auto* button = qobject_cast<QAbstractButton*>(widget);
+      const QString name = button != nullptr && widget->accessibleName().isEmpty()
+                               ? Plain(button->text())
+                               : widget->accessibleName();
+      EXPECT_FALSE(name.isEmpty())
+          << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(form->Edit5->accessibleName(), QStringLiteral("Número de Iteracións"));
+  EXPECT_EQ(form->Edit1->accessibleName(), QStringLiteral("1º x_0"));
+}
+
+}  // namespace
