@@ -21,6 +21,7 @@
 #include "HelpText.h"
 #include "LanguageMenu.h"
 #include "MilliClock.h"
+#include "OrbitMarksView.h"
 #include "OrbitReadout.h"
 #include "Orbits.h"
 #include "PartingMarkerView.h"
@@ -95,6 +96,16 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   InstallExplorerShortcut();
   InstallSeparationShortcut();
   FClassroom = new TClassroom(*this, this);
+  // With thick lines on, a shape along each orbit tells it apart without its colour.
+  auto* const marks = new TOrbitMarksView(
+      *Chart, [this] { return OrbitLists(); },
+      [this] {
+        TOrbitMask on{};
+        for (int i = 0; i < kOrbits; ++i) on[i] = OrbitOn(i);
+        return on;
+      });
+  marks->setVisible(FClassroom->ThickLinesAction->isChecked());
+  connect(FClassroom->ThickLinesAction, &QAction::toggled, marks, &QWidget::setVisible);
   // "Idioma", the menu's last entry.
   auto* const languages = new TLanguageMenu(*this);
   FChartMenu->AddMenuEntries([languages](QMenu& menu) {

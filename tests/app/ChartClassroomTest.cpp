@@ -10,6 +10,7 @@
 #include "ChartMenu.h"
 #include "Classroom.h"
 #include "FormFixture.h"
+#include "OrbitMarksView.h"
 
 namespace {
 
@@ -107,6 +108,49 @@ TEST_F(FormTest, ThickLinesLetTheEarlierOrbitShowWhereTwoCoincide) {
   // Remembered for the next window.
   MakeForm(QLocale(form->NumberLocale()));
   EXPECT_TRUE(form->Classroom().ThickLinesAction->isChecked());
+}
+
+TEST(OrbitMarks, EachOrbitMarksItsOwnStepsSpacedOnTheScreen) {
+  struct Case {
+    double pixelsPerStep;
+    int orbit;
+    std::vector<std::int64_t> marked;  // of the steps 0 to 80
+  };
+  // 36 pixels apart: every 36th step at a pixel a step, each orbit a third of that later; every
+  // step once a step is wider than the spacing.
+  const Case cases[] = {
+      {1.0, 0, {0, 36, 72}},
+      {1.0, 1, {12, 48}},
+      {1.0, 2, {24, 60}},
+      {10.0, 0, {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64, 68, 72, 76, 80}},
+      {0.01, 1, {}}};
+  for (const Case& c : cases) {
+    std::vector<std::int64_t> marked;
+    for (std::int64_t n = 0; n <= 80; ++n)
+      if (TOrbitMarksView::Marked(c.orbit, n, c.pixelsPerStep)) marked.push_back(n);
+    EXPECT_EQ(marked, c.marked) << c.pixelsPerStep << " " << c.orbit;
+  }
+  EXPECT_TRUE(TOrbitMarksView::Marked(2, 50, 100.0));
+}
+
+TEST_F(FormTest, ThickLinesMarkEachSwitchedOnOrbitWithItsShape) {
+  auto* marks = form->Chart->findChild<TOrbitMarksView*>();
+  ASSERT_NE(marks, nullptr);
+  EXPECT_FALSE(marks->isVisible());
+  form->Classroom().ThickLinesAction->setChecked(true);
+  EXPECT_TRUE(marks->isVisible());
+  // Only the third orbit, so only teal marks.
+  form->CheckBox1->setChecked(false);
+  form->CheckBox2->setChecked(false);
+  form->CheckBox3->setChecked(true);
+  Run(60);
+  QImage over(marks->size(), QImage::Format_ARGB32);
+  over.fill(Qt::white);
+  marks->render(&over);
+  EXPECT_GT(CountHue(over, Hue::Teal), 20);
+  EXPECT_EQ(CountHue(over, Hue::Navy), 0);
+  form->Classroom().ThickLinesAction->setChecked(false);
+  EXPECT_FALSE(marks->isVisible());
 }
 
 TEST_F(FormTest, SavedAndCopiedPicturesCarryALegendAndTheChartStaysAsItWas) {
