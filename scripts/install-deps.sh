@@ -11,6 +11,7 @@ packages=(
   libcli11-dev libmpfr-dev
   clang libclang-rt-14-dev clang-format
   xvfb openbox xdotool x11-apps x11-utils imagemagick
+  at-spi2-core python3-pyatspi dbus-daemon
   pulseaudio pulseaudio-utils sox aubio-tools fluidsynth python3 python3-mido
   dpkg-dev file desktop-file-utils appstream scdoc lintian man-db shared-mime-info xdg-utils
   libfile-mimeinfo-perl

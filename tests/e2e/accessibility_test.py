@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""The running program as a screen reader sees it, through the accessibility bus (AT-SPI).
+
+Runs itself inside a private D-Bus session (dbus-run-session) with a private X server (Xvfb), a
+window manager (openbox) and the accessibility bus (at-spi2-core), starts the program with Qt's
+accessibility on, and reads its tree with pyatspi (python3-pyatspi):
+  - every edit, button and check box of the main window has a name;
+  - the chart's description changes after a run ("Adiante!" pressed through the bus);
+  - the explorer's readout can be read as text;
+  - with --lang en the "Adiante!" button is named in English ("Go!").
+
+  accessibility_test.py PROGRAM
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+INSIDE = "QUENDRA_A11Y_INSIDE"
+
+
+def start_session(program):
+    """Re-runs this script in a D-Bus session of its own, on an X server of its own."""
+    home = tempfile.mkdtemp(prefix="quendra-a11y-")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_RUNTIME_DIR=home, **{INSIDE: "1"})
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    try:
+        python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+        return subprocess.call(["dbus-run-session", "--", python, os.path.abspath(__file__),
+                                program], env=env)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+class Desktop:
+    def __init__(self):
+        self.children = []
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"], pass_fds=[write],
+                                stderr=subprocess.DEVNULL)
+        self.children.append(xvfb)
+        os.close(write)
+        # Read to the end of the line: the server stops when it cannot write all of it.
+        display = b""
+        while not display.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            display += chunk
+        os.close(read)
+        display = display.decode().strip()
+        os.environ["DISPLAY"] = ":" + display
+        # The server may name its display a moment before it takes clients.
+        wait_for(lambda: subprocess.call(["xdotool", "getdisplaygeometry"], stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL) == 0, 10)
+        self.children.append(subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL))
+        # The accessibility bus and its registry, as a desktop session starts them.
+        self.children.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                              stderr=subprocess.DEVNULL))
+        # The launcher tells where the bus is on the root window; the clients read it there.
+        wait_for(lambda: "AT_SPI_BUS" in subprocess.run(["xprop", "-root", "AT_SPI_BUS"], capture_output=True,
+                                                        text=True).stdout and "not found" not in
+                 subprocess.run(["xprop", "-root", "AT_SPI_BUS"], capture_output=True, text=True).stdout, 10)
+
+    def start(self, program, *args):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        child = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        self.children.append(child)
+        return child
+
+    def close(self):
+        for child in reversed(self.children):
+            if child.poll() is None:
+                child.terminate()
+                try:
+                    child.wait(5)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+
+
+def wait_for(what, timeout=60.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = what()
+        if found:
+            return found
+        time.sleep(0.2)
+    return None
+
+
+def walk(node, depth=0):
+    if node is None or depth > 30:
+        return
+    yield node
+    for i in range(node.childCount):
+        try:
+            yield from walk(node.getChildAtIndex(i), depth + 1)
+        except Exception:
+            continue
+
+
+def application(pyatspi, pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def window(pyatspi, app, title_part):
+    for node in walk(app):
+        if node.getRoleName() in ("frame", "window", "dialog", "filler") and title_part in (node.name or ""):
+            return node
+    return None
+
+
+def controls(node, roles):
+    return [n for n in walk(node) if n.getRoleName() in roles]
+
+
+FAILURES = []
+
+
+def check(condition, message):
+    if not condition:
+        FAILURES.append(message)
+        print("FAILED: " + message)
+    else:
+        print("ok: " + message)
+
+
+def press(pyatspi, node):
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) in ("press", "Press", "click"):
+            actions.doAction(i)
+            return True
+    return False
+
+
+def inside(program):
+    desktop = Desktop()
+    # Only now: the library finds the accessibility bus through the X server.
+    import pyatspi  # noqa: E402
+    try:
+        # The default language: Galician.
+        quendra = desktop.start(program, "--lang", "gl")
+        app = wait_for(lambda: application(pyatspi, quendra.pid))
+        check(app is not None, "the program is on the accessibility bus")
+        if app is None:
+            return 1
+        main = wait_for(lambda: window(pyatspi, app, "Tirnavel"))
+        check(main is not None, "the main window is in the tree")
+        if main is None:
+            return 1
+        named = controls(main, ("text", "push button", "check box"))
+        check(len(named) >= 13, "the window shows 13 or more edits, buttons and check boxes (%d)" % len(named))
+        unnamed = [n.getRoleName() for n in named if not (n.name or "").strip()]
+        check(not unnamed, "every edit, button and check box has a name (unnamed: %s)" % unnamed)
+        names = {n.name for n in named}
+        for expected in ("Número de Iteracións", "Fórmula f(x)", "Adiante!", "Órbita 1 (azul mariño)"):
+            check(expected in names, "a control is named %r" % expected)
+
+        chart = next((n for n in walk(main) if n.name == "Gráfico das órbitas"), None)
+        check(chart is not None, "the chart is in the tree by its name")
+        before = chart.description if chart is not None else ""
+        go = next((n for n in named if n.name == "Adiante!"), None)
+        steps = next((n for n in named if n.name == "Número de Iteracións"), None)
+        if steps is not None:
+            steps.queryEditableText().setTextContents("20")
+        length = next((n for n in named if n.name == "Duración do son (ms)"), None)
+        if length is not None:
+            length.queryEditableText().setTextContents("1")
+        check(go is not None and press(pyatspi, go), "Adiante! is pressed through the bus")
+        after = wait_for(lambda: chart is not None and "paso 20 de 20" in (chart.description or "")
+                         and chart.description)
+        check(bool(after) and after != before,
+              "the chart's description changes after the run: %r -> %r" % (before, after))
+
+        # The explorer (Ctrl+E): its readout, a label, read as text.
+        subprocess.call(["xdotool", "search", "--sync", "--pid", str(quendra.pid), "--name", "Tirnavel",
+                         "windowactivate", "--sync", "key", "ctrl+e"])
+        explorer = wait_for(lambda: window(pyatspi, app, "explorador"))
+        check(explorer is not None, "the explorer's window is in the tree")
+        if explorer is not None:
+            def readout():
+                for node in walk(explorer):
+                    if node.getRoleName() == "label" and "λ" in (node.name or ""):
+                        return node.name
+                return None
+            text = wait_for(readout, 60)
+            check(bool(text), "the explorer's readout reads as text: %r" % text)
+        quendra.terminate()
+        quendra.wait(10)
+
+        # English.
+        quendra = desktop.start(program, "--lang", "en")
+        app = wait_for(lambda: application(pyatspi, quendra.pid))
+        main = wait_for(lambda: app is not None and window(pyatspi, app, "Tirnavel"))
+        buttons = {n.name for n in controls(main, ("push button",))} if main else set()
+        check("Go!" in buttons, "in --lang en the run's button is named Go! (%s)" % sorted(buttons))
+        check("Adiante!" not in buttons, "in --lang en no button is named Adiante!")
+        quendra.terminate()
+        quendra.wait(10)
+    finally:
+        desktop.close()
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    if os.environ.get(INSIDE):
+        sys.exit(inside(sys.argv[1]))
+    sys.exit(start_session(sys.argv[1]))
