@@ -7,7 +7,8 @@ accessibility on, and reads its tree with pyatspi (python3-pyatspi):
   - every edit, button and check box of the main window has a name;
   - the chart's description changes after a run ("Adiante!" pressed through the bus);
   - the explorer's readout can be read as text;
-  - with --lang en the "Adiante!" button is named in English ("Go!").
+  - with --lang en the "Adiante!" button is named in English ("Go!"), also at the next start
+    without --lang.
 
   accessibility_test.py PROGRAM
 """
@@ -210,6 +211,15 @@ def inside(program):
         buttons = {n.name for n in controls(main, ("push button",))} if main else set()
         check("Go!" in buttons, "in --lang en the run's button is named Go! (%s)" % sorted(buttons))
         check("Adiante!" not in buttons, "in --lang en no button is named Adiante!")
+        quendra.terminate()
+        quendra.wait(10)
+
+        # Remembered: the next start without --lang speaks English too.
+        quendra = desktop.start(program)
+        app = wait_for(lambda: application(pyatspi, quendra.pid))
+        main = wait_for(lambda: app is not None and window(pyatspi, app, "Tirnavel"))
+        buttons = {n.name for n in controls(main, ("push button",))} if main else set()
+        check("Go!" in buttons, "the next start remembers English (%s)" % sorted(buttons))
         quendra.terminate()
         quendra.wait(10)
     finally:
