@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """The window's translations (quendra_en.ts, quendra_es.ts) against the sources.
 
-  translations.py update   brings the .ts files up to date with the sources (new texts come in
-                           unfinished, texts gone from the sources are dropped), for a translator
-  translations.py check    runs the same on temporary copies and fails, naming them, when a text
-                           is unfinished (new, or changed in the sources), or a translated text is
-                           gone from the sources: the .ts files must be complete and current
+  translations.py [--lesson-texts PROGRAM] update|check
+
+  update   brings the .ts files up to date with the sources (new texts come in unfinished, texts
+           gone from the sources are dropped), for a translator
+  check    runs the same on temporary copies and fails, naming them, when a text is unfinished
+           (new, or changed in the sources) or a translated text is gone from the sources: the
+           .ts files must be complete and current
 
 The texts are those of tr() and QCoreApplication::translate() in app/, chart/, files/ and engine/
 (the engine's messages are marked QUENDRA_ENGINE_TEXT in engine/Messages.h), and the titles and
 explanations of the built-in lessons (app/classroom/lessons/*.quendra, paragraph by paragraph),
-which lupdate reads from a C++ file made here from the lesson files themselves.
+which lupdate reads from a C++ file that quendra-lesson-texts (translations/LessonTexts.cpp, built
+in build/bin unless --lesson-texts names it) makes from the lesson files with the program's reader.
 """
 import os
 import shutil
@@ -34,45 +37,17 @@ def lupdate_program():
     sys.exit("translations: lupdate not found (Debian package qt6-l10n-tools)")
 
 
-def lesson_texts(path):
-    """The title and the explanation's paragraphs of a lesson file, as the program reads them."""
-    lines = open(path, encoding="utf-8").read().split("\n")
-    title, explanation = None, None
-    for i, line in enumerate(lines):
-        stripped = line.strip()
-        if stripped.lower() == "[explanation]":
-            body = [l.rstrip("\r") for l in lines[i + 1:]]
-            while body and not body[0].strip():
-                body.pop(0)
-            while body and not body[-1].strip():
-                body.pop()
-            explanation = "\n".join(body)
-            break
-        if stripped.startswith("title") and "=" in stripped and stripped.split("=")[0].strip() == "title":
-            title = stripped.split("=", 1)[1].strip()
-    texts = [title] if title else []
-    if explanation:
-        texts += [p for p in explanation.split("\n\n") if p]
-    return texts
-
-
-def c_string(text):
-    escaped = text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
-    return '"' + escaped + '"'
-
-
-def write_lesson_sources(folder):
+def write_lesson_sources(folder, lesson_texts):
+    """The built-in lessons' texts as C++ for lupdate, read by the program's own lesson reader."""
     path = os.path.join(folder, "BuiltInLessons.cpp")
+    lessons = sorted(os.path.join(LESSONS, name) for name in os.listdir(LESSONS) if name.endswith(".quendra"))
     with open(path, "w", encoding="utf-8") as out:
-        for name in sorted(os.listdir(LESSONS)):
-            if name.endswith(".quendra"):
-                for text in lesson_texts(os.path.join(LESSONS, name)):
-                    out.write('QT_TRANSLATE_NOOP("BuiltInLessons", %s);\n' % c_string(text))
+        subprocess.run([lesson_texts] + lessons, stdout=out, check=True)
     return path
 
 
-def run_lupdate(ts_files, folder):
-    lessons = write_lesson_sources(folder)
+def run_lupdate(ts_files, folder, lesson_texts):
+    lessons = write_lesson_sources(folder, lesson_texts)
     command = [lupdate_program(), "-silent", "-no-obsolete", "-locations", "none", "-extensions",
                "h,cpp", "-tr-function-alias", "QT_TRANSLATE_NOOP+=QUENDRA_ENGINE_TEXT"]
     command += [os.path.join(ROOT, d) for d in SOURCE_DIRS] + [lessons, "-ts"] + ts_files
@@ -94,11 +69,20 @@ def faults(ts_file):
 
 
 def main():
-    mode = sys.argv[1] if len(sys.argv) > 1 else "check"
+    arguments = sys.argv[1:]
+    lesson_texts = os.path.join(ROOT, "build", "bin", "quendra-lesson-texts")
+    if "--lesson-texts" in arguments:
+        at = arguments.index("--lesson-texts")
+        lesson_texts = arguments[at + 1]
+        del arguments[at:at + 2]
+    if not os.access(lesson_texts, os.X_OK):
+        sys.exit("translations: %s is not built (cmake --build build --target quendra-lesson-texts)"
+                 % lesson_texts)
+    mode = arguments[0] if arguments else "check"
     ts_files = [os.path.join(HERE, "quendra_%s.ts" % language) for language in LANGUAGES]
     with tempfile.TemporaryDirectory() as folder:
         if mode == "update":
-            run_lupdate(ts_files, folder)
+            run_lupdate(ts_files, folder, lesson_texts)
             return 0
         copies = []
         for ts in ts_files:
@@ -108,7 +92,7 @@ def main():
         # lupdate drops a text gone from the sources only when it was never translated; count the
         # texts before and after, so that a translated text gone from the sources shows too.
         before = {c: texts_of(c) for c in copies}
-        run_lupdate(copies, folder)
+        run_lupdate(copies, folder, lesson_texts)
         failed = False
         for copy in copies:
             gone = before[copy] - texts_of(copy)

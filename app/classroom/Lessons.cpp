@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "BuiltInLessonTexts.h"
 #include "LessonExplanation.h"
 #include "LessonFiles.h"
-#include "LessonTexts.h"
 #include "LongSave.h"
 #include "SaveDialog.h"
 
@@ -47,7 +47,9 @@ bool TLessons::Open(const QString& path) {
   FWindow.ApplySetup(FLast);
   if (FExplanation == nullptr) FExplanation = new TLessonExplanation(&FWindow.DialogParent());
   // Shown in the window's language; the lesson kept for a save stays as the file wrote it.
-  FExplanation->Show(LessonTitleText(FLast.title), LessonExplanationText(FLast.explanation));
+  const TLesson shown = ShownLesson(FLast);
+  FExplanation->Show(QString::fromStdString(shown.title),
+                     QString::fromStdString(shown.explanation));
   return true;
 }
 
@@ -86,7 +88,8 @@ void TLessons::AddMenu(QMenu& menu) {
   for (const QString& path : BuiltIn()) {
     const TLessonFile read = ReadLessonFile(path);
     if (!read.lesson) continue;  // the tests open every built-in lesson
-    lessons->addAction(LessonTitleText(read.lesson->title), this, [this, path] { Open(path); });
+    lessons->addAction(QString::fromStdString(ShownLessonText(read.lesson->title)), this,
+                       [this, path] { Open(path); });
   }
   lessons->addSeparator();
   const QString filters = tr("Leccións de Quendra (*.quendra)");
