@@ -4,11 +4,14 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "AtomicSave.h"
 #include "LessonTexts.h"
@@ -25,6 +28,17 @@ QString Tr(const char* text) {
 constexpr int kDpi = 96;
 constexpr double kMarginMm = 15;
 constexpr double kAnswerRoom = 110;  // units of the page: about three hand-written lines
+// A plot is narrowed to this height, so that a page holds a plot and some text: the explorer's
+// diagrams are taller than wide.
+constexpr double kPictureHeight = 340;
+
+// A heading with its picture, or a question with its room: moved whole to the next page when they
+// would part at a page's end.
+struct TKeptTogether {
+  QTextBlock first;
+  QTextBlock lastBlock;             // the picture's block, or
+  QTextFrame* lastFrame = nullptr;  // the room to answer
+};
 
 class TSheetWriter {
  public:
@@ -67,15 +81,17 @@ class TSheetWriter {
     FDocument.addResource(QTextDocument::ImageResource, url, image);
     // At its own size (in the screen's pixels), or narrowed to the page.
     const QSizeF size = image.deviceIndependentSize();
-    const double width = std::min(size.width(), FWidth);
+    const double scale = std::min({1.0, FWidth / size.width(), kPictureHeight / size.height()});
     QTextImageFormat format;
     format.setName(url.toString());
-    format.setWidth(width);
-    format.setHeight(size.height() * width / size.width());
+    format.setWidth(size.width() * scale);
+    format.setHeight(size.height() * scale);
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignHCenter);
+    const QTextBlock heading = FCursor.block();
     FCursor.insertBlock(block, QTextCharFormat());
     FCursor.insertImage(format);
+    FKept.push_back({heading, FCursor.block()});
   }
 
   // A box to write in, or with the answer written in it.
@@ -87,15 +103,36 @@ class TSheetWriter {
     frame.setTopMargin(4);
     frame.setBottomMargin(8);
     if (answer.isNull()) frame.setHeight(kAnswerRoom);
-    FCursor.insertFrame(frame);
+    const QTextBlock question = FCursor.block();
+    QTextFrame* room = FCursor.insertFrame(frame);
     if (!answer.isNull()) FCursor.insertMarkdown(answer);
     FCursor.movePosition(QTextCursor::End);
+    FKept.push_back({question, {}, room});
+  }
+
+  // Once the text is complete: each heading with its picture and each question with its room on
+  // one page, where they fit on one.
+  void KeepTogether() {
+    const double page = FDocument.pageSize().height();
+    QAbstractTextDocumentLayout* layout = FDocument.documentLayout();
+    for (const TKeptTogether& kept : FKept) {
+      const double top = layout->blockBoundingRect(kept.first).top();
+      const double bottom = kept.lastFrame != nullptr
+                                ? layout->frameBoundingRect(kept.lastFrame).bottom()
+                                : layout->blockBoundingRect(kept.lastBlock).bottom();
+      if (std::floor(top / page) == std::floor((bottom - 1) / page) || bottom - top >= page)
+        continue;
+      QTextBlockFormat format = kept.first.blockFormat();
+      format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      QTextCursor(kept.first).setBlockFormat(format);
+    }
   }
 
  private:
   QTextDocument& FDocument;
   double FWidth;
   QTextCursor FCursor;
+  std::vector<TKeptTogether> FKept;
 };
 
 void WriteSheet(QTextDocument& document, double width, const TWorksheet& sheet) {
@@ -127,6 +164,7 @@ void WriteSheet(QTextDocument& document, double width, const TWorksheet& sheet) 
     out.Heading(NotesHeading());
     out.Markdown(QString::fromStdString(lesson.notes));
   }
+  out.KeepTogether();
 }
 
 }  // namespace
