@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -278,6 +281,50 @@ TEST_F(LessonsWithoutWindowTest, TheAnswersAndNotesAreHiddenUntilAsked) {
 
   TLessonExplanation again(&window.widget);
   EXPECT_TRUE(again.TeacherNotes()->isChecked());
+}
+
+// "Gardar folla de traballo...": the name asked through the file dialog, the editor's texts and
+// the window's chart in the PDF; the key adds the answers.
+TEST_F(LessonsWithoutWindowTest, TheWorksheetEntriesWriteTheEditorsTextsAndTheChart) {
+  window.chart = QImage(300, 120, QImage::Format_RGB32);
+  window.chart.fill(Qt::darkBlue);
+  lessons.OpenEditor();
+  lessons.Editor()->Title()->setText("Folla do martes");
+  lessons.Editor()->AddQuestionButton()->click();
+  lessons.Editor()->Questions()->item(0, 0)->setText("Cantas notas soan?");
+  lessons.Editor()->Questions()->item(0, 1)->setText("Dúas.");
+  QStringList asked;
+  lessons.SetFileDialog([&](bool save, const QString& caption, const QString& suggested,
+                            const QString&, std::function<void(const QString&)> chosen) {
+    EXPECT_TRUE(save);
+    asked << caption;
+    chosen(PathOf(QFileInfo(suggested).fileName()));
+  });
+  QMenu menu;
+  lessons.AddMenu(menu);
+  auto* entries = menu.findChild<QMenu*>(QStringLiteral("LessonsMenu"));
+  ASSERT_NE(entries, nullptr);
+  const auto text = [](const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(20000));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+  };
+  for (QAction* action : entries->actions()) {
+    if (!action->text().startsWith(QStringLiteral("Gardar folla de traballo"))) continue;
+    action->trigger();
+  }
+  ASSERT_TRUE(window.boxes.empty()) << window.boxes[0].toStdString();
+  EXPECT_EQ(asked,
+            (QStringList{"Gardar folla de traballo", "Gardar folla de traballo con respostas"}));
+  const QString sheet = text(PathOf("folla-de-traballo.pdf"));
+  const QString key = text(PathOf("folla-con-respostas.pdf"));
+  for (const char* words : {"Folla do martes", "f(x) = 3,83*x*(1-x)", "1. Cantas notas soan?"}) {
+    EXPECT_TRUE(sheet.contains(QString::fromUtf8(words))) << words << "\n" << sheet.toStdString();
+    EXPECT_TRUE(key.contains(QString::fromUtf8(words))) << words;
+  }
+  EXPECT_FALSE(sheet.contains("Dúas."));
+  EXPECT_TRUE(key.contains("Resposta: Dúas."));
 }
 
 }  // namespace
