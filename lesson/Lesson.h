@@ -19,8 +19,9 @@
 inline constexpr int kLessonVersion = 2;
 // A lesson is a few lines: a longer text is no lesson (and is not read whole to find out).
 inline constexpr std::size_t kMaxLessonBytes = 1 << 20;
-// A worksheet of more questions, or a text longer than this, is no worksheet for a class: a file
-// that holds one is refused at the line that goes past the limit.
+// A worksheet of more questions, or a question, answer or teacher's note longer than this, is no
+// worksheet for a class: a file that holds one is refused at the line that goes past the limit.
+// The explanation, older than these, is bounded by the file's size alone, as it always was.
 inline constexpr std::size_t kMaxLessonQuestions = 100;
 inline constexpr std::size_t kMaxLessonTextBytes = 64 * 1024;
 
@@ -75,7 +76,8 @@ struct TLessonError {
                        // detail: the section's name as written
     AnswerAlone,       // an [answer] before any [question]
     TooManyQuestions,  // more than kMaxLessonQuestions; `line`: the first one too many
-    TextTooLong,       // a text longer than kMaxLessonTextBytes; `line`: where it goes past;
+    TextTooLong,       // a question, answer or notes longer than kMaxLessonTextBytes; `line`:
+                       // where it goes past;
                        // detail: the section's name as written
   };
   int line = 0;  // from 1; 0 when the reason is the whole file's

@@ -417,7 +417,8 @@ class TReader {
       }
       if (lines.empty() && Trim(FLines[i]).empty()) continue;
       bytes += FLines[i].size() + (lines.empty() ? 0 : 1);
-      if (bytes > kMaxLessonTextBytes) Fail(TLessonError::TextTooLong, std::string(written));
+      if (text != &FLesson.explanation && bytes > kMaxLessonTextBytes)
+        Fail(TLessonError::TextTooLong, std::string(written));
       lines.push_back(Unescaped(FLines[i]));
     }
     finish();

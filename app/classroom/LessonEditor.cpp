@@ -51,8 +51,9 @@ TLessonEditor::TLessonEditor(QWidget* mainWindow, std::function<QString()> setup
   FQuestions->setHorizontalHeaderLabels({tr("Pregunta"), tr("Resposta (opcional)")});
   FQuestions->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   FQuestions->setWordWrap(true);
-  FAdd = new QPushButton(tr("Engadir pregunta"), this);
-  FAdd->setAccessibleName(FAdd->text());
+  // Alt+E and Alt+G, for a teacher at the keyboard.
+  FAdd = new QPushButton(tr("&Engadir pregunta"), this);
+  FAdd->setAccessibleName(tr("Engadir pregunta"));
   FRemove = new QPushButton(tr("Quitar pregunta"), this);
   FRemove->setAccessibleName(FRemove->text());
   FNotes = TextEdit(this, tr("Notas do profesor"));
@@ -61,8 +62,8 @@ TLessonEditor::TLessonEditor(QWidget* mainWindow, std::function<QString()> setup
   FView->setAccessibleName(tr("Vista da lección"));
   FNew = new QPushButton(tr("Nova lección"), this);
   FNew->setAccessibleName(FNew->text());
-  FSave = new QPushButton(tr("Gardar lección..."), this);
-  FSave->setAccessibleName(FSave->text());
+  FSave = new QPushButton(tr("&Gardar lección..."), this);
+  FSave->setAccessibleName(tr("Gardar lección..."));
   auto* close = new QPushButton(tr("Pechar"), this);
   close->setAccessibleName(close->text());
 
@@ -148,6 +149,7 @@ void TLessonEditor::ShowSetup() {
 
 void TLessonEditor::showEvent(QShowEvent* event) {
   ShowSetup();
+  if (focusWidget() == nullptr) FTitle->setFocus();
   QWidget::showEvent(event);
 }
 

@@ -263,6 +263,8 @@ TEST(LessonFormat, HostileTextsAreRefusedWithTheirLine) {
   EXPECT_EQ(Read(kHead2 + most).questions.size(), kMaxLessonQuestions);
   const std::string full(kMaxLessonTextBytes, 'n');
   EXPECT_EQ(Read(kHead2 + "[notes]\n" + full + "\n").notes, full);
+  // The explanation is bounded by the file alone, as in the older version.
+  EXPECT_EQ(Read(kHead2 + "[explanation]\n" + full + full + "\n").explanation, full + full);
 }
 
 }  // namespace
