@@ -178,6 +178,8 @@ void TLessonEditor::ScheduleView() {
 }
 
 void TLessonEditor::ShowView() {
+  // Each row as tall as its longest text, so that a long question reads whole.
+  FQuestions->resizeRowsToContents();
   const TLesson lesson = Texts();
   QString markdown = LessonMarkdown(lesson, true);
   if (!lesson.title.empty())
