@@ -1,8 +1,9 @@
 // quendra-lesson-texts LESSON...: the texts of lesson files as the program reads them (title, then
-// each paragraph of the explanation), one QT_TRANSLATE_NOOP("BuiltInLessons", ...) line each, for
-// lupdate (translations.py): the built-in lessons' translations are made from the files themselves
-// with the program's own reader, so they match the texts the window looks up
-// (app/classroom/BuiltInLessonTexts.h). Status 1 when a file does not read.
+// each paragraph of the explanation, the questions, their answers and the teacher's notes), one
+// QT_TRANSLATE_NOOP("BuiltInLessons", ...) line each, for lupdate (translations.py): the built-in
+// lessons' translations are made from the files themselves with the program's own reader, so they
+// match the texts the window looks up (app/classroom/BuiltInLessonTexts.h). Status 1 when a file
+// does not read.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> pieces;
     AddParagraphs(lesson.title, pieces);
     AddParagraphs(lesson.explanation, pieces);
+    for (const TLessonQuestion& question : lesson.questions) {
+      AddParagraphs(question.text, pieces);
+      AddParagraphs(question.answer, pieces);
+    }
+    AddParagraphs(lesson.notes, pieces);
     for (const std::string& piece : pieces)
       std::printf("QT_TRANSLATE_NOOP(\"BuiltInLessons\", %s);\n", CString(piece).c_str());
   }

@@ -16,5 +16,10 @@ std::string ShownLessonText(const std::string& text) {
 TLesson ShownLesson(TLesson lesson) {
   lesson.title = ShownLessonText(lesson.title);
   lesson.explanation = ShownLessonText(lesson.explanation);
+  for (TLessonQuestion& question : lesson.questions) {
+    question.text = ShownLessonText(question.text);
+    question.answer = ShownLessonText(question.answer);
+  }
+  lesson.notes = ShownLessonText(lesson.notes);
   return lesson;
 }

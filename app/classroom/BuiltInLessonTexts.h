@@ -10,8 +10,8 @@
 
 #include "Lesson.h"
 
-// The lesson with its title and texts as the window shows them; its set-up as it was. Only for
-// showing: a lesson saved keeps the words its file had.
+// The lesson with its title, explanation, questions, answers and notes as the window shows them;
+// its set-up as it was. Only for showing: a lesson saved keeps the words its file had.
 TLesson ShownLesson(TLesson lesson);
 
 // One text of a lesson in the window's language, paragraph by paragraph.

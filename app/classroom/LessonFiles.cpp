@@ -94,6 +94,19 @@ QString LessonErrorReason(const TLessonError& error) {
       return QCoreApplication::translate("Lesson", "clave descoñecida '%1'").arg(detail);
     case TLessonError::Repeated:
       return QCoreApplication::translate("Lesson", "a clave '%1' está repetida").arg(detail);
+    case TLessonError::RepeatedText:
+      return QCoreApplication::translate("Lesson", "a sección [%1] está repetida").arg(detail);
+    case TLessonError::AnswerAlone:
+      return QCoreApplication::translate(
+          "Lesson", "hai unha resposta ([answer]) antes de ningunha pregunta ([question])");
+    case TLessonError::TooManyQuestions:
+      return QCoreApplication::translate("Lesson", "ten máis de %1 preguntas")
+          .arg(kMaxLessonQuestions);
+    case TLessonError::TextTooLong:
+      return QCoreApplication::translate("Lesson",
+                                         "o texto de [%1] é demasiado longo: pasa de %2 bytes")
+          .arg(detail)
+          .arg(kMaxLessonTextBytes);
   }
   return {};
 }

@@ -3,14 +3,15 @@
 // with --lang or "Idioma" is remembered, and the chart tells its run in words.
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
 #include <QXmlStreamReader>
 
 #include "ChartDescription.h"
@@ -66,8 +67,8 @@ QStringList ShownTexts(const QWidget& window) {
     texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
     if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
-      texts << text->toPlainText().split(QStringLiteral("\n\n"));
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+      texts << text->toPlainText().split(QLatin1Char('\n'));
   }
   texts.removeAll(QString());
   return texts;
@@ -100,6 +101,8 @@ class LanguageTest : public FormTest, public ::testing::WithParamInterface<const
     TLessons& lessons = form->Classroom().Lessons();
     for (const QString& path : TLessons::BuiltIn()) {
       EXPECT_TRUE(lessons.Open(path));
+      // With the answers and the teacher's notes.
+      lessons.Explanation()->TeacherNotes()->setChecked(true);
       texts << ShownTexts(*lessons.Explanation());
     }
     return texts;
@@ -183,10 +186,15 @@ TEST_F(FormTest, BuiltInLessonShowsInTheChosenLanguageAndSavesAsWritten) {
   ASSERT_TRUE(lessons.Open(sensitivity));
   EXPECT_EQ(lessons.Explanation()->Title()->text(),
             QStringLiteral("Sensitivity to initial conditions (R = 4)"));
-  EXPECT_TRUE(lessons.Explanation()->Text()->toPlainText().startsWith(
-      QStringLiteral("At R = 4 the logistic map is fully chaotic.")));
-  // The paragraphs stay apart as in the file.
-  EXPECT_EQ(lessons.Explanation()->Text()->toPlainText().count(QStringLiteral("\n\n")), 2);
+  const QString shown = lessons.Explanation()->Text()->toPlainText();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("At R = 4 the logistic map is fully chaotic.")))
+      << shown.toStdString();
+  // Each paragraph and question on its own.
+  EXPECT_TRUE(shown.contains(QStringLiteral("\nThe distance between them doubles")));
+  EXPECT_TRUE(shown.contains(QStringLiteral(
+      "At which step do the notes of the two orbits part? How does the chart show it?")));
+  // A save keeps the file's words.
+  EXPECT_EQ(lessons.Texts().title, "Sensibilidade ás condicións iniciais (R = 4)");
   RemoveLanguage();
 }
 
