@@ -21,6 +21,7 @@
 #include "FormFixture.h"
 #include "Language.h"
 #include "LanguageMenu.h"
+#include "LessonEditor.h"
 #include "LessonExplanation.h"
 #include "Lessons.h"
 #include "SeparationWindow.h"
@@ -290,8 +291,13 @@ TEST_F(FormTest, ChartDescriptionFollowsARealRun) {
 TEST_F(FormTest, EveryControlHasAName) {
   form->OpenExplorer();
   form->OpenSeparation();
-  for (QWidget* window :
-       {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->Explorer())}) {
+  TLessons& lessons = form->Classroom().Lessons();
+  ASSERT_TRUE(lessons.Open(TLessons::BuiltIn().first()));
+  lessons.OpenEditor();
+  const std::vector<QWidget*> windows = {form.get(), form->Explorer(), form->SeparationWindow(),
+                                         lessons.Explanation(), lessons.Editor()};
+  for (QWidget* window : windows) {
+    ASSERT_NE(window, nullptr);
     for (QWidget* widget : window->findChildren<QWidget*>()) {
       // Qt's own parts of a control (a spin box's edit) are named by the control.
       const bool control = widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(window) &&
