@@ -795,15 +795,15 @@
     </message>
     <message>
         <source> 1º x_0 </source>
-        <translation> 1st x_0 </translation>
+        <translation> #1 x_0 </translation>
     </message>
     <message>
         <source> 2º x_0 </source>
-        <translation> 2nd x_0 </translation>
+        <translation> #2 x_0 </translation>
     </message>
     <message>
         <source> 3º x_0 </source>
-        <translation> 3rd x_0 </translation>
+        <translation> #3 x_0 </translation>
     </message>
     <message>
         <source>Duración do son (ms): </source>

@@ -807,15 +807,15 @@
     </message>
     <message>
         <source>Duración do son (ms): </source>
-        <translation>Duración del sonido (ms): </translation>
+        <translation>Duración nota (ms): </translation>
     </message>
     <message>
         <source> Número de Iteracións: </source>
-        <translation> Número de iteraciones: </translation>
+        <translation> Nº de iteraciones: </translation>
     </message>
     <message>
         <source>Intervalo do son(semitons): </source>
-        <translation>Intervalo del sonido (semitonos): </translation>
+        <translation>Intervalo (semitonos): </translation>
     </message>
     <message>
         <source>Adiante!</source>

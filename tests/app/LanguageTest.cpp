@@ -177,6 +177,22 @@ TEST_P(LanguageTest, ErrorsAndQtButtonsSpeakTheLanguage) {
   EXPECT_EQ(Plain(box.button(QMessageBox::Ok)->text()).toStdString(), expected.ok);
 }
 
+TEST_P(LanguageTest, TheWindowsLabelsFitTheirPlaces) {
+  // The window's controls keep their places in every language: a label's text must fit its width
+  // (a blank at its end shows nothing).
+  for (const QLabel* label :
+       {form->Label1, form->Label2, form->Label3, form->Label5, form->Label6, form->Label7}) {
+    QString shown = label->text();
+    while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width())
+        << language.toStdString() << ": " << label->text().toStdString();
+  }
+  for (const QPushButton* button : {form->Button1, form->Button2, form->Button3}) {
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(Plain(button->text())) + 8, button->width())
+        << language.toStdString() << ": " << button->text().toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::Values("gl", "en", "es"));
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTest, ::testing::Values("en", "es"));
 
