@@ -2,7 +2,20 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
+
+#include "LessonTexts.h"
+
+namespace {
+
+const QString kTeacherNotesKey = QStringLiteral("lesson/teacherNotes");
+
+QSettings UserSettings() {
+  return QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra"));
+}
+
+}  // namespace
 
 TLessonExplanation::TLessonExplanation(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), FMainWindow(mainWindow) {
@@ -14,18 +27,30 @@ TLessonExplanation::TLessonExplanation(QWidget* mainWindow)
   titleFont.setBold(true);
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
   FTitle->setFont(titleFont);
-  FText = new QPlainTextEdit(this);
-  FText->setReadOnly(true);
+  FText = new QTextBrowser(this);
+  FText->setOpenExternalLinks(true);
+  FText->setAccessibleName(tr("Explicación da lección"));
+  FTeacherNotes = new QCheckBox(tr("Amosar as notas do profesor"), this);
+  FTeacherNotes->setObjectName(QStringLiteral("TeacherNotes"));
+  FTeacherNotes->setAccessibleName(FTeacherNotes->text());
+  FTeacherNotes->setChecked(UserSettings().value(kTeacherNotesKey, false).toBool());
+  connect(FTeacherNotes, &QCheckBox::toggled, this, [this](bool on) {
+    UserSettings().setValue(kTeacherNotesKey, on);
+    ShowTexts();
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FTitle);
   layout->addWidget(FText, 1);
+  layout->addWidget(FTeacherNotes);
   resize(360, 420);
 }
 
-void TLessonExplanation::Show(const QString& title, const QString& explanation) {
+void TLessonExplanation::Show(const TLesson& lesson) {
+  FLesson = lesson;
+  const QString title = QString::fromStdString(lesson.title);
   FTitle->setText(title);
   setWindowTitle(title.isEmpty() ? tr("Lección") : title);
-  FText->setPlainText(explanation);
+  ShowTexts();
   if (!isVisible()) {
     // Beside the main window, on its left when there is no room on its right (the explorer
     // opens on the right too).
@@ -38,4 +63,8 @@ void TLessonExplanation::Show(const QString& title, const QString& explanation) 
   }
   show();
   raise();
+}
+
+void TLessonExplanation::ShowTexts() {
+  FText->setMarkdown(LessonMarkdown(FLesson, FTeacherNotes->isChecked()));
 }

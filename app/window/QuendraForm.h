@@ -210,6 +210,9 @@ class TForm1 : public QWidget,
   QString OrbitName(int orbit) const override;
   QWidget& DialogParent() override { return *this; }
   TLongSave& Saving() override { return FChartMenu->Saving(); }
+  // What a lesson's worksheet shows (FormWorksheet.cpp).
+  QImage ChartPictureWithLegend() override;
+  std::vector<TWorksheetPlot> OpenPlots() override;
 
   // What the chart's menu acts on (ChartMenu.h).
   QImage ChartPicture() override;
