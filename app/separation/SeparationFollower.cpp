@@ -49,7 +49,9 @@ const TLyapunov& TSeparationFollower::LongRunLambda(int orbit) const {
   if (!lambda) {
     const std::vector<double>& values = FRun.Values(orbit);
     if (!FProbe.IsReady() || values.empty()) {
-      lambda = TLyapunov{TLyapunovKind::Fault, std::numeric_limits<double>::quiet_NaN()};
+      lambda.emplace();
+      lambda->kind = TLyapunovKind::Fault;
+      lambda->value = std::numeric_limits<double>::quiet_NaN();
     } else {
       lambda = LongRunLyapunov(FProbe, values.front());
     }
