@@ -497,16 +497,23 @@ void TExplorer::ScheduleRefresh() {
 void TExplorer::Refresh() {
   FRefreshPending = false;
   if (FStale) return;
-  SyncLocalParams();
+  // The cobweb's transient may run to 100,000 steps and the period to millions near a
+  // bifurcation, and a long formula makes every step slow: both are computed away from the
+  // window's thread, and the ones in progress give way to the newest formula or value.
+  const TFormulaSource source = FormulaSource();
   TCobwebOptions options;
   options.iterate = FIterateBox->currentIndex() + 1;
   options.transient = FTransientBox->value();
-  FCobweb->SetCobweb(MakeCobweb(FLocal, Starts(), FCobwebSteps < 0 ? kCobwebSteps : FCobwebSteps,
-                                kCobwebSamples, options));
-  // The period may run to millions of steps near a bifurcation, and a long formula makes every
-  // step slow: the readout is computed away from the window's thread, and the one in progress
-  // gives way to the newest value.
-  const TFormulaSource source = FormulaSource();
+  const int steps = FCobwebSteps < 0 ? kCobwebSteps : FCobwebSteps;
+  FCobwebWork.Start(
+      [this, source, starts = Starts(), steps, options](const std::atomic<bool>& cancel) {
+        TTBaum f;
+        CompileFormula(source, f);
+        TCobweb web = MakeCobweb(f, starts, steps, kCobwebSamples, options, &cancel);
+        if (cancel) return std::function<void()>();
+        return std::function<void()>(
+            [this, web = std::move(web)]() mutable { FCobweb->SetCobweb(std::move(web)); });
+      });
   const TWrittenNumber x0 = FirstStartWritten();
   const QLocale locale = FIn.locale;
   FReadoutWork.Start([this, source, x0, locale](const std::atomic<bool>& cancel) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -180,7 +181,13 @@ void BM_TypingALongFormula(benchmark::State& state) {
   Shown s = ShownExplorer();
   std::string text = "R*X*(1-X)";
   while (text.size() < 2000) text += "+0,001*SIN(R*X)";
-  std::vector<double> keystrokes;
+  std::vector<double> keystrokes, ownWork;
+  // The window thread's own processor time, apart from the time other programs take the core.
+  const auto threadMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+  };
   // Typed with the focus in the edit, which checks the formula only when the focus leaves it;
   // should the focus go elsewhere, its error dialog answers Cancel rather than wait for a person.
   s.form->TermEdit1->SetErrorDialog([](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
@@ -195,21 +202,28 @@ void BM_TypingALongFormula(benchmark::State& state) {
     for (const char c : text) {
       QElapsedTimer clock;
       clock.start();
+      const double cpu = threadMs();
       QTest::keyClick(s.form->TermEdit1, c);
       QCoreApplication::processEvents();
       keystrokes.push_back(clock.nsecsElapsed() * 1e-6);
+      ownWork.push_back(threadMs() - cpu);
     }
     state.SetIterationTime(all.nsecsElapsed() * 1e-9 / static_cast<double>(text.size()));
   }
   if (s.form->TermEdit1->text().toStdString() != text)
     state.SkipWithError("the text was not typed");
   std::sort(keystrokes.begin(), keystrokes.end());
-  const auto at = [&](double q) {
-    return keystrokes[static_cast<std::size_t>(q * static_cast<double>(keystrokes.size() - 1))];
+  std::sort(ownWork.begin(), ownWork.end());
+  const auto at = [](const std::vector<double>& sorted, double q) {
+    return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
   };
-  state.counters["median_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
+  state.counters["median_ms"] = at(keystrokes, 0.5);
+  state.counters["p99_ms"] = at(keystrokes, 0.99);
   state.counters["max_ms"] = keystrokes.back();
+  // What the window's thread itself worked per keystroke: the rest is waiting for a core.
+  state.counters["cpu_median_ms"] = at(ownWork, 0.5);
+  state.counters["cpu_p99_ms"] = at(ownWork, 0.99);
+  state.counters["cpu_max_ms"] = ownWork.back();
   state.counters["chars"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_TypingALongFormula)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
