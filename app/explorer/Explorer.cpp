@@ -24,6 +24,8 @@ constexpr int kSliderSteps = 1000;
 constexpr int kCobwebSteps = 40;     // steps of each staircase
 constexpr int kCobwebSamples = 400;  // points of the graph of f
 constexpr char kExample[] = "R*X*(1-X)";
+// A pause in typing after which a formula that does not compile is said to be stale.
+constexpr int kStaleNoteDelayMs = 400;
 
 // A value picked with the mouse, to the precision one pixel stands for: 3.201, not 3.2013457.
 double RoundToPixel(double value, double worldPerPixel) {
@@ -50,6 +52,9 @@ TExplorer::TExplorer(const TExplorerInputs& inputs, QWidget* parent)
           });
   connect(&FRunner, &TSweepRunner::SketchFinished, this, &TExplorer::SweepSketched);
   connect(&FRunner, &TSweepRunner::Finished, this, &TExplorer::SweepFinished);
+  FStaleNoteDelay.setSingleShot(true);
+  FStaleNoteDelay.setInterval(kStaleNoteDelayMs);
+  connect(&FStaleNoteDelay, &QTimer::timeout, this, [this] { FStaleNote->setVisible(FStale); });
   connect(FIn.formula, &QLineEdit::textChanged, this, [this] { FormulaChanged(); });
   for (QLineEdit* start : FIn.starts)
     connect(start, &QLineEdit::textChanged, this, [this] { StartsChanged(); });
@@ -239,10 +244,15 @@ void TExplorer::FormulaChanged() {
   if (!FLocal.IsReady()) {
     // What is on show stays, marked as belonging to an earlier formula.
     FStale = true;
-    FStaleNote->show();
+    if (FIn.formula->hasFocus()) {
+      FStaleNoteDelay.start();
+    } else {
+      FStaleNote->show();
+    }
     return;
   }
   FStale = false;
+  FStaleNoteDelay.stop();
   FStaleNote->hide();
   const QString letters = QString::fromStdString(UsedParamLetters(FLocal));
   const bool noLetters = letters.isEmpty();

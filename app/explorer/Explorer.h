@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -142,6 +143,9 @@ class TExplorer : public QWidget {
   QString FLetters;
   double FValue = 0;
   bool FStale = false;
+  // While the formula is being typed the stale note waits for a pause: shown and hidden at each
+  // keystroke it would flicker, and every flicker lays the plots out anew.
+  QTimer FStaleNoteDelay;
   TView FView;
   std::vector<TView> FHistory;
   // The last range of each letter of each formula.

@@ -1,7 +1,7 @@
 // The explorer's speed: the time from a change of the range to the last of 800 columns of the
 // bifurcation diagram and λ(p) on screen, through the window as a user changes it; the same sweep
-// on one worker thread; and what one move of the value slider costs the window's thread (cobweb
-// and readout).
+// on one worker thread; what one move of the value slider costs the window's thread; and each
+// keystroke of a long formula typed with the explorer open.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -160,7 +160,8 @@ BENCHMARK(BM_SettledColumnsOneThread)
     ->Unit(benchmark::kMillisecond);
 
 // One move of the value slider, as far as the window's thread is concerned: the formula's
-// parameter, the markers, the cobweb and the readout.
+// parameter, the markers, and starting the cobweb and the readout on their threads (with the
+// drawing of whatever cobweb arrived).
 void BM_SliderMove(benchmark::State& state) {
   Shown s = ShownExplorer();
   int position = 0;
@@ -173,10 +174,12 @@ BENCHMARK(BM_SliderMove)->Unit(benchmark::kMicrosecond);
 
 // A formula of 2,000 characters typed into the main window's formula edit with the explorer open,
 // one key at a time, each keystroke timed from the key to the window's thread being idle again (the
-// explorer's compile, letters, cobweb and whatever results of its background work arrived). Every
-// fifteenth keystroke or so completes a formula that compiles with its letter R and starts the
-// search for its range, a readout and a sweep, each cancelling the last. The iteration time is the
-// mean keystroke; the counters give the median, the 99th percentile and the slowest.
+// explorer's compile, letters, and whatever results of its background work arrived: a cobweb, the
+// diagrams' columns). About one keystroke in three completes a formula that compiles (with its
+// letter R at 3.7, where every SIN is worked out) and starts its cobweb, readout and sweep away
+// from the window's thread, each cancelling the last. The iteration time is the mean keystroke; the
+// counters give the median, the 99th percentile and the slowest, and the same of the window
+// thread's own processor time.
 void BM_TypingALongFormula(benchmark::State& state) {
   Shown s = ShownExplorer();
   std::string text = "R*X*(1-X)";
@@ -191,6 +194,7 @@ void BM_TypingALongFormula(benchmark::State& state) {
   // Typed with the focus in the edit, which checks the formula only when the focus leaves it;
   // should the focus go elsewhere, its error dialog answers Cancel rather than wait for a person.
   s.form->TermEdit1->SetErrorDialog([](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
+  s.explorer->SetValue(3.7);
   s.form->activateWindow();
   QTest::qWaitForWindowActive(s.form.get());
   for (auto _ : state) {
