@@ -4,8 +4,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TLessonExplanation::TLessonExplanation(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), FMainWindow(mainWindow) {
+#include "WindowPlacement.h"
+
+TLessonExplanation::TLessonExplanation(QWidget* mainWindow, const QWidget* keepInSight)
+    : QWidget(mainWindow, Qt::Window), FMainWindow(mainWindow), FKeepInSight(keepInSight) {
   setObjectName(QStringLiteral("LessonExplanation"));
   setWindowTitle(tr("Lección"));
   FTitle = new QLabel(this);
@@ -26,15 +28,9 @@ void TLessonExplanation::Show(const QString& title, const QString& explanation) 
   FTitle->setText(title);
   setWindowTitle(title.isEmpty() ? tr("Lección") : title);
   FText->setPlainText(explanation);
-  if (!isVisible()) {
-    // Beside the main window, on its left when there is no room on its right (the explorer
-    // opens on the right too).
-    const QRect main = FMainWindow->frameGeometry();
-    const QScreen* screen = FMainWindow->screen();
-    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
-    QPoint at(main.left() - frameGeometry().width() - 8, main.top());
-    if (room.isValid() && at.x() < room.left()) at.setX(main.right() + 8);
-    move(at);
+  if (!isVisible() && isWindow()) {
+    // Inside the screen, clear of the chart, beside the main window where there is room.
+    PlaceWindowClearOf(*this, *FMainWindow, FKeepInSight, QSize(360, 420), QSize(260, 260));
   }
   show();
   raise();

@@ -10,7 +10,8 @@ class TLessonExplanation : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TLessonExplanation(QWidget* mainWindow);
+  // `keepInSight` (the chart) is covered as little as the screen allows.
+  explicit TLessonExplanation(QWidget* mainWindow, const QWidget* keepInSight = nullptr);
 
   // Shows the lesson's title and explanation beside the main window.
   void Show(const QString& title, const QString& explanation);
@@ -20,6 +21,7 @@ class TLessonExplanation : public QWidget {
 
  private:
   QWidget* FMainWindow;
+  const QWidget* FKeepInSight;
   QLabel* FTitle;
   QPlainTextEdit* FText;
 };

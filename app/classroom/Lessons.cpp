@@ -43,8 +43,11 @@ bool TLessons::Open(const QString& path) {
   FLast = *read.lesson;
   // The chart clears of the last run, as "Adiante!" clears it: its orbits were another map's.
   FWindow.ForgetRun();
+  // Made before the set-up is applied, so that a window laid out for a class (the presentation)
+  // finds it there to take into its layout.
+  if (FExplanation == nullptr)
+    FExplanation = new TLessonExplanation(&FWindow.DialogParent(), FWindow.KeepInSight());
   FWindow.ApplySetup(FLast);
-  if (FExplanation == nullptr) FExplanation = new TLessonExplanation(&FWindow.DialogParent());
   FExplanation->Show(QString::fromStdString(FLast.title),
                      QString::fromStdString(FLast.explanation));
   return true;

@@ -5,6 +5,7 @@
 
 #include "Explorer.h"
 #include "Orbits.h"
+#include "Presentation.h"
 #include "QuendraForm.h"
 #include "WindowShortcut.h"
 
@@ -41,16 +42,27 @@ void TForm1::InstallExplorerShortcut() {
   });
 }
 
-void TForm1::OpenExplorer() {
+void TForm1::MakeExplorer() {
   if (FExplorer == nullptr) {
     FExplorer = new TExplorer({TermEdit1,
                                {Edit1, Edit2, Edit3},
                                {OrbitColour(0), OrbitColour(1), OrbitColour(2)},
                                FNumberLocale,
-                               &ChartMenu().Saving()},
+                               &ChartMenu().Saving(),
+                               Chart},
                               this);
     FExplorer->SetRunPlaying(RunDepth() > 0);
   }
+}
+
+void TForm1::OpenExplorer() {
+  // In the presentation it is a panel of this window.
+  if (FPresenting) {
+    Presentation().Switch(TPresentation::ExplorerPanel)->setChecked(true);
+    Presentation().Refresh();
+    return;
+  }
+  MakeExplorer();
   FExplorer->show();
   FExplorer->raise();
   FExplorer->activateWindow();
