@@ -31,7 +31,12 @@ void TForm1::InstallExplorerShortcut() {
   FExplorerObserver = std::make_unique<TExplorerRunObserver>(FExplorer);
   Observers().Add(*FExplorerObserver);
   const QKeySequence keys(Qt::CTRL | Qt::Key_E);
-  new TWindowShortcut(keys, this, [this] { OpenExplorer(); });
+  new TWindowShortcut(keys, this, [this] {
+    OpenExplorer();
+    // In the presentation the key gives the panel's slider the focus, so that the arrow keys move
+    // the letter's value at once (a window of its own takes the focus as it opens).
+    if (FPresenting && FExplorer != nullptr) FExplorer->ValueSlider()->setFocus();
+  });
   ChartMenu().AddMenuEntries([this, keys](QMenu& menu) {
     menu.addSeparator();
     // The key is only shown beside the entry: the window's own shortcut does the work.

@@ -65,10 +65,12 @@ void TForm1::SetPresenting(bool on) {
   } else {
     FPresentation->Leave();
     FPresenting = false;
+    const bool normal = !(FNormalState & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    FLeavingFullScreen = normal;
     setWindowState(FNormalState);
-    if (!(FNormalState & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-      setGeometry(FNormalGeometry);
+    if (normal) setGeometry(FNormalGeometry);
     LayoutTopAligned();
+    FitOuterSize();
   }
   RedrawChart();
 }

@@ -124,6 +124,8 @@ void TPresentation::Build() {
 void TPresentation::Enter() {
   if (FOn) return;
   FOn = true;
+  // Moving a control to another parent takes its focus away: it is given back once all are moved.
+  const QPointer<QWidget> focused = FWindow.focusWidget();
   if (FParts.help != nullptr) FParts.help->hide();
   FLeftLayout->insertWidget(0, FParts.chart, 1);
   FParts.chart->show();
@@ -153,11 +155,13 @@ void TPresentation::Enter() {
   show();
   raise();
   FitWindow();
+  if (focused != nullptr && focused->isVisible()) focused->setFocus();
 }
 
 void TPresentation::Leave() {
   if (!FOn) return;
   Remember();
+  const QPointer<QWidget> focused = FWindow.focusWidget();
   for (int i = 0; i < kPanels; ++i) GiveBack(static_cast<Panel>(i));
   FParts.chart->setParent(&FWindow);
   FParts.chart->show();
@@ -177,6 +181,9 @@ void TPresentation::Leave() {
   if (FParts.help != nullptr) FParts.help->show();
   hide();
   FOn = false;
+  // The focus stays where it was, unless that went with a window's widget.
+  if (focused != nullptr && focused->window() == &FWindow && focused->isVisible())
+    focused->setFocus();
   if (FParts.scaled) FParts.scaled(0);
 }
 

@@ -387,7 +387,16 @@ void TForm1::FitOuterSize() {
   // A maximized or full-screen window's size is the manager's; its frame may differ meanwhile
   // and is back to the fitted one when the window is restored.
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (FPresenting) return;  // the screen's size, not the user's
   const QMargins frame = handle->frameMargins();
+  if (FLeavingFullScreen) {
+    // Back from the presentation: the manager frames the window again in its own time; once it
+    // has, the window takes back the client size it had.
+    if (frame != FFittedFrame) return;
+    FLeavingFullScreen = false;
+    if (size() != FFittedSize) resize(FFittedSize);
+    return;
+  }
   if (frame == FFittedFrame) {
     FFittedSize = size();  // the user's own resizing
     return;

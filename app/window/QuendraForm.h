@@ -264,6 +264,7 @@ class TForm1 : public QWidget,
   TPresentation* FPresentation = nullptr;  // a child of the window
   QRect FNormalGeometry;                   // the window's place before the presentation
   Qt::WindowStates FNormalState;
+  bool FLeavingFullScreen = false;  // until the manager has framed the window again
   bool FChartHeld = false;
   std::chrono::steady_clock::time_point FChartShownAt{};
   TExplorer* FExplorer = nullptr;                   // a window of its own, owned by this one

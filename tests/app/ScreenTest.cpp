@@ -241,19 +241,28 @@ TEST_F(FormTest, ThePresentationLaysOutEveryPanelWithoutOverlapAtClassroomSizes)
 }
 
 TEST_F(FormTest, ThePresentationRemembersItsPanelsAndIsReachedFromTheKeyboard) {
+  form->activateWindow();
+  form->Edit1->setFocus();
+  QCoreApplication::processEvents();
   QTest::keyClick(form->Edit1, Qt::Key_F11);
   ASSERT_TRUE(form->Presenting());
+  // The focus stays where it was, so that Tab goes on from there.
+  EXPECT_EQ(form->focusWidget(), form->Edit1);
   TPresentation& presentation = form->Presentation();
   // No lesson yet: its panel stays folded away; the explorer and separation panels show.
   EXPECT_FALSE(presentation.PanelWidget(TPresentation::LessonPanel)->isVisible());
   EXPECT_TRUE(presentation.PanelWidget(TPresentation::ExplorerPanel)->isVisible());
   presentation.Switch(TPresentation::SeparationPanel)->setChecked(false);
   EXPECT_FALSE(presentation.PanelWidget(TPresentation::SeparationPanel)->isVisible());
-  // Ctrl+D in the presentation shows its panel, not a window.
+  // Ctrl+E in the presentation shows its panel, not a window, and gives its slider the focus.
   presentation.Switch(TPresentation::ExplorerPanel)->setChecked(false);
-  form->OpenExplorer();
+  form->TermEdit1->setText(QStringLiteral("R*x*(1-x)"));
+  QTest::keyClick(form->Edit1, Qt::Key_E, Qt::ControlModifier);
   EXPECT_TRUE(presentation.Switch(TPresentation::ExplorerPanel)->isChecked());
   EXPECT_FALSE(form->Explorer()->isWindow());
+  form->activateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), form->Explorer()->ValueSlider());
   QTest::keyClick(form->Edit1, Qt::Key_Escape);
   EXPECT_FALSE(form->Presenting());
   EXPECT_FALSE(form->SeparationWindow() != nullptr && form->SeparationWindow()->isVisible());
