@@ -60,8 +60,9 @@ QRect PlaceClearOf(const QRect& available, const QRect& keepClear, const QRect& 
     for (const int strip : {belowStrip, aboveStrip})
       sizes.emplace_back(largest.width(), std::clamp(strip, least.height(), largest.height()));
   }
+  // Least of the chart covered, then least of the main window, then the largest.
   QRect best;
-  long long bestCover = -1, bestArea = 0;
+  long long bestCover = -1, bestMainCover = 0, bestArea = 0;
   for (const QSize& size : sizes) {
     const int outerWidth = size.width() + frameWidth;
     const int outerHeight = size.height() + frameHeight;
@@ -78,10 +79,16 @@ QRect PlaceClearOf(const QRect& available, const QRect& keepClear, const QRect& 
                    std::clamp(top, available.top(), available.bottom() + 1 - outerHeight)),
             QSize(outerWidth, outerHeight));
         const long long cover = Overlap(outer, keep);
+        const long long mainCover = Overlap(outer, mainFrame);
         const long long area = static_cast<long long>(size.width()) * size.height();
-        if (bestCover < 0 || cover < bestCover || (cover == bestCover && area > bestArea)) {
+        const bool better =
+            bestCover < 0 || cover < bestCover ||
+            (cover == bestCover &&
+             (mainCover < bestMainCover || (mainCover == bestMainCover && area > bestArea)));
+        if (better) {
           best = outer;
           bestCover = cover;
+          bestMainCover = mainCover;
           bestArea = area;
         }
       }

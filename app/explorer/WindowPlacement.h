@@ -18,8 +18,8 @@ QRect PlaceBeside(const QRect& available, const QRect& mainFrame, QSize wanted,
 // (the main window's chart), the main window's frame and the window manager's `frame` around a
 // client. The frame, title bar included, lies inside `available`; the window covers as little of
 // `keepClear` as it can, shrunk towards `smallest` where that covers less; among places that cover
-// as much, it is as large as it can be, then beside the main window (right, then left, then
-// below), then anywhere.
+// as much, it covers as little of the main window as it can, then is as large as it can be; among
+// equal places, beside the main window (right, then left), then anywhere.
 QRect PlaceClearOf(const QRect& available, const QRect& keepClear, const QRect& mainFrame,
                    QSize wanted, QSize smallest, const QMargins& frame);
 
