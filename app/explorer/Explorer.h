@@ -103,8 +103,9 @@ class TExplorer : public QWidget {
   static constexpr int kMinColumns = 800;
   // The size the window asks for; a smaller screen gets what fits.
   static constexpr QSize kWantedSize{1200, 760};
-  // The smallest it opens at, where a smaller size leaves more of the chart in sight.
-  static constexpr QSize kSmallestSize{900, 600};
+  // It opens at that size (or what the screen has): its diagrams need it more than the chart
+  // needs the room; only its place is chosen to cover as little of the chart as it can.
+  static constexpr QSize kSmallestSize = kWantedSize;
 
  signals:
   // A sweep's last column has arrived, `milliseconds` after it was started.

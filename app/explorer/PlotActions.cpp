@@ -1,7 +1,6 @@
 #include "PlotActions.h"
 
 #include <QContextMenuEvent>
-#include <QFocusFrame>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -27,11 +26,8 @@ TPlotActions::TPlotActions(QWidget& plot, TPlotContents contents, TLongSave& sav
   SaveImageAction = FExports->SaveImageAction;
   SaveValuesAction = FExports->SaveValuesAction;
   plot.installEventFilter(this);
-  // The diagrams take the focus in turn (Tab), so that their menus are reached from the keyboard;
-  // a frame around the focused one shows which.
+  // The diagrams take the focus in turn (Tab), so that their menus are reached from the keyboard.
   plot.setFocusPolicy(Qt::StrongFocus);
-  auto* frame = new QFocusFrame(&plot);
-  frame->setWidget(&plot);
 }
 
 void TPlotActions::PopUp(QPoint global) {

@@ -290,9 +290,6 @@ TEST(WindowPlacement, OpensInsideTheScreenCoveringTheChartAsLittleAsItCan) {
   } cases[] = {
       {"explanation", {360, 420}, {260, 260}, 0},
       {"separation", {560, 540}, {380, 360}, 0},
-      // Too large for the room beside the chart: shrunk, it still covers some of it, but less
-      // than at its full size against either side of the screen.
-      {"explorer", {1200, 760}, {900, 600}, (900 + 8 - (1366 - 923)) * 200LL},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -304,6 +301,17 @@ TEST(WindowPlacement, OpensInsideTheScreenCoveringTheChartAsLittleAsItCan) {
     const QRect covered = outer.intersected(chart);
     const long long area = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
     EXPECT_LE(area, c.mostCovered);
+  }
+  // The explorer, too large for the room around the chart on a 1280 x 1024 screen: it spans the
+  // chart's width whatever its place, but lies as low as the screen lets it, under the chart's top.
+  {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect client =
+        PlaceClearOf(screen, chart, mainFrame, QSize(1200, 760), QSize(1200, 760), frame);
+    const QRect outer = client.marginsAdded(frame);
+    EXPECT_TRUE(screen.contains(outer));
+    EXPECT_EQ(client.size(), QSize(1200, 760));
+    EXPECT_EQ(outer.bottom(), screen.bottom());
   }
   // Where there is room it gets the size it asks for, beside the main window.
   const QRect wide = PlaceClearOf(QRect(0, 0, 2560, 1400), chart, mainFrame, QSize(1200, 760),
