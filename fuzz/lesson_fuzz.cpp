@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool whole = error->kind == TLessonError::TooLarge;
     Check(whole ? error->line == 0 : error->line >= 1 && error->line <= std::max(1, Lines(text)),
           "a refusal names a line of the text", text);
-    Check(error->kind >= TLessonError::NotALesson && error->kind <= TLessonError::Repeated,
+    Check(error->kind >= TLessonError::NotALesson && error->kind <= TLessonError::TextTooLong,
           "a refusal is of a known kind", text);
     return 0;
   }

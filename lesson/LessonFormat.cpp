@@ -123,6 +123,76 @@ const char* SwitchText(bool on) {
   return on ? "yes" : "no";
 }
 
+// The sections that hold a text rather than keys; from version 2 on they come last.
+bool IsTextSection(std::string_view lowered) {
+  return lowered == "explanation" || lowered == "question" || lowered == "answer" ||
+         lowered == "notes";
+}
+
+// The name, as written, of the text section that `line` opens, if it opens one.
+std::optional<std::string_view> TextSection(std::string_view line) {
+  line = Trim(line);
+  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return std::nullopt;
+  const std::string_view name = Trim(line.substr(1, line.size() - 2));
+  if (!IsTextSection(Lower(name))) return std::nullopt;
+  return name;
+}
+
+// Where the backslash goes that keeps a text's line from reading as a text section ("\[notes]"),
+// or npos for a line that needs none. A line with backslashes there already gets one more, so that
+// the reader, which takes one away, gives every line back as it was.
+std::size_t EscapeAt(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return first;
+  const std::size_t bracket = line.find_first_not_of('\\', first);
+  if (bracket == std::string_view::npos || !TextSection(line.substr(bracket)))
+    return std::string_view::npos;
+  return first;
+}
+
+std::string Unescaped(std::string_view line) {
+  std::string text(line);
+  const std::size_t at = EscapeAt(line);
+  if (at != std::string_view::npos && line[at] == '\\') text.erase(at, 1);
+  return text;
+}
+
+std::string Escaped(std::string_view line) {
+  std::string text(line);
+  const std::size_t at = EscapeAt(line);
+  if (at != std::string_view::npos) text.insert(at, 1, '\\');
+  return text;
+}
+
+// A text's lines as one text: without the blank lines at its start and end, and without the
+// carriage returns at the end of each line.
+template <typename Line>
+std::string JoinedText(const std::vector<Line>& lines) {
+  std::size_t first = 0, last = lines.size();
+  while (first < last && Trim(lines[first]).empty()) ++first;
+  while (last > first && Trim(lines[last - 1]).empty()) --last;
+  std::string text;
+  for (std::size_t i = first; i < last; ++i) {
+    std::string_view line = lines[i];
+    while (line.ends_with('\r')) line.remove_suffix(1);
+    if (i > first) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+// A text as the writer writes it: each of its lines kept from reading as a text section.
+std::string EscapedText(std::string_view text) {
+  std::string out;
+  while (true) {
+    const std::size_t end = text.find('\n');
+    out += Escaped(text.substr(0, end));
+    if (end == std::string_view::npos) return out;
+    out += '\n';
+    text.remove_prefix(end + 1);
+  }
+}
+
 class TReader {
  public:
   explicit TReader(std::string_view text) : FText(text) {
@@ -173,8 +243,12 @@ class TReader {
       if (line.front() == '[') {
         if (line.back() != ']') Fail(TLessonError::BadLine);
         EnterSection(Trim(line.substr(1, line.size() - 2)));
-        if (FSection == "explanation") {
+        if (FSection == "explanation" && *FVersion == 1) {
           ReadExplanation(i + 1);
+          break;
+        }
+        if (IsTextSection(FSection)) {
+          ReadTexts(i);
           break;
         }
         continue;
@@ -199,7 +273,8 @@ class TReader {
     const std::string name = Lower(written);
     if (FSection.empty() && name != "lesson") Fail(TLessonError::NotALesson);
     if (FSection == "lesson" && !FHeaderDone) EndHeader();
-    if (!known.contains(name)) Fail(TLessonError::UnknownSection, std::string(written));
+    const bool text = IsTextSection(name) && (name == "explanation" || *FVersion >= 2);
+    if (!known.contains(name) && !text) Fail(TLessonError::UnknownSection, std::string(written));
     if (name == "lesson") FHeaderLine = FLine;
     FSection = name;
   }
@@ -311,18 +386,57 @@ class TReader {
     }
   }
 
+  // Version 1: the explanation runs to the end of the file, whatever its lines look like.
   void ReadExplanation(std::size_t first) {
-    std::size_t last = FLines.size();
-    while (first < last && Trim(FLines[first]).empty()) ++first;
-    while (last > first && Trim(FLines[last - 1]).empty()) --last;
-    std::string text;
-    for (std::size_t i = first; i < last; ++i) {
-      std::string_view line = FLines[i];
-      while (line.ends_with('\r')) line.remove_suffix(1);
-      if (i > first) text += '\n';
-      text += line;
+    FLesson.explanation =
+        JoinedText(std::vector<std::string_view>(FLines.begin() + first, FLines.end()));
+  }
+
+  // From version 2 on, the texts come last: from the first text section to the end of the file
+  // each line belongs to the text above it, up to the next text section's line. A text line that
+  // would read as one carries a backslash (WriteLesson), which Markdown shows as nothing.
+  void ReadTexts(std::size_t header) {
+    std::string* text = nullptr;
+    std::string_view written;  // the text's section, as written
+    std::vector<std::string> lines;
+    std::size_t bytes = 0;
+    const auto finish = [&] {
+      if (text != nullptr) *text = JoinedText(lines);
+      lines.clear();
+      bytes = 0;
+    };
+    for (std::size_t i = header; i < FLines.size(); ++i) {
+      FLine = static_cast<int>(i) + 1;
+      if (const auto name = TextSection(FLines[i])) {
+        finish();
+        written = *name;
+        text = &TextOf(Lower(written), written);
+        continue;
+      }
+      if (lines.empty() && Trim(FLines[i]).empty()) continue;
+      bytes += FLines[i].size() + (lines.empty() ? 0 : 1);
+      if (text != &FLesson.explanation && bytes > kMaxLessonTextBytes)
+        Fail(TLessonError::TextTooLong, std::string(written));
+      lines.push_back(Unescaped(FLines[i]));
     }
-    FLesson.explanation = std::move(text);
+    finish();
+  }
+
+  std::string& TextOf(const std::string& name, std::string_view written) {
+    if (name == "question") {
+      if (FLesson.questions.size() == kMaxLessonQuestions) Fail(TLessonError::TooManyQuestions);
+      FLesson.questions.emplace_back();
+      FAnswered = false;
+      return FLesson.questions.back().text;
+    }
+    if (name == "answer") {
+      if (FLesson.questions.empty()) Fail(TLessonError::AnswerAlone);
+      if (FAnswered) Fail(TLessonError::RepeatedText, std::string(written));
+      FAnswered = true;
+      return FLesson.questions.back().answer;
+    }
+    if (!FTextsSeen.insert(name).second) Fail(TLessonError::RepeatedText, std::string(written));
+    return name == "notes" ? FLesson.notes : FLesson.explanation;
   }
 
   // Checked once the whole file is read: "from" and "to" may come in either order.
@@ -393,6 +507,8 @@ class TReader {
   std::optional<int> FVersion;
   int FFormulaLine = 0;
   std::map<const TLetterWindowSetup*, int> FRangeLines;  // where each range was last set
+  std::set<std::string> FTextsSeen;                      // [explanation] and [notes], each once
+  bool FAnswered = false;                                // the last question has its [answer]
   TLesson FLesson;
 };
 
@@ -413,8 +529,9 @@ std::variant<TLesson, TLessonError> ReadLesson(std::string_view text) {
 
 std::string WriteLesson(const TLesson& lesson) {
   std::string out =
-      "# A Quendra lesson. Lines that begin with # are comments; everything after\n"
-      "# [explanation] is the explanation shown beside the window.\n"
+      "# Lección de Quendra. Ata [explanation], as liñas que comezan por # son comentarios.\n"
+      "# Desde [explanation] todo é texto en Markdown: a explicación, cada pregunta\n"
+      "# ([question]) coa súa resposta ([answer]) e as notas do profesor ([notes]).\n"
       "[lesson]\n";
   out += "format = " + std::string(kFormat) + "\n";
   out += "version = " + std::to_string(kLessonVersion) + "\n";
@@ -440,6 +557,11 @@ std::string WriteLesson(const TLesson& lesson) {
   out += std::string("presentation = ") + SwitchText(lesson.presentation) + "\n";
   AppendLetterWindow(out, "explorer", lesson.explorer);
   AppendLetterWindow(out, "separation", lesson.separation);
-  out += "\n[explanation]\n" + lesson.explanation + "\n";
+  out += "\n[explanation]\n" + EscapedText(lesson.explanation) + "\n";
+  for (const TLessonQuestion& question : lesson.questions) {
+    out += "\n[question]\n" + EscapedText(question.text) + "\n";
+    if (!question.answer.empty()) out += "\n[answer]\n" + EscapedText(question.answer) + "\n";
+  }
+  if (!lesson.notes.empty()) out += "\n[notes]\n" + EscapedText(lesson.notes) + "\n";
   return out;
 }

@@ -14,6 +14,8 @@ packages=(
   pulseaudio pulseaudio-utils sox aubio-tools fluidsynth python3 python3-mido
   dpkg-dev file desktop-file-utils appstream scdoc lintian man-db shared-mime-info xdg-utils
   libfile-mimeinfo-perl
+  # The worksheet's test reads the PDF back: pdftotext, pdfimages, pdfinfo.
+  poppler-utils
 )
 
 as_root() {

@@ -1,10 +1,15 @@
-// The small window beside the main one that shows an opened lesson's title and explanation, for
-// the teacher to read out; the main window's own help text stays as it is.
+// The small window beside the main one that shows an opened lesson's title, explanation and
+// questions, for the teacher to read out; the main window's own help text stays as it is. The
+// answers and the teacher's notes show only after "Amosar as notas do profesor" (remembered, off
+// at first), so that the window can face a class.
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QWidget>
+
+#include "Lesson.h"
 
 class TLessonExplanation : public QWidget {
   Q_OBJECT
@@ -13,15 +18,20 @@ class TLessonExplanation : public QWidget {
   // `keepInSight` (the chart) is covered as little as the screen allows.
   explicit TLessonExplanation(QWidget* mainWindow, const QWidget* keepInSight = nullptr);
 
-  // Shows the lesson's title and explanation beside the main window.
-  void Show(const QString& title, const QString& explanation);
+  // Shows the lesson's texts beside the main window.
+  void Show(const TLesson& lesson);
 
   QLabel* Title() const { return FTitle; }
-  QPlainTextEdit* Text() const { return FText; }
+  QTextBrowser* Text() const { return FText; }  // the texts, Markdown shown rendered
+  QCheckBox* TeacherNotes() const { return FTeacherNotes; }
 
  private:
+  void ShowTexts();
+
   QWidget* FMainWindow;
   const QWidget* FKeepInSight;
   QLabel* FTitle;
-  QPlainTextEdit* FText;
+  QTextBrowser* FText;
+  QCheckBox* FTeacherNotes;
+  TLesson FLesson;
 };

@@ -83,6 +83,16 @@ QString LessonErrorReason(const TLessonError& error) {
       return Tr("clave descoñecida '%1'").arg(detail);
     case TLessonError::Repeated:
       return Tr("a clave '%1' está repetida").arg(detail);
+    case TLessonError::RepeatedText:
+      return Tr("a sección [%1] está repetida").arg(detail);
+    case TLessonError::AnswerAlone:
+      return Tr("hai unha resposta ([answer]) antes de ningunha pregunta ([question])");
+    case TLessonError::TooManyQuestions:
+      return Tr("ten máis de %1 preguntas").arg(kMaxLessonQuestions);
+    case TLessonError::TextTooLong:
+      return Tr("o texto de [%1] é demasiado longo: pasa de %2 bytes")
+          .arg(detail)
+          .arg(kMaxLessonTextBytes);
   }
   return {};
 }

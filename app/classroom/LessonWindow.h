@@ -1,11 +1,16 @@
 // What the lessons need of the window: its set-up taken and applied as one value, its error box,
-// a widget to hang their dialogs and the explanation on, the last run forgotten, and the long save.
+// a widget to hang their dialogs and the explanation on, the last run forgotten, the long save,
+// and the pictures a worksheet shows.
 #pragma once
 
+#include <QImage>
+#include <QLocale>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "WindowSetup.h"
+#include "Worksheet.h"
 
 class QWidget;
 class TLongSave;
@@ -32,4 +37,10 @@ class TLessonWindow {
   virtual void ForgetRun() = 0;
   // The program's one long save at a time (LongSave.h).
   virtual TLongSave& Saving() = 0;
+  // The decimal separator of the numbers the window shows.
+  virtual const QLocale& NumberLocale() const = 0;
+  // The chart as shown, with the legend a saved picture of it carries.
+  virtual QImage ChartPictureWithLegend() = 0;
+  // The plots of the explorer and the separation window, those that are open.
+  virtual std::vector<TWorksheetPlot> OpenPlots() = 0;
 };

@@ -47,6 +47,21 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       decide(CommandLine::ListSound);
       continue;
     }
+    if (argument == "--worksheet") {
+      if (i + 2 >= argc) {
+        wrong("option '--worksheet' needs a lesson file and a PDF file");
+        break;
+      }
+      if (!line.lesson.empty()) wrong("unexpected argument '" + line.lesson + "'");
+      line.lesson = argv[++i];
+      line.worksheet = argv[++i];
+      decide(CommandLine::Worksheet);
+      continue;
+    }
+    if (argument == "--answers") {
+      line.answers = true;
+      continue;
+    }
     if (argument.size() < 2 || argument[0] != '-') {
       if (line.lesson.empty() && !argument.empty())
         line.lesson = argument;
@@ -65,11 +80,14 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       wrong("unknown option '" + std::string(argument) + "'");
     }
   }
+  if (line.answers && line.action != CommandLine::Worksheet && line.action != CommandLine::Wrong)
+    wrong("option '--answers' goes with '--worksheet'");
   return line;
 }
 
 std::string Usage() {
   return "Usage: quendra [OPTION] [QT-OPTION]... [LESSON.quendra]\n"
+         "       quendra --worksheet LESSON.quendra OUT.pdf [--answers]\n"
          "Hear and see chaos: iterates a formula for three nearby starting values, draws the\n"
          "three orbits and plays every value as a MIDI note.\n"
          "\n"
@@ -78,6 +96,11 @@ std::string Usage() {
          "\n"
          "  --list-sound  list the sound devices in the order Quendra tries them, whether each\n"
          "                opens and why not, then end without a window\n"
+         "  --worksheet LESSON.quendra OUT.pdf\n"
+         "                write the lesson's worksheet as a PDF without a window: runs the\n"
+         "                lesson's set-up silently, draws its chart (and the explorer's and\n"
+         "                separation window's plots when the lesson opens them) off screen\n"
+         "  --answers     with --worksheet: add the answers and the teacher's notes (a key)\n"
          "  -h, --help    show this help and end\n"
          "  --version     show the version and end\n"
          "\n"
@@ -86,5 +109,6 @@ std::string Usage() {
          "stays silent, one line for each device it tried with the reason.\n"
          "\n"
          "Exit status: 0 on success; 1 when --list-sound finds no device that opens; 2 for a\n"
-         "wrong command line.\n";
+         "wrong command line, and for a worksheet whose lesson does not read (the file, the\n"
+         "line and the reason on standard error) or whose PDF cannot be written.\n";
 }

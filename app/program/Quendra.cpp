@@ -13,6 +13,7 @@
 #include "QuendraForm.h"
 #include "SilenceNote.h"
 #include "SoundReport.h"
+#include "WorksheetCommand.h"
 
 int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
                 const std::string& lesson) {
@@ -55,6 +56,8 @@ int QuendraCommand(int argc, char** argv) {
       }
       return anyOpened ? 0 : 1;
     }
+    case CommandLine::Worksheet:
+      return WorksheetCommand(argc, argv, line);
     case CommandLine::Wrong:
       std::fprintf(stderr, "quendra: %s\n%s", line.wrong.c_str(), Usage().c_str());
       return 2;

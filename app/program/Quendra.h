@@ -15,6 +15,7 @@ int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
                 const std::string& lesson = {});
 
 // The program as started from a shell: reads the command line (CommandLine.h), answers --help,
-// --version and --list-sound without a window, rejects a wrong line with the usage and status 2,
-// and otherwise runs QuendraMain on the system's devices.
+// --version and --list-sound without a window, writes a worksheet off screen for --worksheet
+// (WorksheetCommand.h), rejects a wrong line with the usage and status 2, and otherwise runs
+// QuendraMain on the system's devices.
 int QuendraCommand(int argc, char** argv);

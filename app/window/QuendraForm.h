@@ -226,6 +226,9 @@ class TForm1 : public QWidget,
   QWidget& DialogParent() override { return *this; }
   const QWidget* KeepInSight() const override { return Chart; }
   TLongSave& Saving() override { return FChartMenu->Saving(); }
+  // What a lesson's worksheet shows (FormWorksheet.cpp).
+  QImage ChartPictureWithLegend() override;
+  std::vector<TWorksheetPlot> OpenPlots() override;
 
   // What the chart's menu acts on (ChartMenu.h).
   QImage ChartPicture() override;

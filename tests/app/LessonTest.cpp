@@ -112,7 +112,19 @@ TEST_F(LessonTest, EachBuiltInLessonOpensAndPlaysTheNotesItsSetUpImplies) {
     titles.insert(QString::fromStdString(lesson.title));
     ASSERT_NE(Lessons().Explanation(), nullptr);
     EXPECT_TRUE(Lessons().Explanation()->isVisible());
-    EXPECT_EQ(Lessons().Explanation()->Text()->toPlainText().toStdString(), lesson.explanation);
+    // Each paragraph and each question shows (formulas as written, without Markdown's
+    // backticks), and none of the answers.
+    const QString shown = Lessons().Explanation()->Text()->toPlainText();
+    for (const QString& paragraph : QString::fromStdString(lesson.explanation).split("\n\n"))
+      EXPECT_TRUE(shown.contains(QString(paragraph).remove('`'))) << paragraph.toStdString();
+    EXPECT_GE(lesson.questions.size(), 2u);
+    for (const TLessonQuestion& question : lesson.questions) {
+      EXPECT_TRUE(shown.contains(QString::fromStdString(question.text).remove('`')))
+          << question.text;
+      EXPECT_FALSE(question.answer.empty());
+      EXPECT_FALSE(shown.contains(QString::fromStdString(question.answer).remove('`')))
+          << question.answer;
+    }
     EXPECT_EQ(form->Explorer() != nullptr && form->Explorer()->isVisible(), lesson.explorer.open);
     // None of these maps leaves 0..1, so the run never draws a reset value and the orbits that
     // are switched off do not change what the others play.
@@ -215,9 +227,9 @@ TEST_F(LessonTest, ABadFileIsRefusedWithItsLineAndReasonAndTheWindowStaysAsItWas
       {"nul.quendra", Text, head + "title = a\0b\n"s,
        "liña 4: ten un carácter nulo: non é un ficheiro de texto"},
       {"newer.quendra", Text, "[lesson]\nformat = quendra-lesson\nversion = 7\n",
-       "liña 3: é dunha versión máis nova (7) ca esta do programa (1)"},
+       "liña 3: é dunha versión máis nova (7) ca esta do programa (2)"},
       {"noversion.quendra", Text, "[lesson]\nformat = quendra-lesson\n\n[run]\niterations = 5\n",
-       "liña 1: falta a versión en [lesson] (version = 1)"},
+       "liña 1: falta a versión en [lesson] (version = 2)"},
       {"badversion.quendra", Text, "[lesson]\nformat = quendra-lesson\nversion = 1.5\n",
        "liña 3: a versión '1.5' non é un número enteiro positivo"},
       {"formula.quendra", Text, head + "[formula]\ntext = 3,83*x*(1-x\n",

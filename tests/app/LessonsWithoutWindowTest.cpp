@@ -6,9 +6,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "LessonEditor.h"
 #include "LessonExplanation.h"
 #include "LessonFiles.h"
 #include "Lessons.h"
@@ -24,6 +31,9 @@ class StandInWindow : public TLessonWindow {
   QWidget& DialogParent() override { return widget; }
   void ForgetRun() override { ++forgotten; }
   TLongSave& Saving() override { return saving; }
+  const QLocale& NumberLocale() const override { return locale; }
+  QImage ChartPictureWithLegend() override { return chart; }
+  std::vector<TWorksheetPlot> OpenPlots() override { return plots; }
 
   TSetupTaken taken{TWindowSetup{}, {}};
   std::vector<TWindowSetup> applied;
@@ -31,6 +41,9 @@ class StandInWindow : public TLessonWindow {
   int forgotten = 0;
   QWidget widget;
   TLongSave saving{&widget};
+  QLocale locale{QLocale::Galician, QLocale::Spain};
+  QImage chart;
+  std::vector<TWorksheetPlot> plots;
 };
 
 class LessonsWithoutWindowTest : public ::testing::Test {
@@ -42,7 +55,11 @@ class LessonsWithoutWindowTest : public ::testing::Test {
     if (QApplication::instance() == nullptr) new QApplication(argc, argv);
   }
 
-  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    // The remembered switches live in the test's own folder, and start off.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath("settings"));
+  }
 
   QString PathOf(const QString& name) const { return folder.filePath(name); }
   void Write(const QString& name, const std::string& text) {
@@ -82,7 +99,7 @@ TEST_F(LessonsWithoutWindowTest,
   EXPECT_EQ(lessons.Last(), lesson);
   ASSERT_NE(lessons.Explanation(), nullptr);
   EXPECT_EQ(lessons.Explanation()->parentWidget(), &window.widget);
-  EXPECT_EQ(lessons.Explanation()->Text()->toPlainText().toStdString(), lesson.explanation);
+  EXPECT_EQ(lessons.Explanation()->Text()->toPlainText(), "Liña un.\nLiña tres.");
 }
 
 TEST_F(LessonsWithoutWindowTest, EachBuiltInLessonReadsAndDiffersFromTheWindowsDefaults) {
@@ -152,6 +169,162 @@ TEST_F(LessonsWithoutWindowTest, ASaveThatCannotBeMadeWritesNothingAndSaysWhy) {
   lessons.SaveTo(PathOf("no/such/folder/out.quendra"));
   ASSERT_EQ(window.boxes.size(), 1u);
   EXPECT_TRUE(window.boxes[0].startsWith("Non se puido gardar")) << window.boxes[0].toStdString();
+}
+
+TLesson WithTexts(TLesson lesson) {
+  lesson.questions = {{"Cantas notas *distintas* soan?", "Tres."},
+                      {"Por que?\n\n- unha liña", ""},
+                      {"E en R = 4?", "Ningunha se repite."}};
+  lesson.notes = "Deixade **cinco minutos**.";
+  return lesson;
+}
+
+// The texts a teacher types reach the file, with the window's set-up at the moment of saving,
+// which the editor names.
+TEST_F(LessonsWithoutWindowTest, TheEditorsTextsReachTheSavedFileWithTheWindowsSetUp) {
+  TWindowSetup setup;
+  setup.formula = "R*x*(1-x)";
+  setup.params = {{'R', 3.5}};
+  window.taken = {setup, {}};
+  lessons.OpenEditor();
+  TLessonEditor* editor = lessons.Editor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(editor->SetupLabel()->text().contains("f(x) = R*x*(1-x); R = 3,5"))
+      << editor->SetupLabel()->text().toStdString();
+  EXPECT_TRUE(editor->Title()->text().isEmpty());  // a new lesson starts empty
+
+  editor->Title()->setText("  Miña lección\n");
+  editor->Explanation()->setPlainText("\nPrimeiro parágrafo.\n\n- un\n- dous\n\n");
+  editor->AddQuestionButton()->click();
+  editor->Questions()->item(0, 0)->setText("Que ves?");
+  editor->AddQuestionButton()->click();  // an empty row is no question
+  editor->AddQuestionButton()->click();
+  editor->Questions()->item(2, 0)->setText("[notes]");
+  editor->Questions()->item(2, 1)->setText("Unha liña que parece unha sección.");
+  editor->Notes()->setPlainText("Só para min.");
+
+  // The set-up changes after the editor opened: the save takes it as it is then.
+  setup.noteRange = 12;
+  window.taken = {setup, {}};
+  editor->activateWindow();
+  lessons.SaveTo(PathOf("out.quendra"));
+  ASSERT_TRUE(window.boxes.empty()) << window.boxes[0].toStdString();
+  const TLessonFile saved = ReadLessonFile(PathOf("out.quendra"));
+  ASSERT_TRUE(saved.lesson) << saved.error.toStdString();
+  TLesson expected = LessonOfSetup(setup, {});
+  expected.title = "Miña lección";
+  expected.explanation = "Primeiro parágrafo.\n\n- un\n- dous";
+  expected.questions = {{"Que ves?", ""}, {"[notes]", "Unha liña que parece unha sección."}};
+  expected.notes = "Só para min.";
+  EXPECT_EQ(*saved.lesson, expected);
+}
+
+// An opened lesson fills the editor; "Nova lección" empties it, and nothing of the lesson opened
+// before reaches the next save; a lesson opened later replaces every text, questions included.
+TEST_F(LessonsWithoutWindowTest, TheTextsOfALessonOpenedEarlierNeverLeakIntoANewOne) {
+  const TLesson first = WithTexts(AnotherLesson());
+  Write("first.quendra", WriteLesson(first));
+  ASSERT_TRUE(lessons.Open(PathOf("first.quendra")));
+  lessons.OpenEditor();
+  TLessonEditor* editor = lessons.Editor();
+  EXPECT_EQ(editor->Title()->text().toStdString(), first.title);
+  EXPECT_EQ(editor->Questions()->rowCount(), 3);
+  EXPECT_EQ(editor->Texts().questions, first.questions);
+
+  editor->NewLessonButton()->click();
+  EXPECT_EQ(editor->Texts(), TLesson{});
+  editor->Title()->setText("Outra");
+  lessons.SaveTo(PathOf("new.quendra"));
+  const TLessonFile saved = ReadLessonFile(PathOf("new.quendra"));
+  ASSERT_TRUE(saved.lesson) << saved.error.toStdString();
+  EXPECT_EQ(saved.lesson->title, "Outra");
+  EXPECT_TRUE(saved.lesson->explanation.empty());
+  EXPECT_TRUE(saved.lesson->questions.empty());
+  EXPECT_TRUE(saved.lesson->notes.empty());
+
+  TLesson second = AnotherLesson();
+  second.title = "Segunda";
+  Write("second.quendra", WriteLesson(second));
+  ASSERT_TRUE(lessons.Open(PathOf("first.quendra")));
+  ASSERT_TRUE(lessons.Open(PathOf("second.quendra")));
+  const TLesson texts = lessons.Texts();
+  EXPECT_EQ(texts.title, "Segunda");
+  EXPECT_TRUE(texts.questions.empty());
+  EXPECT_TRUE(texts.notes.empty());
+  EXPECT_EQ(editor->Questions()->rowCount(), 0);
+}
+
+// The explanation window faces the class: the questions show, their answers and the teacher's
+// notes only once asked for, and that choice is remembered.
+TEST_F(LessonsWithoutWindowTest, TheAnswersAndNotesAreHiddenUntilAsked) {
+  Write("in.quendra", WriteLesson(WithTexts(AnotherLesson())));
+  ASSERT_TRUE(lessons.Open(PathOf("in.quendra")));
+  TLessonExplanation* shown = lessons.Explanation();
+  ASSERT_NE(shown, nullptr);
+  QCheckBox* notes = shown->TeacherNotes();
+  EXPECT_FALSE(notes->isChecked());
+  const QString hidden = shown->Text()->toPlainText();
+  for (const char* text : {"Liña un.", "Preguntas", "Cantas notas distintas soan?", "Por que?",
+                           "unha liña", "E en R = 4?"})
+    EXPECT_TRUE(hidden.contains(QString::fromUtf8(text))) << text;
+  for (const char* text : {"Tres.", "Ningunha se repite.", "cinco minutos", "Resposta"})
+    EXPECT_FALSE(hidden.contains(QString::fromUtf8(text))) << text;
+
+  notes->click();
+  const QString all = shown->Text()->toPlainText();
+  for (const char* text : {"Cantas notas distintas soan?", "Tres.", "Ningunha se repite.",
+                           "Notas do profesor", "Deixade cinco minutos."})
+    EXPECT_TRUE(all.contains(QString::fromUtf8(text))) << text;
+  // The second answer is empty: no answer is said for it.
+  EXPECT_EQ(all.count(QStringLiteral("Resposta:")), 2);
+
+  TLessonExplanation again(&window.widget);
+  EXPECT_TRUE(again.TeacherNotes()->isChecked());
+}
+
+// "Gardar folla de traballo...": the name asked through the file dialog, the editor's texts and
+// the window's chart in the PDF; the key adds the answers.
+TEST_F(LessonsWithoutWindowTest, TheWorksheetEntriesWriteTheEditorsTextsAndTheChart) {
+  window.chart = QImage(300, 120, QImage::Format_RGB32);
+  window.chart.fill(Qt::darkBlue);
+  lessons.OpenEditor();
+  lessons.Editor()->Title()->setText("Folla do martes");
+  lessons.Editor()->AddQuestionButton()->click();
+  lessons.Editor()->Questions()->item(0, 0)->setText("Cantas notas soan?");
+  lessons.Editor()->Questions()->item(0, 1)->setText("Dúas.");
+  QStringList asked;
+  lessons.SetFileDialog([&](bool save, const QString& caption, const QString& suggested,
+                            const QString&, std::function<void(const QString&)> chosen) {
+    EXPECT_TRUE(save);
+    asked << caption;
+    chosen(PathOf(QFileInfo(suggested).fileName()));
+  });
+  QMenu menu;
+  lessons.AddMenu(menu);
+  auto* entries = menu.findChild<QMenu*>(QStringLiteral("LessonsMenu"));
+  ASSERT_NE(entries, nullptr);
+  const auto text = [](const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(20000));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+  };
+  for (QAction* action : entries->actions()) {
+    if (!action->text().startsWith(QStringLiteral("Gardar folla de traballo"))) continue;
+    action->trigger();
+  }
+  ASSERT_TRUE(window.boxes.empty()) << window.boxes[0].toStdString();
+  EXPECT_EQ(asked,
+            (QStringList{"Gardar folla de traballo", "Gardar folla de traballo con respostas"}));
+  const QString sheet = text(PathOf("folla-de-traballo.pdf"));
+  const QString key = text(PathOf("folla-con-respostas.pdf"));
+  for (const char* words : {"Folla do martes", "f(x) = 3,83*x*(1-x)", "1. Cantas notas soan?"}) {
+    EXPECT_TRUE(sheet.contains(QString::fromUtf8(words))) << words << "\n" << sheet.toStdString();
+    EXPECT_TRUE(key.contains(QString::fromUtf8(words))) << words;
+  }
+  EXPECT_FALSE(sheet.contains("Dúas."));
+  EXPECT_TRUE(key.contains("Resposta: Dúas."));
 }
 
 }  // namespace

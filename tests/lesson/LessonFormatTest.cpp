@@ -23,6 +23,11 @@ TLesson Everything() {
   l.explorer = {true, 'R', 2.8, 3.7, 3.56};
   l.separation = {true, 'A', -1, 1, 0.25};
   l.explanation = "Primeira liña.\n\n[non é unha sección]\n# nin un comentario";
+  // Lines that read as the texts' own sections, with and without the writer's backslash.
+  l.questions = {{"Cantas notas soan?\n  [notes]\n\\[answer]", "Tres:\n\n- 52;\n- 60."},
+                 {"Sen resposta [question]", ""},
+                 {"[Explanation]", "\\\\[question]\n[formula]\ntext = x"}};
+  l.notes = "*Ollo*: [ligazón](https://example.org)\n\n[answer]";
   return l;
 }
 
@@ -90,8 +95,8 @@ TEST(LessonFormat, BadFilesAreRefusedWithTheirLineAndReason) {
       {"# x\n[lesson]\nformat = quendra-lesson\ntitle = t\n\n[run]\n", 2, K::BadVersion, ""},
       {"[lesson]\nformat = quendra-lesson\nversion = un\n", 3, K::BadVersion, "un"},
       // A newer file is refused for its version before anything it holds is looked at.
-      {"[lesson]\nformat = quendra-lesson\nversion = 2\n[sound]\nvoices = 9\n", 3, K::NewerVersion,
-       "2"},
+      {"[lesson]\nformat = quendra-lesson\nversion = 3\n[sound]\nvoices = 9\n", 3, K::NewerVersion,
+       "3"},
       {"[lesson]\nformat = quendra-lesson\nversion = 99999999999\n", 3, K::NewerVersion,
        "99999999999"},
       // The text itself: UTF-8 (Latin-1 and UTF-16 are not), no NUL; the line where it fails.
@@ -168,6 +173,99 @@ TEST(LessonFormat, TheLargestLessonAndTheWidestNumbersStillRead) {
   EXPECT_EQ(l.starts[1], 4.9e-324);
   EXPECT_EQ(l.iterations, 2147483647);
   EXPECT_EQ(l.noteRange, -2147483648);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kHead2 = "[lesson]\nformat = quendra-lesson\nversion = 2\ntitle = T\n";
+
+TLesson Read(const std::string& text) {
+  const auto read = ReadLesson(text);
+  if (const auto* error = std::get_if<TLessonError>(&read))
+    ADD_FAILURE() << "line " << error->line << ": kind " << error->kind << " " << error->detail;
+  return std::holds_alternative<TLesson>(read) ? std::get<TLesson>(read) : TLesson{};
+}
+
+// Every file of an older version reads as it always did: its explanation runs to the end of the
+// file, lines that look like the newer texts' sections and backslashes included.
+TEST(LessonFormat, AnOlderVersionReadsAsBefore) {
+  const TLesson l = Read(
+      "[lesson]\nformat = quendra-lesson\nversion = 1\ntitle = Vella\n[formula]\nR = 3.5\n"
+      "[explanation]\nTexto.\n[question]\nNon é unha pregunta.\n\\[notes]\n");
+  EXPECT_EQ(l.title, "Vella");
+  EXPECT_EQ(l.params.at('R'), 3.5);
+  EXPECT_EQ(l.explanation, "Texto.\n[question]\nNon é unha pregunta.\n\\[notes]");
+  EXPECT_TRUE(l.questions.empty());
+  EXPECT_TRUE(l.notes.empty());
+  // Its key sections know nothing of the newer texts.
+  const auto notes = ReadLesson("[lesson]\nformat = quendra-lesson\nversion = 1\n[notes]\n");
+  ASSERT_TRUE(std::holds_alternative<TLessonError>(notes));
+  EXPECT_EQ(std::get<TLessonError>(notes).kind, TLessonError::UnknownSection);
+}
+
+TEST(LessonFormat, QuestionsAnswersAndNotesAsATeacherWritesThem) {
+  const TLesson l = Read(kHead2 +
+                         "[formula]\ntext = 4*x*(1-x)\n"
+                         "[Question]\n\nQue ves?\n\n"
+                         "[question]\r\nE agora?\r\n"
+                         "[ANSWER]\nCaos.\n\n# Unha cabeceira de Markdown, non un comentario\n"
+                         "[notes]\nSó para o profesor.\n"
+                         "[explanation]\nA explicación pode vir ao final.\n");
+  ASSERT_EQ(l.questions.size(), 2u);
+  EXPECT_EQ(l.questions[0], (TLessonQuestion{"Que ves?", ""}));
+  EXPECT_EQ(
+      l.questions[1],
+      (TLessonQuestion{"E agora?", "Caos.\n\n# Unha cabeceira de Markdown, non un comentario"}));
+  EXPECT_EQ(l.notes, "Só para o profesor.");
+  EXPECT_EQ(l.explanation, "A explicación pode vir ao final.");
+  EXPECT_EQ(l.formula, "4*x*(1-x)");
+}
+
+TEST(LessonFormat, HostileTextsAreRefusedWithTheirLine) {
+  using namespace std::string_literals;
+  using K = TLessonError::Kind;
+  struct Case {
+    std::string text;
+    int line;
+    K kind;
+    std::string detail;
+  };
+  std::string many;
+  for (std::size_t i = 0; i <= kMaxLessonQuestions; ++i) many += "[question]\nP\n";
+  const std::string huge(kMaxLessonTextBytes / 2, 'a');
+  const std::vector<Case> cases = {
+      {kHead2 + "[question]\nUn\n[answer]\nA\n[answer]\nB\n", 9, K::RepeatedText, "answer"},
+      {kHead2 + "[answer]\nSen pregunta\n", 5, K::AnswerAlone, ""},
+      {kHead2 + "[notes]\nA\n[Notes]\nB\n", 7, K::RepeatedText, "Notes"},
+      {kHead2 + "[explanation]\nA\n[question]\nP\n[explanation]\nB\n", 9, K::RepeatedText,
+       "explanation"},
+      {kHead2 + many, 5 + 2 * static_cast<int>(kMaxLessonQuestions), K::TooManyQuestions, ""},
+      // Long, on one line or on many: refused at the line that goes past.
+      {kHead2 + "[question]\n" + huge + huge + "x\n", 6, K::TextTooLong, "question"},
+      {kHead2 + "[question]\nP\n[answer]\n" + huge + "\n\n" + huge + "\n", 10, K::TextTooLong,
+       "answer"},
+      {kHead2 + "[notes]\nA\0B\n"s, 6, K::NotText, ""},
+      {kHead2 + "[question]\nP\n[answer]\nResposta en Latin-1: s\xed\n", 8, K::NotUtf8, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.text.substr(0, 120);
+    const auto read = ReadLesson(c.text);
+    ASSERT_TRUE(std::holds_alternative<TLessonError>(read)) << shown;
+    const TLessonError& error = std::get<TLessonError>(read);
+    EXPECT_EQ(error.kind, c.kind) << shown;
+    EXPECT_EQ(error.line, c.line) << shown;
+    EXPECT_EQ(error.detail, c.detail) << shown;
+  }
+  // Just within the limits: read whole.
+  std::string most;
+  for (std::size_t i = 0; i < kMaxLessonQuestions; ++i) most += "[question]\nP\n";
+  EXPECT_EQ(Read(kHead2 + most).questions.size(), kMaxLessonQuestions);
+  const std::string full(kMaxLessonTextBytes, 'n');
+  EXPECT_EQ(Read(kHead2 + "[notes]\n" + full + "\n").notes, full);
+  // The explanation is bounded by the file alone, as in the older version.
+  EXPECT_EQ(Read(kHead2 + "[explanation]\n" + full + full + "\n").explanation, full + full);
 }
 
 }  // namespace
