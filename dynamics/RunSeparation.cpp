@@ -6,12 +6,12 @@
 #include "Orbit.h"
 #include "Period.h"
 
-void TRunSeparation::Start(const std::array<double, kRunOrbits>& x0, TTBaum* f) {
+void TRunSeparation::Start(const std::array<double, kOrbits>& x0, TTBaum* f) {
   FFormula = f;
   FSteps = 0;
   FOrbits = {};
   FPairs = {};
-  for (int i = 0; i < kRunOrbits; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     FOrbits[i].values.push_back(x0[i]);
     if (Escaped(x0[i])) FOrbits[i].escapedAt = 0;
   }
@@ -22,9 +22,9 @@ void TRunSeparation::Start(const std::array<double, kRunOrbits>& x0, TTBaum* f) 
   }
 }
 
-void TRunSeparation::Step(const std::array<double, kRunOrbits>& x, const TOrbitMask& reset) {
+void TRunSeparation::Step(const std::array<double, kOrbits>& x, const TOrbitMask& reset) {
   const std::int64_t n = ++FSteps;
-  for (int i = 0; i < kRunOrbits; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     TOrbitTrack& orbit = FOrbits[i];
     bool failed = false;
     if (reset[i]) {

@@ -13,8 +13,7 @@
 #include "RunDefaults.h"
 #include "Separation.h"
 
-inline constexpr int kRunOrbits = kOrbits;
-using TOrbitMask = std::array<bool, kRunOrbits>;
+using TOrbitMask = std::array<bool, kOrbits>;
 inline constexpr TOrbitMask kAllOrbits = {true, true, true};
 
 // The pairs in the order they are shown: 1-2, 1-3, 2-3 (orbits counted from 0 here).
@@ -49,11 +48,11 @@ class TRunSeparation {
   // used for f' and to tell a failed evaluation (its evaluation state becomes this object's);
   // without it there is no λ, no orbit is called chaotic, and only a value beyond 1e300 or not a
   // number counts as escaping.
-  void Start(const std::array<double, kRunOrbits>& x0, TTBaum* f);
+  void Start(const std::array<double, kOrbits>& x0, TTBaum* f);
   // Step n of the run (n = 1, 2, ...): the values f gave, and which orbits' previous values the run
   // replaced before iterating them. The replaced value itself is not needed: the distance of a pair
   // stops counting there, and λ leaves that step out.
-  void Step(const std::array<double, kRunOrbits>& x, const TOrbitMask& reset);
+  void Step(const std::array<double, kOrbits>& x, const TOrbitMask& reset);
 
   std::int64_t Steps() const { return FSteps; }
   const std::vector<double>& Values(int orbit) const { return FOrbits[orbit].values; }
@@ -96,6 +95,6 @@ class TRunSeparation {
 
   TTBaum* FFormula = nullptr;
   std::int64_t FSteps = 0;
-  std::array<TOrbitTrack, kRunOrbits> FOrbits;
+  std::array<TOrbitTrack, kOrbits> FOrbits;
   std::array<TPairTrack, kOrbitPairs.size()> FPairs;
 };

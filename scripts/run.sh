@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DQUENDRA_SANITIZE=OFF -DQUENDRA_GUI=ON \
-  -DQUENDRA_TESTS=OFF -DQUENDRA_BENCH=OFF
+  -DQUENDRA_TESTS=OFF -DQUENDRA_BENCH=OFF -DCMAKE_UNITY_BUILD=ON
 cmake --build build-run -j"$(nproc)"
 if [ ! -x build-run/bin/quendra ]; then
   echo "run.sh: the window program build-run/bin/quendra was not built; see the build's messages above." >&2

@@ -5,6 +5,7 @@
 #   build-tsan/  with ThreadSanitizer, only the libraries and tests whose code runs on threads
 # and then checks the Debian package made from build/. Each build's options are set here in full, so
 # the result does not depend on what configured these folders before (scripts/run.sh has its own).
+# Each build but the first compiles while the tests of the one before it run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -20,28 +21,62 @@ stage "installing packages"
 scripts/check-format.sh
 stage "format check"
 
+# Unity builds (CMake joins a target's sources eight at a time) parse Qt's and GoogleTest's headers
+# once per batch instead of once per source: on the two-core AMD EPYC, the plain build fell from
+# about 1100 s to 690 s of processor time and the AddressSanitizer build to about a third.
+unity="-DCMAKE_UNITY_BUILD=ON"
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRA_SANITIZE=OFF -DQUENDRA_GUI=ON \
-  -DQUENDRA_TESTS=ON -DQUENDRA_BENCH=ON
+  -DQUENDRA_TESTS=ON -DQUENDRA_BENCH=ON $unity
 cmake --build build -j"$jobs"
 stage "plain build"
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
-stage "plain tests"
+
+# The tests of one build run while the next build compiles at the lowest priority: the end-to-end
+# tests spend most of their time waiting for the program's windows and sounds, and the explorer's
+# tests for its sweeps, so the compiler takes only the time the tests leave. A test's output is
+# shown when its stage ends.
+background_tests() {
+  local log="$1"
+  shift
+  ("$@" >"$log" 2>&1) &
+  tests_pid=$!
+}
+finish_tests() {
+  local log="$1" what="$2" status=0
+  wait "$tests_pid" || status=$?
+  tests_pid=""
+  cat "$log"
+  if [ "$status" -ne 0 ]; then
+    echo "test.sh: $what failed" >&2
+    exit "$status"
+  fi
+}
+logs="$(mktemp -d)"
+tests_pid=""
+trap 'if [ -n "$tests_pid" ]; then kill "$tests_pid" 2>/dev/null || true; fi; rm -rf "$logs"' EXIT
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUENDRA_SANITIZE=address -DQUENDRA_GUI=ON \
-  -DQUENDRA_TESTS=ON -DQUENDRA_BENCH=OFF
-cmake --build build-asan -j"$jobs"
-stage "AddressSanitizer build"
-ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" -LE no-sanitizer
-stage "AddressSanitizer tests"
-
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp"
+
+background_tests "$logs/plain" ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUENDRA_SANITIZE=address -DQUENDRA_GUI=ON \
+  -DQUENDRA_TESTS=ON -DQUENDRA_BENCH=OFF $unity
+nice -n 19 cmake --build build-asan -j"$jobs"
+stage "AddressSanitizer build (beside the plain tests)"
+finish_tests "$logs/plain" "the plain build's tests"
+stage "plain tests (the rest of them)"
+
+background_tests "$logs/asan" \
+  ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" -LE no-sanitizer
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRA_SANITIZE=thread \
-  -DQUENDRA_GUI=ON -DQUENDRA_TESTS=ON -DQUENDRA_BENCH=OFF
-cmake --build build-tsan -j"$jobs" --target thread_tests
-stage "ThreadSanitizer build"
+  -DQUENDRA_GUI=ON -DQUENDRA_TESTS=ON -DQUENDRA_BENCH=OFF $unity
+nice -n 19 cmake --build build-tsan -j"$jobs" --target thread_tests
+stage "ThreadSanitizer build (beside the AddressSanitizer tests)"
+finish_tests "$logs/asan" "the AddressSanitizer build's tests"
+stage "AddressSanitizer tests (the rest of them)"
+
 ctest --test-dir build-tsan --output-on-failure --no-tests=error -j"$jobs" -L threads
 stage "ThreadSanitizer tests"
 

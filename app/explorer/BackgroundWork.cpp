@@ -1,27 +1,16 @@
 #include "BackgroundWork.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <utility>
 
 #include "ThreadCaches.h"
-
-namespace {
-
-// As the sweep workers: below the window's thread and the synthesizer's.
-constexpr int kWorkerNice = 5;
-constexpr auto kCollectInterval = std::chrono::milliseconds(10);
-
-}  // namespace
+#include "WorkerThread.h"
 
 TBackgroundWork::TBackgroundWork(QObject* parent) : QObject(parent) {
   FCollector.setInterval(kCollectInterval);
   connect(&FCollector, &QTimer::timeout, this, &TBackgroundWork::Collect);
   FThread = std::thread([this] {
-    // On Linux a thread's nice value is its own; failure only leaves the normal priority.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+    LowerThisThreadsPriority();
     Loop();
     // The readout's check for a cycle reached only by rounding runs in MPFR, whose caches are
     // this thread's own.

@@ -80,43 +80,46 @@ int TBifurcationView::ColumnsWithDots() const {
 
 void TBifurcationView::AddColumns(const std::vector<TSweepColumn>& columns) {
   const int count = static_cast<int>(FColumns.size());
+  const TWorldMapping m = Mapping();
   for (const TSweepColumn& column : columns) {
     if (column.column < 0 || column.column >= count) continue;
     const bool replaces = !FColumns[column.column].empty();
     FColumns[column.column] = column.values;
     if (!replaces) {
-      Accumulate(column.column, column.values);
+      Accumulate(m, column.column, column.values);
       continue;
     }
     // A settled column takes its sketch's place: its pixel column is counted afresh from every
     // sweep column that falls on it.
-    const int col = PixelColumn(column.column);
+    const int col = PixelColumn(m, column.column);
     if (col < 0 || col >= FHitsSize.width()) continue;
     for (int y = 0; y < FHitsSize.height(); ++y)
       FHits[static_cast<std::size_t>(y) * FHitsSize.width() + col] = 0;
     int first = column.column, last = column.column;
-    while (first > 0 && PixelColumn(first - 1) == col) --first;
-    while (last + 1 < count && PixelColumn(last + 1) == col) ++last;
-    for (int c = first; c <= last; ++c) Accumulate(c, FColumns[c]);
+    while (first > 0 && PixelColumn(m, first - 1) == col) --first;
+    while (last + 1 < count && PixelColumn(m, last + 1) == col) ++last;
+    for (int c = first; c <= last; ++c) Accumulate(m, c, FColumns[c]);
   }
   FDotsStale = true;
   update();
 }
 
-int TBifurcationView::PixelColumn(int column) const {
-  const TWorldMapping m = Mapping();
+int TBifurcationView::PixelColumn(const TWorldMapping& m, int column) const {
   return static_cast<int>(std::lround(m.XToPixel(SweepValue(FSweep, column)))) - m.PlotLeft();
 }
 
-void TBifurcationView::Accumulate(int column, const std::vector<double>& values) {
-  const TWorldMapping m = Mapping();
-  const int col = PixelColumn(column);
+void TBifurcationView::Accumulate(const TWorldMapping& m, int column,
+                                  const std::vector<double>& values) {
+  const int col = PixelColumn(m, column);
   const int width = FHitsSize.width(), height = FHitsSize.height();
   if (col < 0 || col >= width) return;
   for (double v : values) {
     const double py = m.YToPixel(v) - m.PlotTop();
     if (!(py > -0.5 && py < height - 0.5)) continue;
-    std::uint16_t& hits = FHits[static_cast<std::size_t>(std::lround(py)) * width + col];
+    // py + 0.5 is positive: truncating it rounds as lround does, without a library call for each
+    // of a sweep's millions of values.
+    const auto row = static_cast<std::size_t>(py + 0.5);
+    std::uint16_t& hits = FHits[row * width + col];
     if (hits < kSaturation) ++hits;
   }
 }
@@ -125,8 +128,9 @@ void TBifurcationView::Rebuild() {
   const QRect plot = PlotArea();
   FHitsSize = plot.size();
   FHits.assign(static_cast<std::size_t>(FHitsSize.width()) * FHitsSize.height(), 0);
+  const TWorldMapping m = Mapping();
   for (int c = 0; c < static_cast<int>(FColumns.size()); ++c) {
-    if (!FColumns[c].empty()) Accumulate(c, FColumns[c]);
+    if (!FColumns[c].empty()) Accumulate(m, c, FColumns[c]);
   }
   FDotsStale = true;
   update();

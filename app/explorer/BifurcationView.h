@@ -59,9 +59,9 @@ class TBifurcationView : public QWidget {
 
  private:
   TWorldMapping Mapping() const;
-  // The pixel column of the plot area a sweep column falls on.
-  int PixelColumn(int column) const;
-  void Accumulate(int column, const std::vector<double>& values);
+  // The pixel column of the plot area a sweep column falls on, under the view's mapping `m`.
+  int PixelColumn(const TWorldMapping& m, int column) const;
+  void Accumulate(const TWorldMapping& m, int column, const std::vector<double>& values);
   void Rebuild();
 
   TSweep FSweep{'R', 0.0, 1.0, 0};  // no columns: a blank plot

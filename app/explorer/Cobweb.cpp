@@ -29,16 +29,21 @@ std::optional<double> Iterate(TTBaum& f, double x, int k) {
 }
 
 TCobweb MakeCobweb(TTBaum& f, const std::array<std::optional<double>, kOrbits>& starts0, int steps,
-                   int samples, const TCobwebOptions& options) {
+                   int samples, const TCobwebOptions& options, const std::atomic<bool>* cancel) {
+  const auto cancelled = [cancel] { return cancel != nullptr && cancel->load(); };
   TCobweb web;
   const int power = std::max(options.iterate, 1);
   web.iterate = power;
   // Each staircase starts where its orbit is after the transient.
   std::array<std::optional<double>, kOrbits> starts;
   for (std::size_t i = 0; i < starts.size(); ++i) {
-    if (starts0[i] && !Escaped(*starts0[i])) {
-      starts[i] = Iterate(f, *starts0[i], std::max(options.transient, 0));
+    if (!starts0[i] || Escaped(*starts0[i])) continue;
+    std::optional<double> x = starts0[i];
+    for (int n = 0; n < options.transient && x; ++n) {
+      if (n % 1024 == 0 && cancelled()) return web;
+      x = Step(f, *x);
     }
+    starts[i] = x;
   }
   double lo = 0, hi = 1;
   for (const auto& start : starts) {
@@ -49,7 +54,7 @@ TCobweb MakeCobweb(TTBaum& f, const std::array<std::optional<double>, kOrbits>& 
   const double farLo = lo - kFarWidths * (hi - lo), farHi = hi + kFarWidths * (hi - lo);
 
   for (std::size_t i = 0; i < starts.size(); ++i) {
-    if (!starts[i]) continue;
+    if (!starts[i] || cancelled()) continue;
     std::vector<TPlotPoint>& stair = web.stairs[i];
     double x = *starts[i];
     stair.push_back({x, x});
@@ -75,6 +80,7 @@ TCobweb MakeCobweb(TTBaum& f, const std::array<std::optional<double>, kOrbits>& 
   const int count = std::max(samples, 2);
   web.graph.reserve(count);
   for (int k = 0; k < count; ++k) {
+    if (k % 64 == 0 && cancelled()) return web;
     const double x = web.lo + (web.hi - web.lo) * k / (count - 1);
     const std::optional<double> y = Iterate(f, x, power);
     web.graph.push_back({x, y ? *y : std::numeric_limits<double>::quiet_NaN()});

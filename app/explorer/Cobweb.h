@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,8 @@ std::optional<double> Iterate(TTBaum& f, double x, int k);
 // `starts` are the three starting values (none where an edit does not hold a number); `steps`
 // steps of f^iterate of each after the transient; the graph sampled at `samples` points across
 // the square. The square holds 0..1, the staircases' first points and those steps that stay near
-// them.
+// them. A transient of 100,000 steps of a formula thousands of characters long takes about a
+// second: once `cancel` is set the rest is skipped and the result means nothing.
 TCobweb MakeCobweb(TTBaum& f, const std::array<std::optional<double>, kOrbits>& starts, int steps,
-                   int samples, const TCobwebOptions& options = {});
+                   int samples, const TCobwebOptions& options = {},
+                   const std::atomic<bool>* cancel = nullptr);

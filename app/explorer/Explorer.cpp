@@ -24,6 +24,8 @@ constexpr int kSliderSteps = 1000;
 constexpr int kCobwebSteps = 40;     // steps of each staircase
 constexpr int kCobwebSamples = 400;  // points of the graph of f
 constexpr char kExample[] = "R*X*(1-X)";
+// A pause in typing after which a formula that does not compile is said to be stale.
+constexpr int kStaleNoteDelayMs = 400;
 
 // A value picked with the mouse, to the precision one pixel stands for: 3.201, not 3.2013457.
 double RoundToPixel(double value, double worldPerPixel) {
@@ -50,6 +52,9 @@ TExplorer::TExplorer(const TExplorerInputs& inputs, QWidget* parent)
           });
   connect(&FRunner, &TSweepRunner::SketchFinished, this, &TExplorer::SweepSketched);
   connect(&FRunner, &TSweepRunner::Finished, this, &TExplorer::SweepFinished);
+  FStaleNoteDelay.setSingleShot(true);
+  FStaleNoteDelay.setInterval(kStaleNoteDelayMs);
+  connect(&FStaleNoteDelay, &QTimer::timeout, this, [this] { FStaleNote->setVisible(FStale); });
   connect(FIn.formula, &QLineEdit::textChanged, this, [this] { FormulaChanged(); });
   for (QLineEdit* start : FIn.starts)
     connect(start, &QLineEdit::textChanged, this, [this] { StartsChanged(); });
@@ -274,10 +279,15 @@ void TExplorer::FormulaChanged() {
   if (!FLocal.IsReady()) {
     // What is on show stays, marked as belonging to an earlier formula.
     FStale = true;
-    FStaleNote->show();
+    if (FIn.formula->hasFocus()) {
+      FStaleNoteDelay.start();
+    } else {
+      FStaleNote->show();
+    }
     return;
   }
   FStale = false;
+  FStaleNoteDelay.stop();
   FStaleNote->hide();
   const QString letters = QString::fromStdString(UsedParamLetters(FLocal));
   const bool noLetters = letters.isEmpty();
@@ -533,16 +543,23 @@ void TExplorer::ScheduleRefresh() {
 void TExplorer::Refresh() {
   FRefreshPending = false;
   if (FStale) return;
-  SyncLocalParams();
+  // The cobweb's transient may run to 100,000 steps and the period to millions near a
+  // bifurcation, and a long formula makes every step slow: both are computed away from the
+  // window's thread, and the ones in progress give way to the newest formula or value.
+  const TFormulaSource source = FormulaSource();
   TCobwebOptions options;
   options.iterate = FIterateBox->currentIndex() + 1;
   options.transient = FTransientBox->value();
-  FCobweb->SetCobweb(MakeCobweb(FLocal, Starts(), FCobwebSteps < 0 ? kCobwebSteps : FCobwebSteps,
-                                kCobwebSamples, options));
-  // The period may run to millions of steps near a bifurcation, and a long formula makes every
-  // step slow: the readout is computed away from the window's thread, and the one in progress
-  // gives way to the newest value.
-  const TFormulaSource source = FormulaSource();
+  const int steps = FCobwebSteps < 0 ? kCobwebSteps : FCobwebSteps;
+  FCobwebWork.Start(
+      [this, source, starts = Starts(), steps, options](const std::atomic<bool>& cancel) {
+        TTBaum f;
+        CompileFormula(source, f);
+        TCobweb web = MakeCobweb(f, starts, steps, kCobwebSamples, options, &cancel);
+        if (cancel) return std::function<void()>();
+        return std::function<void()>(
+            [this, web = std::move(web)]() mutable { FCobweb->SetCobweb(std::move(web)); });
+      });
   const TWrittenNumber x0 = FirstStartWritten();
   const QLocale locale = FIn.locale;
   FReadoutWork.Start([this, source, x0, locale](const std::atomic<bool>& cancel) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -65,8 +66,8 @@ class TExplorer : public QWidget {
   // A sweep is being computed, or the ranges it needs.
   bool Computing() const { return FRunner.Busy() || FPlanner.Busy(); }
   // Work away from the window's thread whose result the window waits for: the range of a new
-  // letter, the range of x of a sweep, the readout.
-  bool Working() const { return FPlanner.Busy() || FReadoutWork.Busy(); }
+  // letter, the range of x of a sweep, the cobweb, the readout.
+  bool Working() const { return FPlanner.Busy() || FCobwebWork.Busy() || FReadoutWork.Busy(); }
   // Whether the main window plays a run (the sweeps then leave it a core).
   void SetRunPlaying(bool playing) { FRunner.SetRunPlaying(playing); }
   const TSweepRunner& Sweeps() const { return FRunner; }
@@ -152,6 +153,9 @@ class TExplorer : public QWidget {
   QString FLetters;
   double FValue = 0;
   bool FStale = false;
+  // While the formula is being typed the stale note waits for a pause: shown and hidden at each
+  // keystroke it would flicker, and every flicker lays the plots out anew.
+  QTimer FStaleNoteDelay;
   TView FView;
   std::vector<TView> FHistory;
   // The last range of each letter of each formula.
@@ -159,9 +163,12 @@ class TExplorer : public QWidget {
   bool FRefreshPending = false;
   bool FSweepPending = false;  // a sweep asked for while the window was hidden
   TSweepRunner FRunner;
-  // The ranges (a new letter's, a sweep's range of x) and the readout, each away from the window's
-  // thread; a new request cancels the one before.
+  // The ranges (a new letter's, a sweep's range of x), the cobweb and the readout, each away from
+  // the window's thread; a new request cancels the one before, and only the newest request's
+  // result is shown. The cobweb has a thread of its own so that it never waits behind a long
+  // period search of the readout.
   TBackgroundWork FPlanner;
+  TBackgroundWork FCobwebWork;
   TBackgroundWork FReadoutWork;
   bool FRangePending = false;  // the letter's range is being found: no sweep until it is
 

@@ -16,8 +16,17 @@ int PlotLeftMargin() {
   // The longest tick number of a y axis: ten decimals for a range as narrow as 1e-9 around a
   // value near 1, or a power of ten such as -1e+300. The same in every plot, so that stacked
   // plots keep their columns aligned.
-  const QFontMetrics metrics(QApplication::font());
-  return metrics.horizontalAdvance(QStringLiteral("-0,00000000000")) + 8;
+  // Measured once per font: every mapping of a plot asks for it, and shaping the text each time
+  // took a third of the window thread's time while a long formula was typed (a relayout maps all
+  // 800 columns of the diagram anew).
+  static QFont measured;
+  static int margin = -1;
+  const QFont font = QApplication::font();
+  if (margin < 0 || font != measured) {
+    measured = font;
+    margin = QFontMetrics(font).horizontalAdvance(QStringLiteral("-0,00000000000")) + 8;
+  }
+  return margin;
 }
 
 TWorldMapping PlotMapping(QSize size, double x1, double x2, double y1, double y2) {

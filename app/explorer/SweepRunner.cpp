@@ -1,11 +1,10 @@
 #include "SweepRunner.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "WorkerThread.h"
 
 namespace {
 
@@ -17,10 +16,6 @@ constexpr std::size_t kBatch = 8;
 constexpr auto kBatchTime = std::chrono::milliseconds(20);
 // The settled pass's tolerances are this fraction of the resolution asked for.
 constexpr double kResolutionFraction = 0.125;
-// Lower than the program's other threads, yet not idle-only: a busy machine still finishes sweeps.
-constexpr int kWorkerNice = 5;
-// How often the window's thread collects finished batches while a sweep runs.
-constexpr auto kCollectInterval = std::chrono::milliseconds(10);
 
 }  // namespace
 
@@ -97,8 +92,7 @@ TSweepRunner::TSweepRunner(int threads, QObject* parent) : QObject(parent) {
   FWorking = threads;
   for (int i = 0; i < threads; ++i) {
     FWorkers.emplace_back([this, i] {
-      // On Linux a thread's nice value is its own; failure only leaves the normal priority.
-      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+      LowerThisThreadsPriority();
       WorkerLoop(i);
     });
   }

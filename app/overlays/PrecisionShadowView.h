@@ -22,6 +22,9 @@
 #include "RunShadows.h"
 #include "SeparationTexts.h"
 
+// The precision library cannot see the run's orbit count; this is where the two meet.
+static_assert(TRunShadows::kOrbits == kOrbits, "one precision shadow for each orbit of the run");
+
 class TChartMarkersView;
 
 class TMathImage;

@@ -6,7 +6,7 @@
 #include "Analysis.h"
 #include "Orbit.h"
 
-void TSeparationFollower::RunStarted(int depth, const std::array<double, kRunOrbits>& x0,
+void TSeparationFollower::RunStarted(int depth, const std::array<double, kOrbits>& x0,
                                      const std::string& text, const TTBaum& formula) {
   FDepth = depth;
   TFormulaSource source = FormulaSourceOf(formula);
@@ -19,12 +19,12 @@ void TSeparationFollower::RunStarted(int depth, const std::array<double, kRunOrb
   Tell();
 }
 
-void TSeparationFollower::RunStep(int depth, const std::array<double, kRunOrbits>& x,
+void TSeparationFollower::RunStep(int depth, const std::array<double, kOrbits>& x,
                                   const TOrbitMask& reset,
-                                  const std::array<std::optional<int>, kRunOrbits>& drawn) {
+                                  const std::array<std::optional<int>, kOrbits>& drawn) {
   if (depth != FDepth) return;
   FRun.Step(x, reset);
-  for (int i = 0; i < kRunOrbits; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     if (reset[i] && drawn[i]) FDraws[i].push_back({FRun.Steps(), *drawn[i]});
   }
   Tell();
@@ -49,7 +49,9 @@ const TLyapunov& TSeparationFollower::LongRunLambda(int orbit) const {
   if (!lambda) {
     const std::vector<double>& values = FRun.Values(orbit);
     if (!FProbe.IsReady() || values.empty()) {
-      lambda = TLyapunov{TLyapunovKind::Fault, std::numeric_limits<double>::quiet_NaN()};
+      lambda.emplace();
+      lambda->kind = TLyapunovKind::Fault;
+      lambda->value = std::numeric_limits<double>::quiet_NaN();
     } else {
       lambda = LongRunLyapunov(FProbe, values.front());
     }

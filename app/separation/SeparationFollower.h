@@ -18,14 +18,14 @@ class TSeparationFollower {
   // A run at nesting depth `depth` (1 for a run from the idle window) begins from the start values
   // with the formula `text` as the window holds it now, and the angle mode and parameter values of
   // `formula` (which may not have compiled that text yet). A nested run replaces the one followed.
-  void RunStarted(int depth, const std::array<double, kRunOrbits>& x0, const std::string& text,
+  void RunStarted(int depth, const std::array<double, kOrbits>& x0, const std::string& text,
                   const TTBaum& formula);
   // Step n's values of the run at `depth`, and which orbits' previous values it replaced. The
   // steps of an outer run that goes on after a nested one are not the followed run's: they are
   // left out.
   // `drawn` gives, for each orbit reset, the hundredth k that replaced its value (k / 100).
-  void RunStep(int depth, const std::array<double, kRunOrbits>& x, const TOrbitMask& reset,
-               const std::array<std::optional<int>, kRunOrbits>& drawn = {});
+  void RunStep(int depth, const std::array<double, kOrbits>& x, const TOrbitMask& reset,
+               const std::array<std::optional<int>, kOrbits>& drawn = {});
   // No run any more: the chart and the windows forget the last one (a lesson was opened).
   void Clear();
 
@@ -56,8 +56,8 @@ class TSeparationFollower {
   // must not touch the evaluation state the run's follower reads.
   mutable TTBaum FProbe;
   TRunSeparation FRun;
-  std::array<std::vector<TResetDraw>, kRunOrbits> FDraws;
-  mutable std::array<std::optional<TLyapunov>, kRunOrbits> FLongRun;
+  std::array<std::vector<TResetDraw>, kOrbits> FDraws;
+  mutable std::array<std::optional<TLyapunov>, kOrbits> FLongRun;
   int FDepth = 0;
   std::map<const void*, std::function<void()>> FListeners;
 };

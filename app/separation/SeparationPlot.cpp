@@ -27,7 +27,7 @@ double LogOf(double distance) {
 }  // namespace
 
 TSeparationPlot::TSeparationPlot(const TRunSeparation& run,
-                                 const std::array<QColor, kRunOrbits>& colours, QWidget* parent)
+                                 const std::array<QColor, kOrbits>& colours, QWidget* parent)
     : QWidget(parent), FRun(run), FColours(colours) {
   setObjectName(QStringLiteral("SeparationPlot"));
   setMinimumSize(360, 220);
@@ -68,7 +68,7 @@ void TSeparationPlot::Refresh() {
   // orbits asks for all of them.
   const std::size_t count = FRun.Values(0).size();
   bool again = FScanned == 0 || count < FScanned || FScannedShown != FShown;
-  for (int i = 0; i < kRunOrbits; ++i)
+  for (int i = 0; i < kOrbits; ++i)
     again = again || ShadowDistances(i).size() < FShadowScanned[i];
   if (again) {
     FScanned = 0;
@@ -85,7 +85,7 @@ void TSeparationPlot::Refresh() {
     for (std::size_t n = FScanned; n < count; ++n) TakeIntoRange(std::fabs(a[n] - b[n]));
   }
   FScanned = count;
-  for (int i = 0; i < kRunOrbits; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     const std::span<const double> d = ShadowDistances(i);
     if (FShown[i]) {
       for (std::size_t k = FShadowScanned[i]; k < d.size(); ++k) TakeIntoRange(d[k]);
@@ -183,7 +183,7 @@ void TSeparationPlot::paintEvent(QPaintEvent*) {
 
 void TSeparationPlot::PaintShadowDistances(QPainter& painter, const TWorldMapping& m) {
   // Each orbit's distance from its shadow, dotted, broken where the two were equal.
-  for (int i = 0; i < kRunOrbits; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     if (!FShown[i]) continue;
     const std::span<const double> d = ShadowDistances(i);
     std::vector<QLineF> pieces;

@@ -28,7 +28,7 @@ class TSeparationPlot : public QWidget {
   // The fitted lines' colour, which no orbit has.
   static inline const QColor kFitColour{0, 160, 0};
 
-  TSeparationPlot(const TRunSeparation& run, const std::array<QColor, kRunOrbits>& colours,
+  TSeparationPlot(const TRunSeparation& run, const std::array<QColor, kOrbits>& colours,
                   QWidget* parent = nullptr);
 
   void SetShown(const TOrbitMask& shown);
@@ -63,7 +63,7 @@ class TSeparationPlot : public QWidget {
   void TakeIntoRange(double distance);
 
   const TRunSeparation& FRun;
-  std::array<QColor, kRunOrbits> FColours;
+  std::array<QColor, kOrbits> FColours;
   TOrbitMask FShown = kAllOrbits;
   TShadowDistances FShadowDistances;
   QLocale FLocale;
@@ -71,7 +71,7 @@ class TSeparationPlot : public QWidget {
   // The range of the distances drawn, over the first FScanned steps of FScannedShown's pairs.
   std::size_t FScanned = 0;  // 0: start again
   TOrbitMask FScannedShown = kAllOrbits;
-  std::array<std::size_t, kRunOrbits> FShadowScanned{};
+  std::array<std::size_t, kOrbits> FShadowScanned{};
   double FLowest = INFINITY, FHighest = -INFINITY;
   TAxesTextCache FTexts;
 };

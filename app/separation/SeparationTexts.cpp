@@ -194,13 +194,13 @@ QStringList SeparationReport(const TSeparationFollower& follower, const TOrbitMa
   const TRunSeparation& run = follower.Run();
   QStringList lines;
   int first = -1;
-  for (int i = 0; i < kRunOrbits && first < 0; ++i) {
+  for (int i = 0; i < kOrbits && first < 0; ++i) {
     if (shown[i]) first = i;
   }
   if (first < 0 || run.Values(first).empty()) return lines;
-  std::array<TOrbitBehaviour, kRunOrbits> behaviours;
-  std::array<TOrbitNotes, kRunOrbits> notes;
-  for (int i = 0; i < kRunOrbits; ++i) {
+  std::array<TOrbitBehaviour, kOrbits> behaviours;
+  std::array<TOrbitNotes, kOrbits> notes;
+  for (int i = 0; i < kOrbits; ++i) {
     if (!shown[i]) continue;
     behaviours[i] = run.Behaviour(i, shown);
     notes[i] = NotesOf(follower, i, behaviours[i]);
@@ -219,7 +219,7 @@ QStringList SeparationReport(const TSeparationFollower& follower, const TOrbitMa
     // With one pair the line needs no name.
     lines << (pairs == 1 ? rate : QStringLiteral("%1: %2").arg(PairName(pair), rate));
   }
-  for (int i = 0; i < kRunOrbits; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     if (shown[i]) lines << BehaviourText(i, behaviours[i], notes[i], locale);
   }
   for (std::size_t k = 0; k < kOrbitPairs.size(); ++k) {

@@ -90,7 +90,7 @@ void TSeparationWindow::RefreshNow() {
   // The shadow's dotted lines and where each shown orbit left its shadow.
   QStringList report = SeparationReport(FFollower, shown, FIn.locale);
   bool shadowed = false;
-  for (int i = 0; i < kRunOrbits; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     if (!shown[i] || !FIn.shadowDistances || FIn.shadowDistances(i).empty()) continue;
     shadowed = true;
     const std::optional<TRoundOff> departure =

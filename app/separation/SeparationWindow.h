@@ -21,7 +21,7 @@
 #include "SeparationTexts.h"
 
 struct TSeparationInputs {
-  std::array<QColor, kRunOrbits> colours;
+  std::array<QColor, kOrbits> colours;
   QLocale locale;
   std::function<TOrbitMask()> shown;  // the orbits switched on now
   // The precision shadow of the last run shadowed (no functions: the window shows none): each

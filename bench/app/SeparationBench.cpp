@@ -26,7 +26,7 @@ constexpr int kSteps = 20000;
 void BM_FollowerStep(benchmark::State& state) {
   TTBaum f("3,83*x*(1-x)");
   TSeparationFollower follower;
-  std::array<double, kRunOrbits> x = {0.4, 0.4000001, 0.4000002};
+  std::array<double, kOrbits> x = {0.4, 0.4000001, 0.4000002};
   follower.RunStarted(1, x, "3,83*x*(1-x)", f);
   for (auto _ : state) {
     for (double& value : x) value = f.Evaluate(value);

@@ -1,7 +1,7 @@
 // The explorer's speed: the time from a change of the range to the last of 800 columns of the
 // bifurcation diagram and λ(p) on screen, through the window as a user changes it; the same sweep
-// on one worker thread; and what one move of the value slider costs the window's thread (cobweb
-// and readout).
+// on one worker thread; what one move of the value slider costs the window's thread; and each
+// keystroke of a long formula typed with the explorer open.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,7 +160,8 @@ BENCHMARK(BM_SettledColumnsOneThread)
     ->Unit(benchmark::kMillisecond);
 
 // One move of the value slider, as far as the window's thread is concerned: the formula's
-// parameter, the markers, the cobweb and the readout.
+// parameter, the markers, and starting the cobweb and the readout on their threads (with the
+// drawing of whatever cobweb arrived).
 void BM_SliderMove(benchmark::State& state) {
   Shown s = ShownExplorer();
   int position = 0;
@@ -172,18 +174,27 @@ BENCHMARK(BM_SliderMove)->Unit(benchmark::kMicrosecond);
 
 // A formula of 2,000 characters typed into the main window's formula edit with the explorer open,
 // one key at a time, each keystroke timed from the key to the window's thread being idle again (the
-// explorer's compile, letters, cobweb and whatever results of its background work arrived). Every
-// fifteenth keystroke or so completes a formula that compiles with its letter R and starts the
-// search for its range, a readout and a sweep, each cancelling the last. The iteration time is the
-// mean keystroke; the counters give the median, the 99th percentile and the slowest.
+// explorer's compile, letters, and whatever results of its background work arrived: a cobweb, the
+// diagrams' columns). About one keystroke in three completes a formula that compiles (with its
+// letter R at 3.7, where every SIN is worked out) and starts its cobweb, readout and sweep away
+// from the window's thread, each cancelling the last. The iteration time is the mean keystroke; the
+// counters give the median, the 99th percentile and the slowest, and the same of the window
+// thread's own processor time.
 void BM_TypingALongFormula(benchmark::State& state) {
   Shown s = ShownExplorer();
   std::string text = "R*X*(1-X)";
   while (text.size() < 2000) text += "+0,001*SIN(R*X)";
-  std::vector<double> keystrokes;
+  std::vector<double> keystrokes, ownWork;
+  // The window thread's own processor time, apart from the time other programs take the core.
+  const auto threadMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+  };
   // Typed with the focus in the edit, which checks the formula only when the focus leaves it;
   // should the focus go elsewhere, its error dialog answers Cancel rather than wait for a person.
   s.form->TermEdit1->SetErrorDialog([](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
+  s.explorer->SetValue(3.7);
   s.form->activateWindow();
   QTest::qWaitForWindowActive(s.form.get());
   for (auto _ : state) {
@@ -195,21 +206,28 @@ void BM_TypingALongFormula(benchmark::State& state) {
     for (const char c : text) {
       QElapsedTimer clock;
       clock.start();
+      const double cpu = threadMs();
       QTest::keyClick(s.form->TermEdit1, c);
       QCoreApplication::processEvents();
       keystrokes.push_back(clock.nsecsElapsed() * 1e-6);
+      ownWork.push_back(threadMs() - cpu);
     }
     state.SetIterationTime(all.nsecsElapsed() * 1e-9 / static_cast<double>(text.size()));
   }
   if (s.form->TermEdit1->text().toStdString() != text)
     state.SkipWithError("the text was not typed");
   std::sort(keystrokes.begin(), keystrokes.end());
-  const auto at = [&](double q) {
-    return keystrokes[static_cast<std::size_t>(q * static_cast<double>(keystrokes.size() - 1))];
+  std::sort(ownWork.begin(), ownWork.end());
+  const auto at = [](const std::vector<double>& sorted, double q) {
+    return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
   };
-  state.counters["median_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
+  state.counters["median_ms"] = at(keystrokes, 0.5);
+  state.counters["p99_ms"] = at(keystrokes, 0.99);
   state.counters["max_ms"] = keystrokes.back();
+  // What the window's thread itself worked per keystroke: the rest is waiting for a core.
+  state.counters["cpu_median_ms"] = at(ownWork, 0.5);
+  state.counters["cpu_p99_ms"] = at(ownWork, 0.99);
+  state.counters["cpu_max_ms"] = ownWork.back();
   state.counters["chars"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_TypingALongFormula)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

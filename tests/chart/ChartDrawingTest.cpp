@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "ChartFixture.h"
+#include "SpecialValues.h"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(ChartWorld, StartsAsTheUnitSquareAndRefusesBadBounds) {
   auto chart = MakeChart();

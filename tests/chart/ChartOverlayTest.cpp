@@ -41,6 +41,9 @@ TEST(ChartPointer, WheelAndDoubleClickAreReportedWithTheirKeys) {
   EXPECT_EQ(seen.doubleClicks, 1);
   EXPECT_EQ(seen.x, 33);
   EXPECT_EQ(seen.y, 44);
+  // Qt Test's double click leaves its own record of the button held; later tests in this program
+  // read the buttons from that record.
+  QTest::mouseRelease(chart.get(), Qt::LeftButton, Qt::NoModifier, QPoint(33, 44));
 }
 
 // Two orbits on the same values, 3 pixels wide: drawn plainly the later hides the earlier; drawn

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "LineClip.h"
+#include "SpecialValues.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 const TClipRect kUnit{0, 0, 1, 1};
 
 TEST(LineClip, CutsSegmentsToTheRectangle) {

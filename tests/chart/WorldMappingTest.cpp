@@ -8,12 +8,10 @@
 #include <QStringList>
 
 #include "ChartAxes.h"
+#include "SpecialValues.h"
 #include "WorldMapping.h"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(WorldMapping, StartsWithTheUnitSquare) {
   TWorldMapping m;

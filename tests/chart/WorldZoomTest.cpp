@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "OrbitOverlap.h"
+#include "SpecialValues.h"
 #include "WorldMapping.h"
 #include "WorldZoom.h"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TFloatPointlist Series(const std::vector<double>& values) {
   TFloatPointlist list;

@@ -28,7 +28,7 @@ std::vector<double> Distances(TTBaum& f, double x0, double y0, int steps) {
 // The window's run without a window: the reset rule, then f, on the three orbits in turn.
 class RunFixture {
  public:
-  RunFixture(const char* formula, std::array<double, kRunOrbits> x0) : FX(x0) {
+  RunFixture(const char* formula, std::array<double, kOrbits> x0) : FX(x0) {
     FF.Compile(formula);
     FCopy.Compile(formula);
     FRun.Start(x0, &FCopy);
@@ -46,7 +46,7 @@ class RunFixture {
  private:
   TTBaum FF, FCopy;  // the run's formula, and the copy the separation evaluates
   TResetRandom FRandom;
-  std::array<double, kRunOrbits> FX;
+  std::array<double, kOrbits> FX;
   TRunSeparation FRun;
 };
 
@@ -180,7 +180,7 @@ TEST(RunSeparationTest, ResetsBreakThePairAndEscapesAreKept) {
   RunFixture run("4,5*x*(1-x)+0,01", {0.4, 0.4 + 1e-9, 0.6});
   run.Steps(300);
   const TRunSeparation& r = run.Run();
-  for (int i = 0; i < kRunOrbits; ++i) {
+  for (int i = 0; i < kOrbits; ++i) {
     const std::vector<double>& v = r.Values(i);
     int replaced = 0;
     for (std::size_t n = 1; n < v.size(); ++n) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+constexpr int kPowerFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 struct PowerResult {
   double value;
@@ -21,7 +21,7 @@ PowerResult RunPower(double base, double exponent) {
   TTBaum baum;
   std::feclearexcept(FE_ALL_EXCEPT);
   volatile double v = baum.Power(base, exponent);
-  const bool fault = std::fetestexcept(kFaults) != 0;
+  const bool fault = std::fetestexcept(kPowerFaults) != 0;
   std::feclearexcept(FE_ALL_EXCEPT);
   return {v, fault};
 }

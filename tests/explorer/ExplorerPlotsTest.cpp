@@ -165,6 +165,23 @@ TEST_F(ExplorerTest, TheCobwebShowsAnIterateStepByStepAfterATransient) {
   EXPECT_EQ(explorer->Cobweb()->Cobweb().stairs[0].size(), 5u);
 }
 
+TEST_F(ExplorerTest, TheCobwebOfTheNewestRequestWinsOverASlowOlderOne) {
+  // A long formula and a transient of 100,000 steps: the older cobweb takes a while.
+  QString text = QStringLiteral("R*X*(1-X)");
+  for (int i = 0; i < 60; ++i) text += QStringLiteral("+0,001*SIN(R*X)");
+  SetFormula(text);
+  explorer->SetValue(3.7);
+  Settle();
+  explorer->TransientBox()->setValue(100000);
+  QCoreApplication::processEvents();  // its computation starts
+  explorer->TransientBox()->setValue(0);
+  Settle();
+  // The staircase starts at the first starting value itself, not after the older transient.
+  const TCobweb& web = explorer->Cobweb()->Cobweb();
+  ASSERT_FALSE(web.stairs[0].empty());
+  EXPECT_EQ(web.stairs[0].front().x, 0.4);
+}
+
 TEST(ExplorerPlacement, OpensInsideTheScreenBesideTheMainWindow) {
   const QRect laptop(0, 0, 1366, 740);  // 1366 x 768 without a 28-pixel panel
   const QMargins frame(1, 24, 1, 1);

@@ -1,5 +1,6 @@
 // The explorer beside the main window: its letters, its value and ranges, the diagrams and the
 // readout, checked against the logistic map's published figures.
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -60,6 +61,19 @@ TEST_F(ExplorerTest, AFormulaThatDoesNotCompileLeavesTheLastDiagramMarkedStale) 
   EXPECT_EQ(explorer->Bifurcation()->ColumnsWithDots(), dots);
 
   SetFormula(QStringLiteral("R*X*(1-X)"));
+  EXPECT_FALSE(explorer->Stale());
+  EXPECT_FALSE(explorer->StaleNote()->isVisibleTo(explorer));
+
+  // Typed: the note waits for a pause, rather than flicker at every keystroke.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
+  form->TermEdit1->setFocus();
+  ASSERT_TRUE(form->TermEdit1->hasFocus());
+  QTest::keyClick(form->TermEdit1, Qt::Key_Backspace);
+  EXPECT_TRUE(explorer->Stale());
+  EXPECT_FALSE(explorer->StaleNote()->isVisibleTo(explorer));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return explorer->StaleNote()->isVisibleTo(explorer); }));
+  QTest::keyClick(form->TermEdit1, ')');
   EXPECT_FALSE(explorer->Stale());
   EXPECT_FALSE(explorer->StaleNote()->isVisibleTo(explorer));
 }

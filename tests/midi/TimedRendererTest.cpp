@@ -16,21 +16,21 @@
 
 namespace {
 
-constexpr double kRate = 44100.0;
+constexpr double kRendererRate = 44100.0;
 constexpr int kBlock = 128;                           // frames the made-up server asks for
 constexpr std::int64_t kBlockNs = 2'902'494;          // 128 frames at 44.1 kHz
 constexpr std::int64_t kServerLatencyNs = 5'000'000;  // from a block's rendering to its sound
 constexpr int kFluidBlock = 64;                       // FluidSynth starts notes on its blocks
 
-struct Synth {
+struct RendererSynth {
   fluid_settings_t* settings = new_fluid_settings();
   fluid_synth_t* synth = nullptr;
-  Synth() {
-    fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+  RendererSynth() {
+    fluid_settings_setnum(settings, "synth.sample-rate", kRendererRate);
     synth = new_fluid_synth(settings);
     fluid_synth_sfload(synth, DefaultSoundFontPath().c_str(), 1);
   }
-  ~Synth() {
+  ~RendererSynth() {
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
   }
@@ -46,7 +46,8 @@ struct Server {
 
 class Stream {
  public:
-  explicit Stream(Server server = {}) : server_(server), renderer_(synth_.synth, kRate, queue_) {
+  explicit Stream(Server server = {})
+      : server_(server), renderer_(synth_.synth, kRendererRate, queue_) {
     if (server_.limitNs) renderer_.LimitLatency(*server_.limitNs);
   }
 
@@ -56,7 +57,7 @@ class Stream {
   }
   // Renders blocks until `seconds` of sound; the first block is asked for at time 0.
   std::vector<float> Run(double seconds) {
-    const int blocks = static_cast<int>(seconds * kRate / kBlock);
+    const int blocks = static_cast<int>(seconds * kRendererRate / kBlock);
     std::vector<float> interleaved(2 * kBlock);
     for (int k = 0; k < blocks; ++k, ++block_) {
       const std::int64_t now = block_ * kBlockNs;
@@ -70,7 +71,7 @@ class Stream {
 
  private:
   Server server_;
-  Synth synth_;
+  RendererSynth synth_;
   TimedMessageQueue queue_;
   TimedRenderer renderer_;
   std::int64_t block_ = 0;
@@ -105,7 +106,7 @@ void ExpectEveryNoteAConstantLatencyAfterItWasSent(const Server& server) {
     const long onset = Onset(stream.Run(0.2));
     ASSERT_GE(onset, 0) << offsetMs << " ms";
     if (firstOnset < 0) firstOnset = onset;
-    const double expected = firstOnset + offsetMs * 1e-3 * kRate;
+    const double expected = firstOnset + offsetMs * 1e-3 * kRendererRate;
     EXPECT_NEAR(onset, expected, kFluidBlock) << "sent " << offsetMs << " ms later";
   }
 }
@@ -136,7 +137,7 @@ TEST_F(TimedRendererTest, TheLatencyIsTheLongestWaitForABlockAndTheNoteKeepsIt) 
   // Sent at 50 ms, the note is heard at 50 ms plus that latency: frame 0 is heard at 5 ms.
   stream.Send(0x00643C90, 50'000'000);
   const long onset = Onset(stream.Run(0.2));
-  const double expected = (50.0 + latencyMs - 5.0) * 1e-3 * kRate;
+  const double expected = (50.0 + latencyMs - 5.0) * 1e-3 * kRendererRate;
   EXPECT_GE(onset, expected - 2);
   EXPECT_LE(onset, expected + kFluidBlock + 16);  // the sample's own first frames are quiet
 }
@@ -212,7 +213,7 @@ TEST_F(TimedRendererTest, AMessageTooLateForItsFramePlaysAtOnce) {
 
 TEST(TimedRendererLatency, GrowsWithTheLongestWaitUpToItsLimit) {
   TimedMessageQueue queue;
-  TimedRenderer renderer(nullptr, kRate, queue);  // timing only, nothing rendered
+  TimedRenderer renderer(nullptr, kRendererRate, queue);  // timing only, nothing rendered
   renderer.LimitLatency(10'000'000);
   renderer.Observe(0, std::nullopt);  // the stream's start: no timing yet
   renderer.Observe(1'000'000, 6'000'000);
