@@ -356,11 +356,9 @@ class TReader {
 
   void ChartEntry(const std::string& key, std::string_view value) {
     const std::pair<const char*, bool*> switches[] = {
-        {"mark_parting", &FLesson.markParting},
-        {"three_voices", &FLesson.threeVoices},
-        {"mark_resets", &FLesson.markResets},
-        {"precision_shadow", &FLesson.precisionShadow},
-        {"thick_lines", &FLesson.thickLines}};
+        {"mark_parting", &FLesson.markParting}, {"three_voices", &FLesson.threeVoices},
+        {"mark_resets", &FLesson.markResets},   {"precision_shadow", &FLesson.precisionShadow},
+        {"thick_lines", &FLesson.thickLines},   {"presentation", &FLesson.presentation}};
     for (const auto& [name, field] : switches) {
       if (key == name) {
         *field = SwitchOf(value);
@@ -556,6 +554,7 @@ std::string WriteLesson(const TLesson& lesson) {
   out += std::string("mark_resets = ") + SwitchText(lesson.markResets) + "\n";
   out += std::string("precision_shadow = ") + SwitchText(lesson.precisionShadow) + "\n";
   out += std::string("thick_lines = ") + SwitchText(lesson.thickLines) + "\n";
+  out += std::string("presentation = ") + SwitchText(lesson.presentation) + "\n";
   AppendLetterWindow(out, "explorer", lesson.explorer);
   AppendLetterWindow(out, "separation", lesson.separation);
   out += "\n[explanation]\n" + EscapedText(lesson.explanation) + "\n";

@@ -36,6 +36,9 @@ struct TWindowSetup {
   bool markResets = false;
   bool precisionShadow = false;
   bool thickLines = false;
+  // The window laid out for a class ("Presentación"): a lesson may ask for it; one without it
+  // leaves the window as it is.
+  bool presentation = false;
   TLetterWindowSetup explorer;
   TLetterWindowSetup separation;  // only `open` is shown: it follows the run's orbits
   bool operator==(const TWindowSetup&) const = default;

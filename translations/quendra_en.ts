@@ -881,6 +881,10 @@
         <source>Separación das órbitas</source>
         <translation>Separation of the orbits</translation>
     </message>
+    <message>
+        <source>Presentación</source>
+        <translation>Presentation</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageMenu</name>
@@ -1097,6 +1101,33 @@
     <message>
         <source>Gardando os valores...</source>
         <translation>Saving the values...</translation>
+    </message>
+</context>
+<context>
+    <name>TPresentation</name>
+    <message>
+        <source>Lección</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Explorador</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Separación</source>
+        <translation>Separation</translation>
+    </message>
+    <message>
+        <source>Mostrar a explicación da lección</source>
+        <translation>Show the lesson's explanation</translation>
+    </message>
+    <message>
+        <source>Mostrar o explorador</source>
+        <translation>Show the explorer</translation>
+    </message>
+    <message>
+        <source>Mostrar a separación</source>
+        <translation>Show the separation</translation>
     </message>
 </context>
 <context>

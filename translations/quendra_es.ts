@@ -881,6 +881,10 @@
         <source>Separación das órbitas</source>
         <translation>Separación de las órbitas</translation>
     </message>
+    <message>
+        <source>Presentación</source>
+        <translation>Presentación</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageMenu</name>
@@ -1097,6 +1101,33 @@
     <message>
         <source>Gardando os valores...</source>
         <translation>Guardando los valores...</translation>
+    </message>
+</context>
+<context>
+    <name>TPresentation</name>
+    <message>
+        <source>Lección</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Explorador</source>
+        <translation>Explorador</translation>
+    </message>
+    <message>
+        <source>Separación</source>
+        <translation>Separación</translation>
+    </message>
+    <message>
+        <source>Mostrar a explicación da lección</source>
+        <translation>Mostrar la explicación de la lección</translation>
+    </message>
+    <message>
+        <source>Mostrar o explorador</source>
+        <translation>Mostrar el explorador</translation>
+    </message>
+    <message>
+        <source>Mostrar a separación</source>
+        <translation>Mostrar la separación</translation>
     </message>
 </context>
 <context>

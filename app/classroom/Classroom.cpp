@@ -1,5 +1,7 @@
 #include "Classroom.h"
 
+#include <algorithm>
+
 #include "ChartMenu.h"
 #include "Lessons.h"
 #include "MathImage.h"
@@ -39,11 +41,17 @@ void TClassroom::SetThickLines() {
   FWindow.RedrawChart();
 }
 
+void TClassroom::SetPresentationLines(double scale) {
+  FPresentationScale = scale;
+  SetThickLines();
+}
+
 void TClassroom::MakePens() {
-  const bool thick = ThickLinesAction->isChecked();
+  const bool thick = ThickLines();
+  const double width = kThickWidth * std::max(1.0, FPresentationScale);
   for (int i = 0; i < kOrbits; ++i) {
     // Thin, the chart's own pen with the orbit's colour, which it writes straight into its pixels.
-    FPens[i] = QPen(OrbitColour(i), thick ? kThickWidth : 1);
+    FPens[i] = QPen(OrbitColour(i), thick ? width : 1);
     if (thick) {
       FPens[i].setCapStyle(Qt::RoundCap);
       FPens[i].setJoinStyle(Qt::RoundJoin);

@@ -49,7 +49,10 @@ class TClassroom : public QObject {
   // at every step.
   const QPen& OrbitPen(int i) const { return FPens[i]; }
   // Thick lines only: an orbit is drawn dashed where it runs on top of an earlier one.
-  bool DashOverEarlier() const { return ThickLinesAction->isChecked(); }
+  bool DashOverEarlier() const { return ThickLines(); }
+  // While the presentation lasts (`scale` above 0) the lines are thick whatever the switch says,
+  // and as much wider as the presentation's fonts; 0 gives the switch back its say.
+  void SetPresentationLines(double scale);
 
   // The legend of a picture of the chart: the formula, the values of the parameter letters it
   // uses, and each switched-on orbit's starting value in its colour.
@@ -59,9 +62,11 @@ class TClassroom : public QObject {
   void AddEntries(QMenu& menu);
   void SetThickLines();
   void MakePens();
+  bool ThickLines() const { return ThickLinesAction->isChecked() || FPresentationScale > 0; }
 
   TClassroomWindow& FWindow;
   TChartZoom FZoom;
   TLessons* FLessons;  // a child of this
   std::array<QPen, kOrbits> FPens;
+  double FPresentationScale = 0;
 };

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "LessonTexts.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ QSettings UserSettings() {
 
 }  // namespace
 
-TLessonExplanation::TLessonExplanation(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), FMainWindow(mainWindow) {
+TLessonExplanation::TLessonExplanation(QWidget* mainWindow, const QWidget* keepInSight)
+    : QWidget(mainWindow, Qt::Window), FMainWindow(mainWindow), FKeepInSight(keepInSight) {
   setObjectName(QStringLiteral("LessonExplanation"));
   setWindowTitle(tr("Lección"));
   FTitle = new QLabel(this);
@@ -51,15 +52,9 @@ void TLessonExplanation::Show(const TLesson& lesson) {
   FTitle->setText(title);
   setWindowTitle(title.isEmpty() ? tr("Lección") : title);
   ShowTexts();
-  if (!isVisible()) {
-    // Beside the main window, on its left when there is no room on its right (the explorer
-    // opens on the right too).
-    const QRect main = FMainWindow->frameGeometry();
-    const QScreen* screen = FMainWindow->screen();
-    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
-    QPoint at(main.left() - frameGeometry().width() - 8, main.top());
-    if (room.isValid() && at.x() < room.left()) at.setX(main.right() + 8);
-    move(at);
+  if (!isVisible() && isWindow()) {
+    // Inside the screen, clear of the chart, beside the main window where there is room.
+    PlaceWindowClearOf(*this, *FMainWindow, FKeepInSight, QSize(360, 420), QSize(260, 260));
   }
   show();
   raise();

@@ -15,7 +15,8 @@ class TLessonExplanation : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TLessonExplanation(QWidget* mainWindow);
+  // `keepInSight` (the chart) is covered as little as the screen allows.
+  explicit TLessonExplanation(QWidget* mainWindow, const QWidget* keepInSight = nullptr);
 
   // Shows the lesson's texts beside the main window.
   void Show(const TLesson& lesson);
@@ -28,6 +29,7 @@ class TLessonExplanation : public QWidget {
   void ShowTexts();
 
   QWidget* FMainWindow;
+  const QWidget* FKeepInSight;
   QLabel* FTitle;
   QTextBrowser* FText;
   QCheckBox* FTeacherNotes;

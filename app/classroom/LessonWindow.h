@@ -31,6 +31,8 @@ class TLessonWindow {
   // The standard error box (TForm1::ShowErrorBox).
   virtual void ShowErrorBox(const QString& message) = 0;
   virtual QWidget& DialogParent() = 0;
+  // What the lesson's explanation window should leave in sight when it opens (the chart).
+  virtual const QWidget* KeepInSight() const { return nullptr; }
   // Forgets the last run, as a new run's start does: a lesson's map is another one.
   virtual void ForgetRun() = 0;
   // The program's one long save at a time (LongSave.h).

@@ -53,8 +53,11 @@ bool TLessons::Open(const QString& path) {
   FLast = *read.lesson;
   // The chart clears of the last run, as "Adiante!" clears it: its orbits were another map's.
   FWindow.ForgetRun();
+  // Made before the set-up is applied, so that a window laid out for a class (the presentation)
+  // finds it there to take into its layout.
+  if (FExplanation == nullptr)
+    FExplanation = new TLessonExplanation(&FWindow.DialogParent(), FWindow.KeepInSight());
   FWindow.ApplySetup(FLast);
-  if (FExplanation == nullptr) FExplanation = new TLessonExplanation(&FWindow.DialogParent());
   // Shown in the window's language; the editor and a save keep the words the file has.
   FExplanation->Show(ShownLesson(FLast));
   if (FEditor != nullptr) FEditor->SetTexts(FLast);

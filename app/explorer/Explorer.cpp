@@ -82,12 +82,40 @@ void TExplorer::NameControls() {
   FTransientBox->setAccessibleDescription(FTransientBox->toolTip());
 }
 
+namespace {
+
+// The slider's least width: a window's, and a panel's.
+constexpr int kSliderWidth = 200;
+constexpr int kNarrowSliderWidth = 100;
+// The diagrams' least widths: the bifurcation diagram's and λ's (as their own views set them),
+// the cobweb's, and any of them in a panel.
+constexpr int kPlotWidth = 300;
+constexpr int kCobwebSize = 240;
+constexpr int kNarrowPlotWidth = 180;
+constexpr int kDiagramHeight = 200, kNarrowDiagramHeight = 140;
+constexpr int kLambdaHeight = 120, kNarrowLambdaHeight = 70;
+
+}  // namespace
+
+void TExplorer::SetNarrow(bool narrow) {
+  FControlRows->removeItem(FRangeRow);
+  FControlRows->addLayout(FRangeRow, narrow ? 1 : 0, narrow ? 0 : 1);
+  FSlider->setMinimumWidth(narrow ? kNarrowSliderWidth : kSliderWidth);
+  // The diagrams may be smaller too.
+  const int plotWidth = narrow ? kNarrowPlotWidth : kPlotWidth;
+  FBifurcation->setMinimumSize(plotWidth, narrow ? kNarrowDiagramHeight : kDiagramHeight);
+  FLyapunov->setMinimumSize(plotWidth, narrow ? kNarrowLambdaHeight : kLambdaHeight);
+  FCobweb->setMinimumSize(narrow ? QSize(kNarrowPlotWidth, kNarrowDiagramHeight)
+                                 : QSize(kCobwebSize, kCobwebSize));
+  FControlRows->invalidate();
+}
+
 void TExplorer::BuildControls() {
   FLetterBox = new QComboBox(this);
   FLetterBox->setObjectName(QStringLiteral("LetterBox"));
   FSlider = new QSlider(Qt::Horizontal, this);
   FSlider->setRange(0, kSliderSteps);
-  FSlider->setMinimumWidth(200);
+  FSlider->setMinimumWidth(kSliderWidth);
   FValueEdit = new QLineEdit(this);
   FValueEdit->setObjectName(QStringLiteral("ValueEdit"));
   FValueEdit->setFixedWidth(100);
@@ -129,7 +157,7 @@ void TExplorer::BuildControls() {
   FBifurcation = new TBifurcationView(this);
   FLyapunov = new TLyapunovView(this);
   FCobweb = new TCobwebView(FIn.colours, this);
-  FCobweb->setMinimumSize(240, 240);
+  FCobweb->setMinimumSize(kCobwebSize, kCobwebSize);
   FIterateBox = new QComboBox(this);
   FIterateBox->setObjectName(QStringLiteral("IterateBox"));
   for (const char* name : {"f", "f²", "f³", "f⁴"}) FIterateBox->addItem(QString::fromUtf8(name));
@@ -150,11 +178,18 @@ void TExplorer::BuildControls() {
   controls->addWidget(FSlider, 1);
   controls->addWidget(FValueEdit);
   controls->addSpacing(12);
-  controls->addWidget(new QLabel(tr("Desde:"), this));
-  controls->addWidget(FFromEdit);
-  controls->addWidget(new QLabel(tr("ata:"), this));
-  controls->addWidget(FToEdit);
-  controls->addWidget(FBackButton);
+  FRangeRow = new QHBoxLayout;
+  FRangeRow->addWidget(new QLabel(tr("Desde:"), this));
+  FRangeRow->addWidget(FFromEdit);
+  FRangeRow->addWidget(new QLabel(tr("ata:"), this));
+  FRangeRow->addWidget(FToEdit);
+  FRangeRow->addWidget(FBackButton);
+  FRangeRow->addStretch(1);
+  FControlRows = new QGridLayout;
+  FControlRows->setContentsMargins(0, 0, 0, 0);
+  FControlRows->addLayout(controls, 0, 0);
+  FControlRows->addLayout(FRangeRow, 0, 1);
+  FControlRows->setColumnStretch(0, 1);
 
   auto* cobwebControls = new QHBoxLayout;
   cobwebControls->addWidget(FIterateBox);
@@ -170,7 +205,7 @@ void TExplorer::BuildControls() {
   for (QWidget* plot : std::initializer_list<QWidget*>{FBifurcation, FLyapunov, FCobweb})
     plot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   auto* grid = new QGridLayout(this);
-  grid->addLayout(controls, 0, 0, 1, 2);
+  grid->addLayout(FControlRows, 0, 0, 1, 2);
   grid->addWidget(FHint, 1, 0, 1, 2);
   auto* notes = new QVBoxLayout;
   notes->addWidget(FStaleNote);
@@ -407,7 +442,8 @@ void TExplorer::Back() {
 }
 
 void TExplorer::showEvent(QShowEvent* event) {
-  if (!FPlaced) {
+  // Placed when first shown as a window of its own (inside the main window it is laid out there).
+  if (!FPlaced && isWindow()) {
     FPlaced = true;
     PlaceOnScreen();
   }
@@ -567,16 +603,8 @@ void TExplorer::StepCobweb() {
 
 void TExplorer::PlaceOnScreen() {
   const QWidget* main = parentWidget();
-  const QScreen* where = main != nullptr ? main->screen() : screen();
-  if (where == nullptr) return;
-  const QRect mainFrame = main != nullptr ? main->frameGeometry() : QRect();
-  // The frame the window manager gives the main window, as that of this one to come.
-  const QMargins frame = main != nullptr ? QMargins(main->geometry().left() - mainFrame.left(),
-                                                    main->geometry().top() - mainFrame.top(),
-                                                    mainFrame.right() - main->geometry().right(),
-                                                    mainFrame.bottom() - main->geometry().bottom())
-                                         : QMargins();
-  setGeometry(PlaceBeside(where->availableGeometry(), mainFrame, kWantedSize, frame));
+  if (main == nullptr) return;
+  PlaceWindowClearOf(*this, *main, FIn.keepInSight, kWantedSize, kSmallestSize);
 }
 
 void TExplorer::AttachPlotActions() {

@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -39,6 +41,7 @@ struct TExplorerInputs {
   std::array<QColor, kOrbits> colours;       // the three orbits' colours
   QLocale locale;                            // the decimal separator of the values
   TLongSave* saving = nullptr;               // the program's saves, one at a time
+  const QWidget* keepInSight = nullptr;      // the chart: the window opens covering little of it
 };
 
 class TExplorer : public QWidget {
@@ -71,6 +74,10 @@ class TExplorer : public QWidget {
   // The formula's current text does not compile: what is shown is from the last one that did.
   bool Stale() const { return FStale; }
 
+  // Lays the range's controls ("Desde", "ata", "Atrás") on a row of their own under the letter's,
+  // so that the explorer fits a panel narrower than its window (the main window's presentation).
+  void SetNarrow(bool narrow);
+
   // The controls and plots, for tests.
   QComboBox* LetterBox() const { return FLetterBox; }
   QSlider* ValueSlider() const { return FSlider; }
@@ -97,6 +104,9 @@ class TExplorer : public QWidget {
   static constexpr int kMinColumns = 800;
   // The size the window asks for; a smaller screen gets what fits.
   static constexpr QSize kWantedSize{1200, 760};
+  // It opens at that size (or what the screen has): its diagrams need it more than the chart
+  // needs the room; only its place is chosen to cover as little of the chart as it can.
+  static constexpr QSize kSmallestSize = kWantedSize;
 
  signals:
   // A sweep's last column has arrived, `milliseconds` after it was started.
@@ -168,6 +178,8 @@ class TExplorer : public QWidget {
   QLineEdit* FValueEdit;
   QLineEdit* FFromEdit;
   QLineEdit* FToEdit;
+  QGridLayout* FControlRows;  // the letter's row, then the range's beside or under it
+  QHBoxLayout* FRangeRow;
   QPushButton* FBackButton;
   QLabel* FHint;
   QLabel* FStaleNote;

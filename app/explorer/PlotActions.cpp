@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -9,6 +10,7 @@
 
 #include "AtomicSave.h"
 #include "CsvNumber.h"
+#include "MenuKeys.h"
 
 TPlotActions::TPlotActions(QWidget& plot, TPlotContents contents, TLongSave& saving)
     : QObject(&plot), FPlot(plot), FContents(std::move(contents)) {
@@ -24,6 +26,26 @@ TPlotActions::TPlotActions(QWidget& plot, TPlotContents contents, TLongSave& sav
   SaveImageAction = FExports->SaveImageAction;
   SaveValuesAction = FExports->SaveValuesAction;
   plot.installEventFilter(this);
+  // The diagrams take the focus in turn (Tab), so that their menus are reached from the keyboard.
+  plot.setFocusPolicy(Qt::StrongFocus);
+}
+
+void TPlotActions::PopUp(QPoint global) {
+  // Popped up without a loop of its own, as the chart's: a save under way goes on meanwhile.
+  auto* menu = new QMenu(&FPlot);
+  menu->setObjectName(QStringLiteral("PlotContextMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  FillMenu(*menu);
+  menu->popup(global);
+}
+
+void TPlotActions::PopUpFromKeyboard() {
+  // Over the plot's top left corner, wherever the pointer is, with its first entry chosen so that
+  // Enter takes it.
+  PopUp(FPlot.mapToGlobal(QPoint(8, 8)));
+  if (auto* menu = FPlot.findChild<QMenu*>(QStringLiteral("PlotContextMenu"));
+      menu != nullptr && !menu->actions().isEmpty())
+    menu->setActiveAction(menu->actions().first());
 }
 
 QImage TPlotActions::Image() const {
@@ -81,11 +103,17 @@ void TPlotActions::Report(const QString& path, const QString& failure) const {
 bool TPlotActions::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &FPlot) return false;
   if (event->type() == QEvent::ContextMenu) {
-    // Popped up without a loop of its own, as the chart's: a save under way goes on meanwhile.
-    auto* menu = new QMenu(&FPlot);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    FillMenu(*menu);
-    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    const auto* asked = static_cast<QContextMenuEvent*>(event);
+    // The menu key gives the pointer's place, which may be anywhere: the menu opens on the plot.
+    if (asked->reason() == QContextMenuEvent::Keyboard) {
+      PopUpFromKeyboard();
+    } else {
+      PopUp(asked->globalPos());
+    }
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress && IsMenuKey(*static_cast<QKeyEvent*>(event))) {
+    PopUpFromKeyboard();
     return true;
   }
   if (event->type() == QEvent::ToolTip && FContents.tipAt) {

@@ -1,6 +1,7 @@
 // What a right click and the pointer offer on one of the explorer's plots: "Copiar imaxe",
 // "Gardar imaxe..." (PNG as shown, or SVG drawn anew), "Gardar valores..." (CSV of the plot's
-// numbers), and a tooltip that reads the plot under the pointer. The saves are the program's long
+// numbers), and a tooltip that reads the plot under the pointer. The plot takes the focus, and the
+// menu key or Shift+F10 opens the same menu from the keyboard. The saves are the program's long
 // saves (LongSave.h): one at a time, with a progress window and "Cancelar" when they take long.
 #pragma once
 
@@ -35,6 +36,9 @@ class TPlotActions : public QObject {
   TPlotActions(QWidget& plot, TPlotContents contents, TLongSave& saving);
 
   void FillMenu(QMenu& menu) { FExports->FillMenu(menu); }
+  // The plot's menu over its top left corner, its first entry chosen: the menu key or Shift+F10
+  // on the focused plot.
+  void PopUpFromKeyboard();
   void SetSaveDialog(TSaveDialog dialog) { FExports->SetSaveDialog(std::move(dialog)); }
 
   // The plot as shown, at the screen's pixel ratio.
@@ -52,6 +56,7 @@ class TPlotActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void PopUp(QPoint global);
   // A failed save ("" is none) in a box over the plot's window.
   void Report(const QString& path, const QString& failure) const;
 

@@ -1,11 +1,14 @@
 #include "ChartMenu.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSettings>
 
 #include "ChartLegend.h"
 #include "ChartMarkersView.h"
 #include "MathImage.h"
+#include "MenuKeys.h"
 #include "MidiFile.h"
 #include "OrbitExport.h"
 #include "Orbits.h"
@@ -43,6 +46,25 @@ TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& tar
   FChart.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&FChart, &QWidget::customContextMenuRequested, this,
           [this](QPoint pos) { PopUp(FChart.mapToGlobal(pos)); });
+  FChart.setFocusPolicy(Qt::ClickFocus);
+  FChart.installEventFilter(this);
+}
+
+bool TChartMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &FChart) return false;
+  // The menu key's event carries the pointer's place, which may be far from the chart.
+  const bool fromKeyboard =
+      (event->type() == QEvent::ContextMenu &&
+       static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) ||
+      (event->type() == QEvent::KeyPress && IsMenuKey(*static_cast<QKeyEvent*>(event)));
+  if (!fromKeyboard) return false;
+  PopUpFromKeyboard();
+  return true;
+}
+
+void TChartMenu::PopUpFromKeyboard() {
+  QMenu* const menu = PopUp(FChart.mapToGlobal(QPoint(8, 8)));
+  if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
 }
 
 QAction* TChartMenu::AddSwitch(const QString& text, const QString& key,
@@ -71,7 +93,7 @@ void TChartMenu::AddMenuEntries(std::function<void(QMenu&)> addEntries) {
   FExtraEntries.push_back(std::move(addEntries));
 }
 
-void TChartMenu::PopUp(QPoint global) {
+QMenu* TChartMenu::PopUp(QPoint global) {
   auto* menu = new QMenu(&FChart);
   menu->setObjectName(QStringLiteral("ChartContextMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -79,6 +101,7 @@ void TChartMenu::PopUp(QPoint global) {
   // The hand pointer belongs to the chart, not to the menu over it.
   FTarget.PointerLeftChart();
   menu->popup(global);
+  return menu;
 }
 
 void TChartMenu::SetSaveDialog(SaveDialog dialog) {

@@ -57,6 +57,11 @@ class TChartMenu : public QObject {
   // Another part of the window adds entries of its own after the built-in ones.
   void AddMenuEntries(std::function<void(QMenu&)> addEntries);
 
+  // The menu over the chart's top left corner with its first entry chosen, as the keyboard opens
+  // it: the menu key or Shift+F10 on the focused chart (the chart takes the focus from a click, not
+  // from Tab), or the window's own key for it.
+  void PopUpFromKeyboard();
+
   // A checkable entry remembered between program starts in the user's settings under `key` (on
   // Linux ~/.config/Quendra/Quendra.conf), shown after the earlier switches; off until the user
   // switches it on. It starts checked as stored, without calling `toggled`: the caller takes the
@@ -85,8 +90,11 @@ class TChartMenu : public QObject {
   // run and ends only after the one under way.
   TLongSave& Saving() { return *FSaving; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  void PopUp(QPoint global);
+  QMenu* PopUp(QPoint global);
   // The chart as shown with the legend of its formula and orbits below it.
   QImage PictureWithLegend();
   void Report(const QString& path, const QString& failure);

@@ -68,8 +68,7 @@ void TSeparationPlot::Refresh() {
   // orbits asks for all of them.
   const std::size_t count = FRun.Values(0).size();
   bool again = FScanned == 0 || count < FScanned || FScannedShown != FShown;
-  for (int i = 0; i < kOrbits; ++i)
-    again = again || ShadowDistances(i).size() < FShadowScanned[i];
+  for (int i = 0; i < kOrbits; ++i) again = again || ShadowDistances(i).size() < FShadowScanned[i];
   if (again) {
     FScanned = 0;
     FShadowScanned = {};

@@ -3,12 +3,16 @@
 #include <QVBoxLayout>
 
 #include "SeparationTexts.h"
+#include "WindowPlacement.h"
 
 namespace {
 
 // A run with no note wait steps far faster than a screen refreshes: the window follows at about
 // the screen's rate.
 constexpr int kRefreshMs = 30;
+
+constexpr QSize kWantedSize{560, 540};
+constexpr QSize kSmallestSize{380, 360};
 
 }  // namespace
 
@@ -32,7 +36,7 @@ TSeparationWindow::TSeparationWindow(TSeparationFollower& follower, TSeparationI
   layout->addWidget(FLegend);
   layout->addWidget(FReport);
   FReport->setWordWrap(true);
-  resize(560, 540);
+  resize(kWantedSize);
 
   FPending.setSingleShot(true);
   FPending.setInterval(kRefreshMs);
@@ -50,6 +54,11 @@ void TSeparationWindow::Changed() {
 }
 
 void TSeparationWindow::showEvent(QShowEvent* event) {
+  // Placed when first shown as a window of its own: inside the screen, clear of the chart.
+  if (!FPlaced && isWindow() && parentWidget() != nullptr) {
+    FPlaced = true;
+    PlaceWindowClearOf(*this, *parentWidget(), FIn.keepInSight, kWantedSize, kSmallestSize);
+  }
   QWidget::showEvent(event);
   FRestart = true;
   RefreshNow();

@@ -28,6 +28,7 @@ struct TSeparationInputs {
   // orbit's |double - shadow| at steps 1, 2, ..., and where it departed and how the two ended.
   TSeparationPlot::TShadowDistances shadowDistances;
   std::function<std::optional<TRoundOff>(int orbit)> shadowDeparture;
+  const QWidget* keepInSight = nullptr;  // the chart: the window opens covering little of it
 };
 
 class TSeparationWindow : public QWidget {
@@ -57,4 +58,5 @@ class TSeparationWindow : public QWidget {
   QLabel* FReport;
   QTimer FPending;
   bool FRestart = true;
+  bool FPlaced = false;
 };

@@ -5,6 +5,7 @@
 
 #include "Explorer.h"
 #include "Orbits.h"
+#include "Presentation.h"
 #include "QuendraForm.h"
 #include "WindowShortcut.h"
 
@@ -30,7 +31,12 @@ void TForm1::InstallExplorerShortcut() {
   FExplorerObserver = std::make_unique<TExplorerRunObserver>(FExplorer);
   Observers().Add(*FExplorerObserver);
   const QKeySequence keys(Qt::CTRL | Qt::Key_E);
-  new TWindowShortcut(keys, this, [this] { OpenExplorer(); });
+  new TWindowShortcut(keys, this, [this] {
+    OpenExplorer();
+    // In the presentation the key gives the panel's slider the focus, so that the arrow keys move
+    // the letter's value at once (a window of its own takes the focus as it opens).
+    if (FPresenting && FExplorer != nullptr) FExplorer->ValueSlider()->setFocus();
+  });
   ChartMenu().AddMenuEntries([this, keys](QMenu& menu) {
     menu.addSeparator();
     // The key is only shown beside the entry: the window's own shortcut does the work.
@@ -41,16 +47,27 @@ void TForm1::InstallExplorerShortcut() {
   });
 }
 
-void TForm1::OpenExplorer() {
+void TForm1::MakeExplorer() {
   if (FExplorer == nullptr) {
     FExplorer = new TExplorer({TermEdit1,
                                {Edit1, Edit2, Edit3},
                                {OrbitColour(0), OrbitColour(1), OrbitColour(2)},
                                FNumberLocale,
-                               &ChartMenu().Saving()},
+                               &ChartMenu().Saving(),
+                               Chart},
                               this);
     FExplorer->SetRunPlaying(RunDepth() > 0);
   }
+}
+
+void TForm1::OpenExplorer() {
+  // In the presentation it is a panel of this window.
+  if (FPresenting) {
+    Presentation().Switch(TPresentation::ExplorerPanel)->setChecked(true);
+    Presentation().Refresh();
+    return;
+  }
+  MakeExplorer();
   FExplorer->show();
   FExplorer->raise();
   FExplorer->activateWindow();

@@ -9,6 +9,7 @@
 #include "OrbitReadout.h"
 #include "Orbits.h"
 #include "PrecisionShadowView.h"
+#include "Presentation.h"
 #include "QuendraForm.h"
 #include "ResetTicksView.h"
 #include "SeparationWindow.h"
@@ -84,7 +85,7 @@ void TForm1::InstallSeparationShortcut() {
   });
 }
 
-void TForm1::OpenSeparation() {
+void TForm1::MakeSeparationWindow() {
   if (FSeparationWindow == nullptr) {
     FSeparationWindow =
         new TSeparationWindow(*FSeparation,
@@ -98,9 +99,20 @@ void TForm1::OpenSeparation() {
                                [this](int i) -> std::span<const double> {
                                  return PrecisionShadow().Shadows().Distances(i);
                                },
-                               [this](int i) { return PrecisionShadow().RoundOff(i); }},
+                               [this](int i) { return PrecisionShadow().RoundOff(i); },
+                               Chart},
                               this);
   }
+}
+
+void TForm1::OpenSeparation() {
+  // In the presentation it is a panel of this window.
+  if (FPresenting) {
+    Presentation().Switch(TPresentation::SeparationPanel)->setChecked(true);
+    Presentation().Refresh();
+    return;
+  }
+  MakeSeparationWindow();
   FSeparationWindow->show();
   FSeparationWindow->raise();
   FSeparationWindow->activateWindow();

@@ -6,6 +6,7 @@
 #include "Classroom.h"
 #include "Explorer.h"
 #include "ParamLetters.h"
+#include "Presentation.h"
 #include "QuendraForm.h"
 #include "RunInputs.h"
 #include "SeparationWindow.h"
@@ -31,6 +32,7 @@ TSetupTaken TForm1::Setup() const {
   setup.markParting = FChartMenu->PartingAction->isChecked();
   setup.threeVoices = FChartMenu->ThreeVoicesAction->isChecked();
   setup.thickLines = FClassroom->ThickLinesAction->isChecked();
+  setup.presentation = FPresenting;
   setup.markResets = FMarkResetsAction->isChecked();
   setup.precisionShadow = FChartMenu->PrecisionShadowAction->isChecked();
   setup.separation.open = FSeparationWindow != nullptr && FSeparationWindow->isVisible();
@@ -72,5 +74,8 @@ void TForm1::ApplySetup(const TWindowSetup& setup) {
       FExplorer->SetValue(setup.explorer.value);
     }
   }
+  // Asked for, the presentation starts; a set-up without it leaves the window as it is.
+  if (setup.presentation) SetPresenting(true);
+  if (FPresenting) Presentation().Refresh();
   RedrawChart();
 }

@@ -12,8 +12,10 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
 #include <new>
 
 #include "ChartDescription.h"
@@ -26,6 +28,7 @@
 #include "Orbits.h"
 #include "PartingMarkerView.h"
 #include "PrecisionShadowView.h"
+#include "Presentation.h"
 #include "ResetTicksView.h"
 #include "RunDefaults.h"
 #include "RunInputs.h"
@@ -89,6 +92,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   setFont(ArialPixels(13));
 
   CreateControls();
+  RememberLowerPlaces();
   SetTabOrder();
   FormCreate();
   NameControls();
@@ -96,6 +100,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   InstallExplorerShortcut();
   InstallSeparationShortcut();
   FClassroom = new TClassroom(*this, this);
+  InstallPresentation();
   // With thick lines on, a shape along each orbit tells it apart without its colour.
   auto* const marks = new TOrbitMarksView(
       *Chart, [this] { return OrbitLists(); },
@@ -284,6 +289,14 @@ void TForm1::CreateControls() {
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
+void TForm1::RememberLowerPlaces() {
+  // Every control below the help text, at its stored place.
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           CheckBox1, CheckBox2, CheckBox3, Label1, Label2, Label3, Edit1, Edit2, Edit3, Label6,
+           Edit6, Label5, Edit5, Label7, Edit7, Button1, Button2, Button3})
+    FLowerPlaces.emplace_back(control, control->geometry());
+}
+
 void TForm1::SetTabOrder() {
   // The help text takes no focus, so it has no place in the chain.
   QWidget* const order[] = {Edit1,   Edit2,     Edit3,     Edit5,     Edit6,     Edit7,  Button1,
@@ -364,14 +377,30 @@ void TForm1::FormDestroy() {
   Points3.reset();
 }
 
+int TForm1::GrownHeight() const {
+  // The first client height is the outer 453 less the frame's; what the user adds beyond it.
+  const int firstHeight = kOuterHeight - FFittedFrame.top() - FFittedFrame.bottom();
+  return std::max(0, height() - firstHeight);
+}
+
 void TForm1::LayoutTopAligned() {
-  // Top-aligned controls stack in creation order: the chart first, the help text below it.
+  if (FPresenting) {
+    FPresentation->FitWindow();
+    return;
+  }
+  // Top-aligned controls stack in creation order: the chart first, the help text below it. A
+  // window made taller than its first size gives the chart three quarters of the height it gains,
+  // the help text the rest, and the settings and buttons below them move down by all of it.
+  const int grown = GrownHeight();
+  const int chartHeight = kChartHeight + grown * 3 / 4;
   int top = 0;
   if (Chart != nullptr) {
-    Chart->setGeometry(0, 0, width(), kChartHeight);
-    top = kChartHeight;
+    Chart->setGeometry(0, 0, width(), chartHeight);
+    top = chartHeight;
   }
-  StaticText1->setGeometry(0, top, width(), kHelpHeight);
+  StaticText1->setGeometry(0, top, width(), kHelpHeight + grown - grown * 3 / 4);
+  for (const auto& [control, place] : FLowerPlaces)
+    control->setGeometry(place.translated(0, grown));
 }
 
 void TForm1::FormResize() {
@@ -408,7 +437,16 @@ void TForm1::FitOuterSize() {
   // A maximized or full-screen window's size is the manager's; its frame may differ meanwhile
   // and is back to the fitted one when the window is restored.
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (FPresenting) return;  // the screen's size, not the user's
   const QMargins frame = handle->frameMargins();
+  if (FLeavingFullScreen) {
+    // Back from the presentation: the manager frames the window again in its own time; once it
+    // has, the window takes back the client size it had.
+    if (frame != FFittedFrame) return;
+    FLeavingFullScreen = false;
+    if (size() != FFittedSize) resize(FFittedSize);
+    return;
+  }
   if (frame == FFittedFrame) {
     FFittedSize = size();  // the user's own resizing
     return;

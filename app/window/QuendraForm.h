@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ChartMenu.h"
 #include "Classroom.h"
@@ -39,6 +41,7 @@ class TResetTicksView;
 class TSeparationFollower;
 class TSeparationWindow;
 class TPrecisionShadowView;
+class TPresentation;
 struct TShadowInputs;
 
 class TForm1 : public QWidget,
@@ -169,6 +172,12 @@ class TForm1 : public QWidget,
 
  public:
   TSeparationWindow* SeparationWindow() const { return FSeparationWindow; }  // nullptr until opened
+
+  // The presentation (F11): the window fills the screen with the chart, the explorer, the
+  // separation plot and the lesson's explanation side by side (FormPresentation.cpp).
+  void SetPresenting(bool on);
+  bool Presenting() const { return FPresenting; }
+  TPresentation& Presentation() { return *FPresentation; }
   // Follows every run for the separation window, open or not.
   TSeparationFollower& SeparationFollower() { return *FSeparation; }
   // The chart menu's switch "Marcar os reinicios" (remembered), and the ticks it shows.
@@ -186,12 +195,18 @@ class TForm1 : public QWidget,
   void SetTabOrder();
   void NameControls();
   void FitOuterSize();
+  void RememberLowerPlaces();
   void LayoutTopAligned();
+  // How much taller than its first size the user made the window.
+  int GrownHeight() const;
   void WireChartEvents();
   void CreateRunFollowers();
   TShadowInputs ShadowInputs();
   void InstallExplorerShortcut();
   void InstallSeparationShortcut();
+  void InstallPresentation();
+  void MakeExplorer();
+  void MakeSeparationWindow();
 
   // What a run needs of the window (IterationRun.h).
   QString FormulaText() const override;
@@ -210,6 +225,7 @@ class TForm1 : public QWidget,
   const TTBaum& Formula() const override { return TermEdit1->Formula(); }
   QString OrbitName(int orbit) const override;
   QWidget& DialogParent() override { return *this; }
+  const QWidget* KeepInSight() const override { return Chart; }
   TLongSave& Saving() override { return FChartMenu->Saving(); }
   // What a lesson's worksheet shows (FormWorksheet.cpp).
   QImage ChartPictureWithLegend() override;
@@ -246,6 +262,13 @@ class TForm1 : public QWidget,
   // The window manager's frame that the client size was last fitted to, and that client size.
   QMargins FFittedFrame;
   QSize FFittedSize;
+  // The stored places of the controls below the help text; they move down as the window grows.
+  std::vector<std::pair<QWidget*, QRect>> FLowerPlaces;
+  bool FPresenting = false;                // the presentation's layout holds the window
+  TPresentation* FPresentation = nullptr;  // a child of the window
+  QRect FNormalGeometry;                   // the window's place before the presentation
+  Qt::WindowStates FNormalState;
+  bool FLeavingFullScreen = false;  // until the manager has framed the window again
   bool FChartHeld = false;
   std::chrono::steady_clock::time_point FChartShownAt{};
   TExplorer* FExplorer = nullptr;                   // a window of its own, owned by this one

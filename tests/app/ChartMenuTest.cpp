@@ -96,13 +96,13 @@ TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
   ASSERT_NE(menu, nullptr);
   // The menu's own entries, its switches, then the window's ways into the explorer and the
   // separation window, the switch that marks the run's resets, its extras for a class, and the
-  // language.
+  // presentation, and the language.
   EXPECT_EQ(TextsOf(*menu),
             (QStringList{"Copiar imaxe", "Gardar imaxe...", "Gardar valores...",
                          "Gardar notas como MIDI...", "Marcar onde se separan as notas",
                          "Tres voces", "Sombra de precisión", "Liñas grosas", "Explorar...\tCtrl+E",
                          "Separación...\tCtrl+D", "Marcar os reinicios", "Ver toda a serie",
-                         "Leccións", "Idioma"}));
+                         "Leccións", "Presentación\tF11", "Idioma"}));
   EXPECT_FALSE(Menu().PartingAction->isChecked());
   EXPECT_FALSE(Menu().ThreeVoicesAction->isChecked());
   EXPECT_FALSE(Menu().PrecisionShadowAction->isChecked());
@@ -121,8 +121,8 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
   QMenu menu;
   Menu().FillMenu(menu);
   // Four of its own, the window's four switches, "Explorar...", "Separación...", "Marcar os
-  // reinicios", "Ver toda a serie", "Leccións", "Idioma", this one.
-  EXPECT_EQ(TextsOf(menu).size(), 15);
+  // reinicios", "Ver toda a serie", "Leccións", "Presentación", "Idioma", this one.
+  EXPECT_EQ(TextsOf(menu).size(), 16);
   EXPECT_EQ(TextsOf(menu).back(), "Outra");
 }
 

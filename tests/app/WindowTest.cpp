@@ -56,7 +56,8 @@ TEST_F(FormTest, StartsWithTheChartOnTopAndTheHelpTextBelowIt) {
 }
 
 TEST_F(FormTest, WideningWidensOnlyTheChartAndTheHelpText) {
-  form->resize(900, 500);
+  // Only wider: a taller window grows the chart too (ScreenTest.cpp).
+  form->resize(900, form->height());
   QCoreApplication::processEvents();
   EXPECT_EQ(form->Chart->geometry(), QRect(0, 0, 900, 200));
   EXPECT_EQ(form->StaticText1->geometry(), QRect(0, 200, 900, 121));

@@ -19,6 +19,7 @@ TLesson Everything() {
   l.noteLength = 0;
   l.noteRange = -25;
   l.markParting = l.threeVoices = l.markResets = l.precisionShadow = l.thickLines = true;
+  l.presentation = true;
   l.explorer = {true, 'R', 2.8, 3.7, 3.56};
   l.separation = {true, 'A', -1, 1, 0.25};
   l.explanation = "Primeira liña.\n\n[non é unha sección]\n# nin un comentario";

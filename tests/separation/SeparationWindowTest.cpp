@@ -227,6 +227,8 @@ TEST_F(SeparationWindowTest, TheShadowsDistanceIsDrawnDottedAndItsDepartureSaid)
     return CountHue(Window().Plot()->grab().toImage(), Hue::Navy);
   };
   form->OpenSeparation();
+  // At the size it asks for: on the test's small screen it opens smaller, clear of the chart.
+  Window().resize(560, 540);
   Run(30);
   EXPECT_EQ(navyPixels(), 0);  // the switch is off at first
   EXPECT_EQ(ReportLines().mid(1), (QStringList{"1º: caos"}));
