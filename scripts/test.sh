@@ -22,12 +22,15 @@ scripts/check-format.sh
 stage "format check"
 
 # Unity builds (CMake joins a target's sources eight at a time) parse Qt's and GoogleTest's headers
-# once per batch instead of once per source: on the two-core AMD EPYC, the plain build fell from
-# about 1100 s to 690 s of processor time and the AddressSanitizer build to about a third.
+# once per batch instead of once per source. On the two-core AMD EPYC in a fresh clone the plain
+# build fell from 569 s to 381 s (with more sources), and the chart tests' part of the
+# AddressSanitizer build from 113 s to 44 s of processor time.
 unity="-DCMAKE_UNITY_BUILD=ON"
 
+# The plain build keeps line tables only, as the sanitizer builds do: its tests and the package
+# check need no variables in a debugger, and full debug information is most of its objects' size.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRA_SANITIZE=OFF -DQUENDRA_GUI=ON \
-  -DQUENDRA_TESTS=ON -DQUENDRA_BENCH=ON $unity
+  -DQUENDRA_TESTS=ON -DQUENDRA_BENCH=ON $unity -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build build -j"$jobs"
 stage "plain build"
 
@@ -77,9 +80,9 @@ stage "ThreadSanitizer build (beside the AddressSanitizer tests)"
 finish_tests "$logs/asan" "the AddressSanitizer build's tests"
 stage "AddressSanitizer tests (the rest of them)"
 
+background_tests "$logs/package" env QUENDRA_BUILD_DIR=build scripts/package-check.sh
 ctest --test-dir build-tsan --output-on-failure --no-tests=error -j"$jobs" -L threads
-stage "ThreadSanitizer tests"
-
-QUENDRA_BUILD_DIR=build scripts/package-check.sh
-stage "package check"
+stage "ThreadSanitizer tests (beside the package check)"
+finish_tests "$logs/package" "the package check"
+stage "package check (the rest of it)"
 echo "test.sh: everything passed in $((SECONDS - started)) s"
