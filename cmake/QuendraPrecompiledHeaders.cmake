@@ -10,6 +10,8 @@
 # 180-250 MB with its debug information, which every source maps again. Worth measuring again with
 # another compiler or for targets that include more of Qt. (ccache caches a source that uses a
 # precompiled header only with sloppiness settings of its own.)
+# Measured again on the AddressSanitizer build (Debug, -g1) of the chart tests, same machine: 93.6 s
+# user + 19.7 s system without, 95.6 s + 35.7 s with; a unity build took it to 44 s in all.
 option(QUENDRA_PCH "Precompile the Qt and GoogleTest headers of the Qt targets" OFF)
 
 function(quendra_precompile_headers target)
