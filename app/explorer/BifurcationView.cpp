@@ -30,7 +30,7 @@ const std::array<std::uint8_t, kSaturation + 1>& GreyOfHits() {
 }  // namespace
 
 TBifurcationView::TBifurcationView(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(300, 200);
+  setMinimumSize(kLeastSize);
   setCursor(Qt::CrossCursor);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,9 @@ class TBifurcationView : public QWidget {
   Q_OBJECT
 
  public:
+  // The least size at which the diagram still reads in a window of its own.
+  static constexpr QSize kLeastSize{300, 200};
+
   explicit TBifurcationView(QWidget* parent = nullptr);
 
   // A new sweep over p1..p2 (x from y1 to y2): the dots of the last one go.

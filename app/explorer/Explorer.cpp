@@ -87,13 +87,12 @@ namespace {
 // The slider's least width: a window's, and a panel's.
 constexpr int kSliderWidth = 200;
 constexpr int kNarrowSliderWidth = 100;
-// The diagrams' least widths: the bifurcation diagram's and λ's (as their own views set them),
-// the cobweb's, and any of them in a panel.
-constexpr int kPlotWidth = 300;
+// The cobweb's least size in a window (the bifurcation diagram and λ keep their views' own), and
+// the diagrams' in a panel.
 constexpr int kCobwebSize = 240;
 constexpr int kNarrowPlotWidth = 180;
-constexpr int kDiagramHeight = 200, kNarrowDiagramHeight = 140;
-constexpr int kLambdaHeight = 120, kNarrowLambdaHeight = 70;
+constexpr int kNarrowDiagramHeight = 140;
+constexpr int kNarrowLambdaHeight = 70;
 
 }  // namespace
 
@@ -102,9 +101,10 @@ void TExplorer::SetNarrow(bool narrow) {
   FControlRows->addLayout(FRangeRow, narrow ? 1 : 0, narrow ? 0 : 1);
   FSlider->setMinimumWidth(narrow ? kNarrowSliderWidth : kSliderWidth);
   // The diagrams may be smaller too.
-  const int plotWidth = narrow ? kNarrowPlotWidth : kPlotWidth;
-  FBifurcation->setMinimumSize(plotWidth, narrow ? kNarrowDiagramHeight : kDiagramHeight);
-  FLyapunov->setMinimumSize(plotWidth, narrow ? kNarrowLambdaHeight : kLambdaHeight);
+  FBifurcation->setMinimumSize(narrow ? QSize(kNarrowPlotWidth, kNarrowDiagramHeight)
+                                      : TBifurcationView::kLeastSize);
+  FLyapunov->setMinimumSize(narrow ? QSize(kNarrowPlotWidth, kNarrowLambdaHeight)
+                                   : TLyapunovView::kLeastSize);
   FCobweb->setMinimumSize(narrow ? QSize(kNarrowPlotWidth, kNarrowDiagramHeight)
                                  : QSize(kCobwebSize, kCobwebSize));
   FControlRows->invalidate();

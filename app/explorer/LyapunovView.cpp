@@ -18,7 +18,7 @@ constexpr double kLowest = -3.0;
 }  // namespace
 
 TLyapunovView::TLyapunovView(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(300, 120);
+  setMinimumSize(kLeastSize);
 }
 
 void TLyapunovView::Reset(const TSweep& sweep) {

@@ -3,6 +3,7 @@
 // and the zero line is filled. Columns whose orbit faults or escapes show nothing.
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 #include <vector>
 
@@ -13,6 +14,9 @@ class TLyapunovView : public QWidget {
   Q_OBJECT
 
  public:
+  // The least size at which the plot still reads in a window of its own.
+  static constexpr QSize kLeastSize{300, 120};
+
   explicit TLyapunovView(QWidget* parent = nullptr);
 
   void Reset(const TSweep& sweep);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ChartFixture.h"
-#include "SpecialValues.h"
+#include "NonFiniteValues.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LineClip.h"
-#include "SpecialValues.h"
+#include "NonFiniteValues.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "ChartAxes.h"
-#include "SpecialValues.h"
+#include "NonFiniteValues.h"
 #include "WorldMapping.h"
 
 namespace {

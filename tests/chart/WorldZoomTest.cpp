@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "NonFiniteValues.h"
 #include "OrbitOverlap.h"
-#include "SpecialValues.h"
 #include "WorldMapping.h"
 #include "WorldZoom.h"
 
