@@ -86,12 +86,16 @@ void TExplorer::Retranslate() {
   FTransientBox->setToolTip(tr("Pasos que se omiten antes da escaleira"));
   NameControls();
   ShowReadout();
-  FBifurcation->SetNote(FEscapes ? tr("escapa") : QString());
+  ShowEscapeNote();
 }
 
 void TExplorer::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
   QWidget::changeEvent(event);
+}
+
+void TExplorer::ShowEscapeNote() {
+  FBifurcation->SetNote(FEscapes ? tr("escapa") : QString());
 }
 
 void TExplorer::ShowReadout() {
@@ -511,7 +515,7 @@ void TExplorer::StartSweep() {
   };
   if (FView.x) {
     FEscapes = false;
-    FBifurcation->SetNote({});
+    ShowEscapeNote();
     start(std::move(job), FView.x->first, FView.x->second);
     return;
   }
@@ -526,7 +530,7 @@ void TExplorer::StartSweep() {
     if (extent.cancelled) return std::function<void()>();
     return std::function<void()>([this, job, start, extent]() mutable {
       FEscapes = !extent.found;
-      FBifurcation->SetNote(FEscapes ? tr("escapa") : QString());
+      ShowEscapeNote();
       start(std::move(job), extent.low, extent.high);
     });
   });

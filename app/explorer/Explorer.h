@@ -131,6 +131,7 @@ class TExplorer : public QWidget {
   void Retranslate();
   void NameControls();
   void ShowReadout();
+  void ShowEscapeNote();
   void AttachPlotActions();
   void PlaceOnScreen();
   void StepCobweb();
