@@ -19,6 +19,7 @@
 #include <new>
 
 #include "ChartDescription.h"
+#include "EngineText.h"
 #include "Explorer.h"
 #include "HelpText.h"
 #include "LanguageMenu.h"
@@ -109,7 +110,7 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
         for (int i = 0; i < kOrbits; ++i) on[i] = OrbitOn(i);
         return on;
       });
-  marks->setVisible(FClassroom->ThickLinesAction->isChecked());
+  marks->setVisible(FClassroom->MarksOrbits());
   connect(FClassroom->ThickLinesAction, &QAction::toggled, marks, &QWidget::setVisible);
   // "Idioma", the menu's last entry.
   auto* const languages = new TLanguageMenu(*this);
@@ -496,7 +497,7 @@ void TForm1::Button1Click() {
     ShowErrorBox(tr("Out of memory"));
   } catch (const std::exception& error) {
     ReleaseChartUpdates();
-    ShowErrorBox(QString::fromUtf8(error.what()));
+    ShowErrorBox(ReasonText(error.what()));
   }
   ReleaseChartUpdates();
   --FRunDepth;
@@ -627,7 +628,8 @@ std::vector<TChartOrbit> TForm1::ShownOrbits() {
   std::vector<TChartOrbit> orbits;
   for (int i = 0; i < kOrbits; ++i) {
     if (OrbitOn(i))
-      orbits.push_back({&OrbitPoints(i), OrbitColour(i), OrbitPen(i).widthF(), DashOverEarlier()});
+      orbits.push_back({&OrbitPoints(i), OrbitColour(i), OrbitPen(i).widthF(), DashOverEarlier(),
+                        FClassroom->MarksOrbits() ? i : -1});
   }
   return orbits;
 }
