@@ -1105,6 +1105,21 @@
     </message>
 </context>
 <context>
+    <name>TOrbitMarkSample</name>
+    <message>
+        <source>círculo</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>cadrado</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>triángulo</source>
+        <translation>triangle</translation>
+    </message>
+</context>
+<context>
     <name>TOrbitReadoutTip</name>
     <message>
         <source>%1º</source>

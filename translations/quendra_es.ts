@@ -1105,6 +1105,21 @@
     </message>
 </context>
 <context>
+    <name>TOrbitMarkSample</name>
+    <message>
+        <source>círculo</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>cadrado</source>
+        <translation>cuadrado</translation>
+    </message>
+    <message>
+        <source>triángulo</source>
+        <translation>triángulo</translation>
+    </message>
+</context>
+<context>
     <name>TOrbitReadoutTip</name>
     <message>
         <source>%1º</source>

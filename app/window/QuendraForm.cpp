@@ -24,6 +24,7 @@
 #include "HelpText.h"
 #include "LanguageMenu.h"
 #include "MilliClock.h"
+#include "OrbitMarkSample.h"
 #include "OrbitMarksView.h"
 #include "OrbitReadout.h"
 #include "Orbits.h"
@@ -112,6 +113,13 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
       });
   marks->setVisible(FClassroom->MarksOrbits());
   connect(FClassroom->ThickLinesAction, &QAction::toggled, marks, &QWidget::setVisible);
+  // ... and the legend beside the starting values shows each orbit's shape.
+  const std::array<QLabel*, kOrbits> legend = {Label1, Label2, Label3};
+  for (int i = 0; i < kOrbits; ++i) {
+    auto* const sample = new TOrbitMarkSample(*legend[i], i);
+    sample->setVisible(FClassroom->MarksOrbits());
+    connect(FClassroom->ThickLinesAction, &QAction::toggled, sample, &QWidget::setVisible);
+  }
   // "Idioma", the menu's last entry.
   auto* const languages = new TLanguageMenu(*this);
   FChartMenu->AddMenuEntries([languages](QMenu& menu) {

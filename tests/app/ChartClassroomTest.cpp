@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -13,6 +14,7 @@
 #include "ChartMenu.h"
 #include "Classroom.h"
 #include "FormFixture.h"
+#include "OrbitMarkSample.h"
 #include "OrbitMarks.h"
 #include "OrbitMarksView.h"
 #include "Orbits.h"
@@ -154,8 +156,21 @@ TEST_F(FormTest, ThickLinesMarkEachSwitchedOnOrbitWithItsShape) {
   marks->render(&over);
   EXPECT_GT(CountHue(over, Hue::Teal), 20);
   EXPECT_EQ(CountHue(over, Hue::Navy), 0);
+  // The legend beside the starting values: each label with its orbit's shape, in its colour.
+  const QLabel* const labels[kOrbits] = {form->Label1, form->Label2, form->Label3};
+  const Hue hues[kOrbits] = {Hue::Navy, Hue::Maroon, Hue::Teal};
+  const auto samples = form->findChildren<TOrbitMarkSample*>();
+  ASSERT_EQ(samples.size(), kOrbits);
+  for (TOrbitMarkSample* sample : samples) {
+    const int i = sample->Orbit();
+    EXPECT_TRUE(sample->isVisible()) << i;
+    EXPECT_EQ(sample->geometry().left(), labels[i]->geometry().right() + 1) << i;
+    EXPECT_LT(sample->geometry().right(), form->Edit1->geometry().left()) << i;
+    EXPECT_GT(CountHue(sample->grab().toImage(), hues[i]), 10) << i;
+  }
   form->Classroom().ThickLinesAction->setChecked(false);
   EXPECT_FALSE(marks->isVisible());
+  for (const TOrbitMarkSample* sample : samples) EXPECT_FALSE(sample->isVisible());
 }
 
 // The shapes of an SVG picture by the colour of their outline: Qt's generator writes a circle as
