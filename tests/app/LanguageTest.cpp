@@ -31,6 +31,7 @@
 #include "LessonEditor.h"
 #include "LessonExplanation.h"
 #include "Lessons.h"
+#include "PlotActions.h"
 #include "Readout.h"
 #include "RunDefaults.h"
 #include "SeparationWindow.h"
@@ -293,7 +294,12 @@ TEST_P(LanguageTest, FileDialogsAndMessageBoxesSpeakTheLanguage) {
     EXPECT_NE(found, entries.end()) << text;
     return found == entries.end() ? nullptr : found->second;
   };
+  form->OpenExplorer();
+  const auto plots = form->Explorer()->findChildren<TPlotActions*>();
+  ASSERT_FALSE(plots.isEmpty());
   const std::pair<const char*, QAction*> asks[] = {
+      {"explorer's picture", plots.first()->SaveImageAction},
+      {"explorer's values", plots.first()->SaveValuesAction},
       {"picture", form->ChartMenu().SaveImageAction},
       {"values", form->ChartMenu().SaveValuesAction},
       {"notes", form->ChartMenu().SaveNotesAction},
@@ -323,7 +329,10 @@ TEST_P(LanguageTest, FileDialogsAndMessageBoxesSpeakTheLanguage) {
   for (const auto& [what, ask] : asks) {
     ASSERT_NE(ask, nullptr) << what;
     ask->trigger();
-    auto* dialog = form->findChild<QFileDialog*>();
+    QFileDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* shown = qobject_cast<QFileDialog*>(widget); shown != nullptr && shown->isVisible())
+        dialog = shown;
     ASSERT_NE(dialog, nullptr) << what;
     ASSERT_TRUE(dialog->isVisible()) << what;
     dialog->setViewMode(QFileDialog::Detail);
