@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classroom.h"
+#include "EngineText.h"
 #include "Orbits.h"
 #include "QuendraForm.h"
 
@@ -19,7 +20,7 @@ void Guarded(TForm1& form, Handler&& handler) {
   } catch (const std::bad_alloc&) {
     form.ShowErrorBox(TForm1::tr("Out of memory"));
   } catch (const std::exception& error) {
-    form.ShowErrorBox(QString::fromUtf8(error.what()));
+    form.ShowErrorBox(ReasonText(error.what()));
   }
 }
 
