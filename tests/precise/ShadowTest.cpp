@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CycleCause.h"
+#include "Reasons.h"
 #include "ResetRandom.h"
 #include "RunShadows.h"
 #include "Shadow.h"
@@ -135,7 +136,7 @@ TEST(Shadow, AFaultEndsItWithTheEnginesReason) {
   TShadowOrbit escape(overflow, {}, {800, "800"});
   escape.Step(0);
   EXPECT_EQ(escape.State(), TShadowState::Ended);
-  EXPECT_NE(escape.Reason().find("fault"), std::string::npos) << escape.Reason();
+  EXPECT_EQ(escape.Reason(), quendra::reason::kFloatingPointFault);
 
   TTBaum broken("2X");
   EXPECT_EQ(TShadowOrbit(broken, {}, {0.5, "0,5"}).State(), TShadowState::Ended);
