@@ -71,24 +71,25 @@ void FormTest::MakeForm(const QLocale& locale) {
   form->SetErrorBox([this](const QString& caption, const QString& message) {
     boxes.push_back({caption, message});
   });
-  form->TermEdit1->SetBeep([] {});
-  form->TermEdit1->SetErrorDialog([](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
+  FormControls(form).TermEdit1()->SetBeep([] {});
+  FormControls(form).TermEdit1()->SetErrorDialog(
+      [](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   QCoreApplication::processEvents();
 }
 
 void FormTest::Run(int steps, int length) {
-  form->Edit5->setText(QString::number(steps));
-  form->Edit6->setText(QString::number(length));
-  form->Button1->click();
+  FormControls(form).Edit5()->setText(QString::number(steps));
+  FormControls(form).Edit6()->setText(QString::number(length));
+  FormControls(form).Button1()->click();
 }
 
 void DuringStep(TForm1& form, int step, std::function<void()> action) {
   auto* timer = new QTimer(&form);
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, &form, [&form, timer, step, action] {
-    const TFloatPointlist& points = *form.Points1;
+    const TFloatPointlist& points = *FormControls(form).Points1();
     if (points.IsEmpty() || points.Points().back().x < step) return;
     timer->stop();
     action();

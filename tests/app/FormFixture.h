@@ -1,5 +1,6 @@
 // A window on the offscreen platform over the recording fake MIDI device, with the error box and
-// the formula's error dialog caught, and helpers to act from inside a run.
+// the formula's error dialog caught, and helpers to act from inside a run. The window's controls
+// are reached through FormControls(form).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "FakeMidiPlatform.h"
+#include "FormControls.h"
 #include "MidiSound.h"
 #include "QuendraForm.h"
 

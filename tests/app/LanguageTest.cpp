@@ -93,12 +93,12 @@ class LanguageTest : public FormTest, public ::testing::WithParamInterface<const
   QStringList AllTexts() {
     QStringList texts = ShownTexts(*form);
     QMenu menu;
-    form->ChartMenu().FillMenu(menu);
+    FormControls(form).ChartMenu().FillMenu(menu);
     AddMenuTexts(menu, texts);
-    form->OpenExplorer();
+    FormControls(form).OpenExplorer();
     texts << ShownTexts(*form->Explorer());
-    form->OpenSeparation();
-    texts << ShownTexts(*form->SeparationWindow());
+    FormControls(form).OpenSeparation();
+    texts << ShownTexts(*FormControls(form).SeparationWindow());
     TLessons& lessons = form->Classroom().Lessons();
     for (const QString& path : TLessons::BuiltIn()) {
       EXPECT_TRUE(lessons.Open(path));
@@ -150,25 +150,25 @@ TEST_P(LanguageTest, ErrorsAndQtButtonsSpeakTheLanguage) {
           : Expected{"'abc' is not a valid floating point value.", "no es una expresión válida",
                      "falta sumando !", "OK"};
 
-  form->Edit1->setText(QStringLiteral("abc"));
-  form->Button1->click();
+  FormControls(form).Edit1()->setText(QStringLiteral("abc"));
+  FormControls(form).Button1()->click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].message.toStdString(), expected.valueError);
 
   QString dialog;
-  form->TermEdit1->SetErrorDialog([&](TTermEdit*, const QString& message) {
+  FormControls(form).TermEdit1()->SetErrorDialog([&](TTermEdit*, const QString& message) {
     dialog = message;
     return QMessageBox::Cancel;
   });
-  form->TermEdit1->setText(QStringLiteral("3-"));
-  form->TermEdit1->CheckTerm();
+  FormControls(form).TermEdit1()->setText(QStringLiteral("3-"));
+  FormControls(form).TermEdit1()->CheckTerm();
   const QStringList lines = dialog.split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), 3) << dialog.toStdString();
   EXPECT_EQ(lines[0], QStringLiteral("\"3-\""));
   EXPECT_EQ(lines[1].toStdString(), expected.invalid);
   EXPECT_EQ(lines[2].toStdString(), std::string("\n") + expected.missingSummand);
   // The engine keeps its own words whatever the language.
-  EXPECT_EQ(form->TermEdit1->ErrorMsg(), QStringLiteral("falta sumando !"));
+  EXPECT_EQ(FormControls(form).TermEdit1()->ErrorMsg(), QStringLiteral("falta sumando !"));
 
   // Qt's own texts: Debian's Spanish, Qt's English, and (QtTextsTest) the project's Galician.
   RemoveLanguage();
@@ -181,13 +181,15 @@ TEST_P(LanguageTest, TheWindowsLabelsFitTheirPlaces) {
   // The window's controls keep their places in every language: a label's text must fit its width
   // (a blank at its end shows nothing).
   for (const QLabel* label :
-       {form->Label1, form->Label2, form->Label3, form->Label5, form->Label6, form->Label7}) {
+       {FormControls(form).Label1(), FormControls(form).Label2(), FormControls(form).Label3(),
+        FormControls(form).Label5(), FormControls(form).Label6(), FormControls(form).Label7()}) {
     QString shown = label->text();
     while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
     EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width())
         << language.toStdString() << ": " << label->text().toStdString();
   }
-  for (const QPushButton* button : {form->Button1, form->Button2, form->Button3}) {
+  for (const QPushButton* button :
+       {FormControls(form).Button1(), FormControls(form).Button2(), FormControls(form).Button3()}) {
     EXPECT_LE(button->fontMetrics().horizontalAdvance(Plain(button->text())) + 8, button->width())
         << language.toStdString() << ": " << button->text().toStdString();
   }
@@ -294,23 +296,24 @@ TEST_F(FormTest, ChartTellsItsRunAtMostOnceASecondAndAtItsEnd) {
 }
 
 TEST_F(FormTest, ChartDescriptionFollowsARealRun) {
-  const QString before = form->Chart->accessibleDescription();
+  const QString before = FormControls(form).Chart()->accessibleDescription();
   Run(20);
-  const QString after = form->Chart->accessibleDescription();
+  const QString after = FormControls(form).Chart()->accessibleDescription();
   EXPECT_NE(after, before);
   // The default switches: the first two orbits.
   EXPECT_TRUE(after.startsWith(QStringLiteral("2 órbitas, paso 20 de 20; últimos valores ")))
       << after.toStdString();
-  EXPECT_EQ(form->Chart->accessibleName(), QStringLiteral("Gráfico das órbitas"));
+  EXPECT_EQ(FormControls(form).Chart()->accessibleName(), QStringLiteral("Gráfico das órbitas"));
 }
 
 TEST_F(FormTest, EveryControlHasAName) {
-  form->OpenExplorer();
-  form->OpenSeparation();
+  FormControls(form).OpenExplorer();
+  FormControls(form).OpenSeparation();
   TLessons& lessons = form->Classroom().Lessons();
   ASSERT_TRUE(lessons.Open(TLessons::BuiltIn().first()));
   lessons.OpenEditor();
-  const std::vector<QWidget*> windows = {form.get(), form->Explorer(), form->SeparationWindow(),
+  const std::vector<QWidget*> windows = {form.get(), form->Explorer(),
+                                         FormControls(form).SeparationWindow(),
                                          lessons.Explanation(), lessons.Editor()};
   for (QWidget* window : windows) {
     ASSERT_NE(window, nullptr);
@@ -328,8 +331,8 @@ TEST_F(FormTest, EveryControlHasAName) {
           << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }
   }
-  EXPECT_EQ(form->Edit5->accessibleName(), QStringLiteral("Número de Iteracións"));
-  EXPECT_EQ(form->Edit1->accessibleName(), QStringLiteral("1º x_0"));
+  EXPECT_EQ(FormControls(form).Edit5()->accessibleName(), QStringLiteral("Número de Iteracións"));
+  EXPECT_EQ(FormControls(form).Edit1()->accessibleName(), QStringLiteral("1º x_0"));
 }
 
 }  // namespace
