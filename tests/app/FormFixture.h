@@ -44,6 +44,26 @@ class FormTest : public ::testing::Test {
   std::vector<ShownBox> boxes;
 };
 
+// A fresh empty folder for the running test, named after it in the tests' own folder and removed
+// with the test. A death test's child, which runs the test again in a new process, gets the same
+// folder as its parent: what the child leaves there is what the parent finds after it. (A
+// QTemporaryDir would give the child a folder of its own, which its ending never removes.)
+class TestFolder {
+ public:
+  TestFolder();
+  ~TestFolder();
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+
+  bool isValid() const { return FValid; }
+  QString path() const { return FPath; }
+  QString filePath(const QString& name) const;
+
+ private:
+  QString FPath;
+  bool FValid = false;
+};
+
 // Calls `action` once, from the message processing of the run step whose points were recorded last
 // with step number `step` or more.
 void DuringStep(TForm1& form, int step, std::function<void()> action);

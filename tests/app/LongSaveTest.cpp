@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -81,7 +80,7 @@ class LongSaveTest : public FormTest {
     timer->start();
   }
 
-  QTemporaryDir folder;
+  TestFolder folder;  // the same folder in a death test's child
 };
 
 // The user accepts the dialog, then presses Escape on every window that shows while the file is

@@ -262,7 +262,7 @@ TEST_F(NoteLogTest, ACancelledSaveLeavesNothingAndNoRunStartsWhileOneIsUnderWay)
 
 TEST_F(NoteLogTest, SairDuringASaveEndsTheProgramAndLeavesNoFile) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  QTemporaryDir folder;
+  TestFolder folder;  // the same folder in the death test's child
   const QString path = folder.filePath("notes.mid");
   EXPECT_EXIT(
       {
