@@ -26,8 +26,8 @@ void Guarded(ErrorBox&& showErrorBox, Handler&& handler) {
 
 }  // namespace
 
-void TForm1::ShowSilenceNote(bool opened, const std::vector<std::string>& report) {
-  ::ShowSilenceNote(*Chart, opened, report);
+TSilenceNote* TForm1::ShowSilenceNote(bool opened, const std::vector<std::string>& report) {
+  return ::ShowSilenceNote(*Chart, opened, report);
 }
 
 void TForm1::RedrawChart() {

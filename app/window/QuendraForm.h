@@ -41,6 +41,7 @@ class QAction;
 class TResetTicksView;
 class TSeparationFollower;
 class TSeparationWindow;
+class TSilenceNote;
 class TPrecisionShadowView;
 class TPresentation;
 struct TShadowInputs;
@@ -79,8 +80,8 @@ class TForm1 : public QWidget,
   void SetClock(MilliClock clock);
 
   // Where no MIDI output opened at start (`opened` false), says so in the chart's corner with the
-  // start-up's report in its tooltip (SilenceNote.h).
-  void ShowSilenceNote(bool opened, const std::vector<std::string>& report);
+  // start-up's report in its tooltip (SilenceNote.h); answers the note, or nullptr.
+  TSilenceNote* ShowSilenceNote(bool opened, const std::vector<std::string>& report);
 
   // The extras for a class: the whole series, the wheel's zoom, thick lines, legends, lessons.
   TClassroom& Classroom() { return *FClassroom; }

@@ -202,7 +202,7 @@ TEST_F(FormTest, AWindowWithoutSoundSaysSoInTheChartsCornerAndOnlyThen) {
   TMathImage& chart = *FormControls(form).Chart();
   const QRect before = chart.geometry();
   // A device opened: nothing is added.
-  EXPECT_EQ(ShowSilenceNote(chart, true, {"sound: built-in FluidSynth"}), nullptr);
+  EXPECT_EQ(form->ShowSilenceNote(true, {"sound: built-in FluidSynth"}), nullptr);
   EXPECT_EQ(chart.findChild<TSilenceNote*>(), nullptr);
 
   const struct {
@@ -215,7 +215,7 @@ TEST_F(FormTest, AWindowWithoutSoundSaysSoInTheChartsCornerAndOnlyThen) {
        "sen son: ningunha saída MIDI abriu"},
   };
   for (const auto& c : cases) {
-    TSilenceNote* note = ShowSilenceNote(chart, false, c.report);
+    TSilenceNote* note = form->ShowSilenceNote(false, c.report);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), QString::fromUtf8(c.text));
