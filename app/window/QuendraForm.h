@@ -88,12 +88,6 @@ class TForm1 : public QWidget,
   // The explorer window (bifurcation diagram, λ and cobweb); nullptr until first opened.
   TExplorer* Explorer() const { return FExplorer; }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
  private:
   // Tests and benches reach the controls and the parts of a run through this one friend
   // (tests/support/FormControls.h); the program's own callers use the public functions above and
@@ -186,6 +180,12 @@ class TForm1 : public QWidget,
   // Opens the separation window (how the run's orbits part, step by step), or brings it to the
   // front. Ctrl+D anywhere in the window does the same.
   void OpenSeparation();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
