@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "Language.h"
+
 bool ChoosesSvg(const QString& path, const QString& selectedFilter) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   return suffix == QLatin1String("svg") ||
@@ -23,9 +25,11 @@ TExportActions::TExportActions(QWidget& anchor, TExportWays ways, TLongSave& sav
                        TSaveChosen chosen) {
     OpenDesktopDialog(FAnchor.window(), caption, suggestedPath, filters, std::move(chosen));
   };
-  CopyImageAction = new QAction(tr("Copiar imaxe"), this);
-  SaveImageAction = new QAction(tr("Gardar imaxe..."), this);
-  SaveValuesAction = new QAction(tr("Gardar valores..."), this);
+  CopyImageAction = new QAction(this);
+  SaveImageAction = new QAction(this);
+  SaveValuesAction = new QAction(this);
+  Retranslate();
+  FollowLanguage(anchor, *this, [this] { Retranslate(); });
   connect(CopyImageAction, &QAction::triggered, this,
           [this] { QGuiApplication::clipboard()->setImage(FWays.image()); });
   connect(SaveImageAction, &QAction::triggered, this, [this] {
@@ -43,6 +47,12 @@ TExportActions::TExportActions(QWidget& anchor, TExportWays ways, TLongSave& sav
   };
   offer(FSaving.Busy());
   connect(&FSaving, &TLongSave::BusyChanged, this, offer);
+}
+
+void TExportActions::Retranslate() {
+  CopyImageAction->setText(tr("Copiar imaxe"));
+  SaveImageAction->setText(tr("Gardar imaxe..."));
+  SaveValuesAction->setText(tr("Gardar valores..."));
 }
 
 void TExportActions::FillMenu(QMenu& menu) {

@@ -52,6 +52,8 @@ class TExportActions : public QObject {
   QAction* SaveValuesAction;
 
  private:
+  void Retranslate();
+
   QWidget& FAnchor;
   TExportWays FWays;
   TLongSave& FSaving;

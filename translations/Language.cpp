@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSettings>
 #include <QTranslator>
 
@@ -18,6 +19,22 @@ QString& Installed() {
 QSettings UserSettings() {
   return QSettings(QStringLiteral("Quendra"), QStringLiteral("Quendra"));
 }
+
+// Watches a widget for its change of language on behalf of its owner, whose child it is.
+class TLanguageFollower : public QObject {
+ public:
+  TLanguageFollower(QObject& owner, std::function<void()> retranslate)
+      : QObject(&owner), FRetranslate(std::move(retranslate)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) FRetranslate();
+    return false;
+  }
+
+ private:
+  std::function<void()> FRetranslate;
+};
 
 }  // namespace
 
@@ -74,4 +91,8 @@ void RemoveLanguage() {
 
 QString InstalledLanguage() {
   return Installed();
+}
+
+void FollowLanguage(QObject& widget, QObject& owner, std::function<void()> retranslate) {
+  widget.installEventFilter(new TLanguageFollower(owner, std::move(retranslate)));
 }

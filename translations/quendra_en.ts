@@ -892,10 +892,6 @@
         <source>Idioma</source>
         <translation>Language</translation>
     </message>
-    <message>
-        <source>O programa falará %1 cando se volva abrir.</source>
-        <translation>Quendra will speak %1 when it is opened again.</translation>
-    </message>
 </context>
 <context>
     <name>TLessonEditor</name>

@@ -892,10 +892,6 @@
         <source>Idioma</source>
         <translation>Idioma</translation>
     </message>
-    <message>
-        <source>O programa falará %1 cando se volva abrir.</source>
-        <translation>El programa hablará %1 cuando se vuelva a abrir.</translation>
-    </message>
 </context>
 <context>
     <name>TLessonEditor</name>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ChartMenu.h"
+#include "Language.h"
 #include "Lessons.h"
 #include "MathImage.h"
 #include "Orbits.h"
@@ -19,13 +20,20 @@ constexpr double kThickWidth = 3;
 TClassroom::TClassroom(TClassroomWindow& window, QObject* parent)
     : QObject(parent), FWindow(window), FZoom(window) {
   setObjectName(QStringLiteral("Classroom"));
-  WholeSeriesAction = new QAction(tr("Ver toda a serie"), this);
-  ThickLinesAction = window.ChartMenu().AddSwitch(tr("Liñas grosas"), kThickLinesKey,
-                                                  [this](bool) { SetThickLines(); });
+  WholeSeriesAction = new QAction(this);
+  ThickLinesAction =
+      window.ChartMenu().AddSwitch(kThickLinesKey, [this](bool) { SetThickLines(); });
   connect(WholeSeriesAction, &QAction::triggered, this, [this] { FZoom.ShowWholeSeries(); });
   MakePens();
   FLessons = new TLessons(window, this);
   FWindow.ChartMenu().AddMenuEntries([this](QMenu& menu) { AddEntries(menu); });
+  Retranslate();
+  FollowLanguage(window.DialogParent(), *this, [this] { Retranslate(); });
+}
+
+void TClassroom::Retranslate() {
+  WholeSeriesAction->setText(tr("Ver toda a serie"));
+  ThickLinesAction->setText(tr("Liñas grosas"));
 }
 
 TClassroom::~TClassroom() = default;

@@ -59,6 +59,7 @@ class TClassroom : public QObject {
   TChartLegend LegendOfChart() const;
 
  private:
+  void Retranslate();
   void AddEntries(QMenu& menu);
   void SetThickLines();
   void MakePens();

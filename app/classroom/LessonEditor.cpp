@@ -24,11 +24,17 @@ QString CellText(const QTableWidget& table, int row, int column) {
   return item != nullptr ? item->text() : QString();
 }
 
-QPlainTextEdit* TextEdit(QWidget* parent, const QString& name) {
+QPlainTextEdit* TextEdit(QWidget* parent) {
   auto* edit = new QPlainTextEdit(parent);
-  edit->setAccessibleName(name);
   edit->setTabChangesFocus(true);
   return edit;
+}
+
+// A row's label, saying what its field is to a screen reader too.
+QLabel* RowLabel(QWidget* parent, QWidget* field) {
+  auto* label = new QLabel(parent);
+  if (field != nullptr) label->setBuddy(field);
+  return label;
 }
 
 }  // namespace
@@ -37,41 +43,32 @@ TLessonEditor::TLessonEditor(QWidget* mainWindow, std::function<QString()> setup
                              std::function<void()> save)
     : QWidget(mainWindow, Qt::Window), FSetupInWords(std::move(setupInWords)) {
   setObjectName(QStringLiteral("LessonEditor"));
-  setWindowTitle(tr("Editar lección"));
 
+  // The texts are set by Retranslate.
   FSetup = new QLabel(this);
   FSetup->setWordWrap(true);
   FSetup->setTextFormat(Qt::PlainText);
-  FSetup->setAccessibleName(tr("Configuración que se garda"));
   FTitle = new QLineEdit(this);
-  FTitle->setAccessibleName(tr("Título"));
-  FExplanation = TextEdit(this, tr("Explicación"));
+  FExplanation = TextEdit(this);
   FQuestions = new QTableWidget(0, 2, this);
-  FQuestions->setAccessibleName(tr("Preguntas"));
-  FQuestions->setHorizontalHeaderLabels({tr("Pregunta"), tr("Resposta (opcional)")});
   FQuestions->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   FQuestions->setWordWrap(true);
-  // Alt+E and Alt+G, for a teacher at the keyboard.
-  FAdd = new QPushButton(tr("&Engadir pregunta"), this);
-  FAdd->setAccessibleName(tr("Engadir pregunta"));
-  FRemove = new QPushButton(tr("Quitar pregunta"), this);
-  FRemove->setAccessibleName(FRemove->text());
-  FNotes = TextEdit(this, tr("Notas do profesor"));
+  FAdd = new QPushButton(this);
+  FRemove = new QPushButton(this);
+  FNotes = TextEdit(this);
   FView = new QTextBrowser(this);
   FView->setOpenExternalLinks(true);
-  FView->setAccessibleName(tr("Vista da lección"));
-  FNew = new QPushButton(tr("Nova lección"), this);
-  FNew->setAccessibleName(FNew->text());
-  FSave = new QPushButton(tr("&Gardar lección..."), this);
-  FSave->setAccessibleName(tr("Gardar lección..."));
-  auto* close = new QPushButton(tr("Pechar"), this);
-  close->setAccessibleName(close->text());
+  FNew = new QPushButton(this);
+  FSave = new QPushButton(this);
+  FClose = new QPushButton(this);
 
   auto* form = new QWidget(this);
   auto* fields = new QFormLayout(form);
   fields->setContentsMargins(0, 0, 0, 0);
-  fields->addRow(tr("Título:"), FTitle);
-  fields->addRow(tr("Explicación (Markdown):"), FExplanation);
+  FTitleLabel = RowLabel(form, FTitle);
+  fields->addRow(FTitleLabel, FTitle);
+  FExplanationLabel = RowLabel(form, FExplanation);
+  fields->addRow(FExplanationLabel, FExplanation);
   auto* questionButtons = new QHBoxLayout;
   questionButtons->addWidget(FAdd);
   questionButtons->addWidget(FRemove);
@@ -79,8 +76,10 @@ TLessonEditor::TLessonEditor(QWidget* mainWindow, std::function<QString()> setup
   auto* questions = new QVBoxLayout;
   questions->addWidget(FQuestions);
   questions->addLayout(questionButtons);
-  fields->addRow(tr("Preguntas:"), questions);
-  fields->addRow(tr("Notas do profesor (Markdown):"), FNotes);
+  FQuestionsLabel = RowLabel(form, FQuestions);
+  fields->addRow(FQuestionsLabel, questions);
+  FNotesLabel = RowLabel(form, FNotes);
+  fields->addRow(FNotesLabel, FNotes);
   auto* splitter = new QSplitter(this);
   splitter->addWidget(form);
   splitter->addWidget(FView);
@@ -90,7 +89,7 @@ TLessonEditor::TLessonEditor(QWidget* mainWindow, std::function<QString()> setup
   buttons->addWidget(FNew);
   buttons->addStretch();
   buttons->addWidget(FSave);
-  buttons->addWidget(close);
+  buttons->addWidget(FClose);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FSetup);
   layout->addWidget(splitter, 1);
@@ -112,7 +111,35 @@ TLessonEditor::TLessonEditor(QWidget* mainWindow, std::function<QString()> setup
   connect(FRemove, &QPushButton::clicked, this, &TLessonEditor::RemoveQuestion);
   connect(FNew, &QPushButton::clicked, this, [this] { SetTexts(TLesson{}); });
   connect(FSave, &QPushButton::clicked, this, [save = std::move(save)] { save(); });
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  connect(FClose, &QPushButton::clicked, this, &QWidget::close);
+  Retranslate();
+}
+
+void TLessonEditor::Retranslate() {
+  setWindowTitle(tr("Editar lección"));
+  FSetup->setAccessibleName(tr("Configuración que se garda"));
+  FTitle->setAccessibleName(tr("Título"));
+  FExplanation->setAccessibleName(tr("Explicación"));
+  FQuestions->setAccessibleName(tr("Preguntas"));
+  FQuestions->setHorizontalHeaderLabels({tr("Pregunta"), tr("Resposta (opcional)")});
+  // Alt+E and Alt+G, for a teacher at the keyboard.
+  FAdd->setText(tr("&Engadir pregunta"));
+  FAdd->setAccessibleName(tr("Engadir pregunta"));
+  FRemove->setText(tr("Quitar pregunta"));
+  FRemove->setAccessibleName(FRemove->text());
+  FNotes->setAccessibleName(tr("Notas do profesor"));
+  FView->setAccessibleName(tr("Vista da lección"));
+  FNew->setText(tr("Nova lección"));
+  FNew->setAccessibleName(FNew->text());
+  FSave->setText(tr("&Gardar lección..."));
+  FSave->setAccessibleName(tr("Gardar lección..."));
+  FClose->setText(tr("Pechar"));
+  FClose->setAccessibleName(FClose->text());
+  FTitleLabel->setText(tr("Título:"));
+  FExplanationLabel->setText(tr("Explicación (Markdown):"));
+  FQuestionsLabel->setText(tr("Preguntas:"));
+  FNotesLabel->setText(tr("Notas do profesor (Markdown):"));
+  // The set-up in words and the view's headings are the window's words too.
   ShowSetup();
   ShowView();
 }
@@ -155,6 +182,7 @@ void TLessonEditor::showEvent(QShowEvent* event) {
 
 void TLessonEditor::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowSetup();
+  if (event->type() == QEvent::LanguageChange) Retranslate();
   QWidget::changeEvent(event);
 }
 

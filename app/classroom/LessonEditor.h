@@ -47,6 +47,9 @@ class TLessonEditor : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The window's texts in the language installed: at its making and at each change of language.
+  // The lesson's own texts are the teacher's and stay as typed.
+  void Retranslate();
   void AddQuestion(const QString& text = {}, const QString& answer = {});
   void RemoveQuestion();
   void ScheduleView();
@@ -63,5 +66,10 @@ class TLessonEditor : public QWidget {
   QTextBrowser* FView;
   QPushButton* FNew;
   QPushButton* FSave;
+  QPushButton* FClose;
+  QLabel* FTitleLabel;
+  QLabel* FExplanationLabel;
+  QLabel* FQuestionsLabel;
+  QLabel* FNotesLabel;
   QTimer FViewTimer;  // the view follows the typing after a pause, not at every key
 };

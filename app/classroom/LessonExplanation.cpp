@@ -1,10 +1,12 @@
 #include "LessonExplanation.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "BuiltInLessonTexts.h"
 #include "LessonTexts.h"
 #include "WindowPlacement.h"
 
@@ -21,7 +23,6 @@ QSettings UserSettings() {
 TLessonExplanation::TLessonExplanation(QWidget* mainWindow, const QWidget* keepInSight)
     : QWidget(mainWindow, Qt::Window), FMainWindow(mainWindow), FKeepInSight(keepInSight) {
   setObjectName(QStringLiteral("LessonExplanation"));
-  setWindowTitle(tr("Lección"));
   FTitle = new QLabel(this);
   FTitle->setWordWrap(true);
   QFont titleFont = FTitle->font();
@@ -30,10 +31,8 @@ TLessonExplanation::TLessonExplanation(QWidget* mainWindow, const QWidget* keepI
   FTitle->setFont(titleFont);
   FText = new QTextBrowser(this);
   FText->setOpenExternalLinks(true);
-  FText->setAccessibleName(tr("Explicación da lección"));
-  FTeacherNotes = new QCheckBox(tr("Amosar as notas do profesor"), this);
+  FTeacherNotes = new QCheckBox(this);
   FTeacherNotes->setObjectName(QStringLiteral("TeacherNotes"));
-  FTeacherNotes->setAccessibleName(FTeacherNotes->text());
   FTeacherNotes->setChecked(UserSettings().value(kTeacherNotesKey, false).toBool());
   connect(FTeacherNotes, &QCheckBox::toggled, this, [this](bool on) {
     UserSettings().setValue(kTeacherNotesKey, on);
@@ -44,13 +43,23 @@ TLessonExplanation::TLessonExplanation(QWidget* mainWindow, const QWidget* keepI
   layout->addWidget(FText, 1);
   layout->addWidget(FTeacherNotes);
   resize(360, 420);
+  Retranslate();
+}
+
+void TLessonExplanation::Retranslate() {
+  FText->setAccessibleName(tr("Explicación da lección"));
+  FTeacherNotes->setText(tr("Amosar as notas do profesor"));
+  FTeacherNotes->setAccessibleName(FTeacherNotes->text());
+  ShowTexts();
+}
+
+void TLessonExplanation::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 void TLessonExplanation::Show(const TLesson& lesson) {
   FLesson = lesson;
-  const QString title = QString::fromStdString(lesson.title);
-  FTitle->setText(title);
-  setWindowTitle(title.isEmpty() ? tr("Lección") : title);
   ShowTexts();
   if (!isVisible() && isWindow()) {
     // Inside the screen, clear of the chart, beside the main window where there is room.
@@ -61,5 +70,10 @@ void TLessonExplanation::Show(const TLesson& lesson) {
 }
 
 void TLessonExplanation::ShowTexts() {
-  FText->setMarkdown(LessonMarkdown(FLesson, FTeacherNotes->isChecked()));
+  // A built-in lesson in the window's language.
+  const TLesson shown = ShownLesson(FLesson);
+  const QString title = QString::fromStdString(shown.title);
+  FTitle->setText(title);
+  setWindowTitle(title.isEmpty() ? tr("Lección") : title);
+  FText->setMarkdown(LessonMarkdown(shown, FTeacherNotes->isChecked()));
 }

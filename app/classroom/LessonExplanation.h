@@ -18,14 +18,20 @@ class TLessonExplanation : public QWidget {
   // `keepInSight` (the chart) is covered as little as the screen allows.
   explicit TLessonExplanation(QWidget* mainWindow, const QWidget* keepInSight = nullptr);
 
-  // Shows the lesson's texts beside the main window.
+  // Shows the lesson's texts beside the main window: a built-in lesson's in the window's language,
+  // and again in the new one when the language changes; `lesson` is as its file has it.
   void Show(const TLesson& lesson);
 
   QLabel* Title() const { return FTitle; }
   QTextBrowser* Text() const { return FText; }  // the texts, Markdown shown rendered
   QCheckBox* TeacherNotes() const { return FTeacherNotes; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The window's texts in the language installed: at its making and at each change of language.
+  void Retranslate();
   void ShowTexts();
 
   QWidget* FMainWindow;
@@ -33,5 +39,5 @@ class TLessonExplanation : public QWidget {
   QLabel* FTitle;
   QTextBrowser* FText;
   QCheckBox* FTeacherNotes;
-  TLesson FLesson;
+  TLesson FLesson;  // as its file has it
 };

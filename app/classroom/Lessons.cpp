@@ -59,7 +59,7 @@ bool TLessons::Open(const QString& path) {
     FExplanation = new TLessonExplanation(&FWindow.DialogParent(), FWindow.KeepInSight());
   FWindow.ApplySetup(FLast);
   // Shown in the window's language; the editor and a save keep the words the file has.
-  FExplanation->Show(ShownLesson(FLast));
+  FExplanation->Show(FLast);
   if (FEditor != nullptr) FEditor->SetTexts(FLast);
   return true;
 }

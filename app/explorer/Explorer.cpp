@@ -1,5 +1,6 @@
 #include "Explorer.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -40,8 +41,8 @@ TExplorer::TExplorer(const TExplorerInputs& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), FIn(inputs) {
   Q_ASSERT(FIn.saving != nullptr);
   setObjectName(QStringLiteral("Explorer"));
-  setWindowTitle(tr("Quendra: explorador"));
   BuildControls();
+  Retranslate();
   AttachPlotActions();
   resize(kWantedSize);
 
@@ -62,6 +63,44 @@ TExplorer::TExplorer(const TExplorerInputs& inputs, QWidget* parent)
 }
 
 TExplorer::~TExplorer() = default;
+
+void TExplorer::Retranslate() {
+  setWindowTitle(tr("Quendra: explorador"));
+  FLetterLabel->setText(tr("Parámetro:"));
+  FFromLabel->setText(tr("Desde:"));
+  FToLabel->setText(tr("ata:"));
+  FSkipLabel->setText(tr("Omitir:"));
+  FBackButton->setText(tr("Atrás"));
+  FHint->setText(tr("A fórmula non ten ningún parámetro. Escriba unha letra (%1) no canto dun "
+                    "número, por exemplo «%2» no canto de «%3».")
+                     .arg(QString::fromStdString(SpacedParamLetters()), QLatin1String(kExample),
+                          QString::fromUtf8(kDefaultFormula)
+                              .replace(QLatin1Char(','), FIn.locale.decimalPoint())));
+  FStaleNote->setText(tr("A fórmula non compila: os diagramas son os da última que compilou."));
+  FPrecisionNote->setText(
+      tr("Límite da precisión: o ordenador non distingue valores máis "
+         "próximos; non se amplía máis."));
+  FIterateBox->setToolTip(tr("A iterada que mostra a teia"));
+  FStepButton->setText(tr("Paso"));
+  FStepButton->setToolTip(tr("Debuxa a escaleira paso a paso (Alt+P)"));
+  FTransientBox->setToolTip(tr("Pasos que se omiten antes da escaleira"));
+  NameControls();
+  ShowReadout();
+  ShowEscapeNote();
+}
+
+void TExplorer::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
+}
+
+void TExplorer::ShowEscapeNote() {
+  FBifurcation->SetNote(FEscapes ? tr("escapa") : QString());
+}
+
+void TExplorer::ShowReadout() {
+  FReadout->setText(FLastReadout ? ReadoutText(*FLastReadout, FIn.locale) : QString());
+}
 
 void TExplorer::NameControls() {
   // For a screen reader: each control by its label's words (or its tooltip's), the plots by what
@@ -125,23 +164,16 @@ void TExplorer::BuildControls() {
   FToEdit = new QLineEdit(this);
   FToEdit->setObjectName(QStringLiteral("ToEdit"));
   FToEdit->setFixedWidth(70);
-  FBackButton = new QPushButton(tr("Atrás"), this);
+  // The texts are set by Retranslate.
+  FBackButton = new QPushButton(this);
   FBackButton->setEnabled(false);
 
-  FHint = new QLabel(tr("A fórmula non ten ningún parámetro. Escriba unha letra (%1) no canto dun "
-                        "número, por exemplo «%2» no canto de «%3».")
-                         .arg(QString::fromStdString(SpacedParamLetters()), QLatin1String(kExample),
-                              QString::fromUtf8(kDefaultFormula)
-                                  .replace(QLatin1Char(','), FIn.locale.decimalPoint())),
-                     this);
+  FHint = new QLabel(this);
   FHint->setWordWrap(true);
-  FStaleNote =
-      new QLabel(tr("A fórmula non compila: os diagramas son os da última que compilou."), this);
+  FStaleNote = new QLabel(this);
   FStaleNote->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0)"));
   FStaleNote->hide();
-  FPrecisionNote = new QLabel(tr("Límite da precisión: o ordenador non distingue valores máis "
-                                 "próximos; non se amplía máis."),
-                              this);
+  FPrecisionNote = new QLabel(this);
   FPrecisionNote->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0)"));
   FPrecisionNote->hide();
   FReadout = new QLabel(this);
@@ -161,27 +193,25 @@ void TExplorer::BuildControls() {
   FIterateBox = new QComboBox(this);
   FIterateBox->setObjectName(QStringLiteral("IterateBox"));
   for (const char* name : {"f", "f²", "f³", "f⁴"}) FIterateBox->addItem(QString::fromUtf8(name));
-  FIterateBox->setToolTip(tr("A iterada que mostra a teia"));
-  FStepButton = new QPushButton(tr("Paso"), this);
+  FStepButton = new QPushButton(this);
   FStepButton->setObjectName(QStringLiteral("StepButton"));
-  FStepButton->setToolTip(tr("Debuxa a escaleira paso a paso (Alt+P)"));
   FTransientBox = new QSpinBox(this);
   FTransientBox->setObjectName(QStringLiteral("TransientBox"));
   FTransientBox->setRange(0, 100000);
-  FTransientBox->setToolTip(tr("Pasos que se omiten antes da escaleira"));
-
-  NameControls();
 
   auto* controls = new QHBoxLayout;
-  controls->addWidget(new QLabel(tr("Parámetro:"), this));
+  FLetterLabel = new QLabel(this);
+  controls->addWidget(FLetterLabel);
   controls->addWidget(FLetterBox);
   controls->addWidget(FSlider, 1);
   controls->addWidget(FValueEdit);
   controls->addSpacing(12);
   FRangeRow = new QHBoxLayout;
-  FRangeRow->addWidget(new QLabel(tr("Desde:"), this));
+  FFromLabel = new QLabel(this);
+  FRangeRow->addWidget(FFromLabel);
   FRangeRow->addWidget(FFromEdit);
-  FRangeRow->addWidget(new QLabel(tr("ata:"), this));
+  FToLabel = new QLabel(this);
+  FRangeRow->addWidget(FToLabel);
   FRangeRow->addWidget(FToEdit);
   FRangeRow->addWidget(FBackButton);
   FRangeRow->addStretch(1);
@@ -194,7 +224,8 @@ void TExplorer::BuildControls() {
   auto* cobwebControls = new QHBoxLayout;
   cobwebControls->addWidget(FIterateBox);
   cobwebControls->addWidget(FStepButton);
-  cobwebControls->addWidget(new QLabel(tr("Omitir:"), this));
+  FSkipLabel = new QLabel(this);
+  cobwebControls->addWidget(FSkipLabel);
   cobwebControls->addWidget(FTransientBox);
   cobwebControls->addStretch(1);
   auto* side = new QVBoxLayout;
@@ -483,7 +514,8 @@ void TExplorer::StartSweep() {
     FRunner.Start(std::move(job));
   };
   if (FView.x) {
-    FBifurcation->SetNote({});
+    FEscapes = false;
+    ShowEscapeNote();
     start(std::move(job), FView.x->first, FView.x->second);
     return;
   }
@@ -497,7 +529,8 @@ void TExplorer::StartSweep() {
         OrbitExtent(f, job.sweep.letter, job.sweep.from, job.sweep.to, job.x0, 33, &cancel);
     if (extent.cancelled) return std::function<void()>();
     return std::function<void()>([this, job, start, extent]() mutable {
-      FBifurcation->SetNote(extent.found ? QString() : tr("escapa"));
+      FEscapes = !extent.found;
+      ShowEscapeNote();
       start(std::move(job), extent.low, extent.high);
     });
   });
@@ -582,14 +615,15 @@ void TExplorer::Refresh() {
             [this, web = std::move(web)]() mutable { FCobweb->SetCobweb(std::move(web)); });
       });
   const TWrittenNumber x0 = FirstStartWritten();
-  const QLocale locale = FIn.locale;
-  FReadoutWork.Start([this, source, x0, locale](const std::atomic<bool>& cancel) {
+  FReadoutWork.Start([this, source, x0](const std::atomic<bool>& cancel) {
     TTBaum f;
     CompileFormula(source, f);
     const TReadout readout = ComputeReadout(f, x0, &cancel);
     if (cancel) return std::function<void()>();
-    return std::function<void()>(
-        [this, readout, locale] { FReadout->setText(ReadoutText(readout, locale)); });
+    return std::function<void()>([this, readout] {
+      FLastReadout = readout;
+      ShowReadout();
+    });
   });
 }
 

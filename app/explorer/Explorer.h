@@ -28,6 +28,7 @@
 #include "LyapunovView.h"
 #include "MathEdit.h"
 #include "PlotActions.h"
+#include "Readout.h"
 #include "RunDefaults.h"  // kOrbits, kDefaultSweepFrom
 #include "SweepRange.h"
 #include "SweepRunner.h"
@@ -116,6 +117,7 @@ class TExplorer : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct TView {
@@ -124,7 +126,12 @@ class TExplorer : public QWidget {
   };
 
   void BuildControls();
+  // Every text of the window in the language installed: at its making and at each change of
+  // language; the readout and the diagram's note are said again from what they were made of.
+  void Retranslate();
   void NameControls();
+  void ShowReadout();
+  void ShowEscapeNote();
   void AttachPlotActions();
   void PlaceOnScreen();
   void StepCobweb();
@@ -185,6 +192,12 @@ class TExplorer : public QWidget {
   QLabel* FStaleNote;
   QLabel* FPrecisionNote;
   QLabel* FReadout;
+  std::optional<TReadout> FLastReadout;  // what the readout shows
+  bool FEscapes = false;                 // the diagram's note: no orbit of the range stays bounded
+  QLabel* FLetterLabel;
+  QLabel* FFromLabel;
+  QLabel* FToLabel;
+  QLabel* FSkipLabel;
   TBifurcationView* FBifurcation;
   TLyapunovView* FLyapunov;
   TCobwebView* FCobweb;

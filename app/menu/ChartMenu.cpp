@@ -7,6 +7,7 @@
 
 #include "ChartLegend.h"
 #include "ChartMarkersView.h"
+#include "Language.h"
 #include "MathImage.h"
 #include "MenuKeys.h"
 #include "MidiFile.h"
@@ -34,7 +35,7 @@ TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& tar
   CopyImageAction = FExports->CopyImageAction;
   SaveImageAction = FExports->SaveImageAction;
   SaveValuesAction = FExports->SaveValuesAction;
-  SaveNotesAction = new QAction(tr("Gardar notas como MIDI..."), this);
+  SaveNotesAction = new QAction(this);
   connect(SaveNotesAction, &QAction::triggered, this, [this] {
     FExports->AskPath(NotesCaption(), QStringLiteral("quendra.mid"), tr("MIDI (*.mid *.midi)"),
                       [this](const QString& path, const QString&) { SaveNotesTo(path); });
@@ -48,6 +49,12 @@ TChartMenu::TChartMenu(QWidget& window, TMathImage& chart, TChartMenuTarget& tar
           [this](QPoint pos) { PopUp(FChart.mapToGlobal(pos)); });
   FChart.setFocusPolicy(Qt::ClickFocus);
   FChart.installEventFilter(this);
+  Retranslate();
+  FollowLanguage(window, *this, [this] { Retranslate(); });
+}
+
+void TChartMenu::Retranslate() {
+  SaveNotesAction->setText(tr("Gardar notas como MIDI..."));
 }
 
 bool TChartMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -67,9 +74,8 @@ void TChartMenu::PopUpFromKeyboard() {
   if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
 }
 
-QAction* TChartMenu::AddSwitch(const QString& text, const QString& key,
-                               std::function<void(bool)> toggled) {
-  auto* action = new QAction(text, this);
+QAction* TChartMenu::AddSwitch(const QString& key, std::function<void(bool)> toggled) {
+  auto* action = new QAction(this);
   action->setCheckable(true);
   action->setChecked(UserSettings().value(key, false).toBool());
   // Connected after reading, so that starting with a switch on neither writes nor does anything.

@@ -65,8 +65,9 @@ class TChartMenu : public QObject {
   // A checkable entry remembered between program starts in the user's settings under `key` (on
   // Linux ~/.config/Quendra/Quendra.conf), shown after the earlier switches; off until the user
   // switches it on. It starts checked as stored, without calling `toggled`: the caller takes the
-  // starting state from the action. Each later toggle stores the state, then calls `toggled`.
-  QAction* AddSwitch(const QString& text, const QString& key, std::function<void(bool)> toggled);
+  // starting state from the action. Each later toggle stores the state, then calls `toggled`. Its
+  // text is the caller's to set, and to set again when the language changes.
+  QAction* AddSwitch(const QString& key, std::function<void(bool)> toggled);
 
   QAction* CopyImageAction;
   QAction* SaveImageAction;
@@ -94,6 +95,7 @@ class TChartMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Retranslate();
   QMenu* PopUp(QPoint global);
   // The chart as shown with the legend of its formula and orbits below it.
   QImage PictureWithLegend();

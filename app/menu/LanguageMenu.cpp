@@ -1,22 +1,21 @@
 #include "LanguageMenu.h"
 
-#include <QMessageBox>
-
 #include "Language.h"
 
-TLanguageMenu::TLanguageMenu(QWidget& window) : QObject(&window), FWindow(window) {
+TLanguageMenu::TLanguageMenu(QWidget& window) : QObject(&window) {
   setObjectName(QStringLiteral("LanguageMenu"));
   FGroup = new QActionGroup(this);
   FGroup->setExclusive(true);
-  const QString stored = StoredLanguage();
   for (const QString& language : Languages()) {
     // Each language in its own words, so that whoever cannot read the others finds theirs.
     QAction* action = FGroup->addAction(LanguageName(language));
     action->setCheckable(true);
     action->setData(language);
-    action->setChecked(language == stored);
     connect(action, &QAction::triggered, this, [this, language] { Choose(language); });
   }
+  CheckInstalled();
+  // Whichever way the language changes, the checked entry is the one the windows speak.
+  FollowLanguage(window, *this, [this] { CheckInstalled(); });
 }
 
 void TLanguageMenu::AddTo(QMenu& menu) {
@@ -26,13 +25,19 @@ void TLanguageMenu::AddTo(QMenu& menu) {
 }
 
 void TLanguageMenu::Choose(const QString& language) {
-  StoreLanguage(language);
-  if (language == InstalledLanguage()) return;
-  auto* box =
-      new QMessageBox(QMessageBox::Information, tr("Idioma"),
-                      tr("O programa falará %1 cando se volva abrir.").arg(LanguageName(language)),
-                      QMessageBox::Ok, &FWindow);
-  box->setObjectName(QStringLiteral("LanguageNote"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  const QString before = InstalledLanguage();
+  if (language != before && !InstallLanguage(language)) {
+    // The translations are built into the program, so this is a broken build: the windows keep
+    // the language they had and the choice is not remembered.
+    InstallLanguage(before);
+  } else {
+    StoreLanguage(language);
+  }
+  CheckInstalled();
+}
+
+void TLanguageMenu::CheckInstalled() {
+  const QString installed = InstalledLanguage();
+  for (QAction* action : FGroup->actions())
+    action->setChecked(action->data().toString() == installed);
 }

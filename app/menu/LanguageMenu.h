@@ -1,6 +1,6 @@
 // "Idioma" in the chart's menu: Galego, English, Español, the one the windows speak checked. A
-// choice is remembered (Language.h) and the windows speak it from the program's next start; the
-// menu says so in a message box.
+// choice is remembered for the next start (Language.h) and takes effect at once: the windows open
+// set their texts again in the new language, and keep their contents and a run in progress goes on.
 #pragma once
 
 #include <QActionGroup>
@@ -20,7 +20,7 @@ class TLanguageMenu : public QObject {
 
  private:
   void Choose(const QString& language);
+  void CheckInstalled();
 
-  QWidget& FWindow;
   QActionGroup* FGroup;
 };

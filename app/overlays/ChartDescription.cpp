@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "Language.h"
+
 TChartDescription::TChartDescription(QWidget& chart, const QLocale& numbers, Clock clock)
     : QObject(&chart), FChart(chart), FNumbers(numbers), FClock(std::move(clock)) {
   setObjectName(QStringLiteral("ChartDescription"));
@@ -13,6 +15,7 @@ TChartDescription::TChartDescription(QWidget& chart, const QLocale& numbers, Clo
     FClock = [timer] { return static_cast<std::int64_t>(timer->elapsed()); };
   }
   RunCleared();
+  FollowLanguage(chart, *this, [this] { Describe(); });
 }
 
 QString TChartDescription::Text(int orbits, std::int32_t n, std::int32_t steps,
@@ -25,6 +28,7 @@ QString TChartDescription::Text(int orbits, std::int32_t n, std::int32_t steps,
 
 void TChartDescription::RunStarted(const TRunSetup& setup) {
   FSetup = setup;
+  FAnyRun = true;
   FAnyStep = false;
   // The first step is told at once.
   FLastShown = FClock() - kMinimumInterval;
@@ -46,11 +50,16 @@ void TChartDescription::RunEnded(const TRunEnd&) {
 
 void TChartDescription::RunCleared() {
   FAnyStep = false;
+  FAnyRun = false;
   FSetup = {};
-  FChart.setAccessibleDescription(tr("Aínda sen órbitas: Adiante! debúxaas."));
+  Describe();
 }
 
 void TChartDescription::Describe() {
+  if (!FAnyRun) {
+    FChart.setAccessibleDescription(tr("Aínda sen órbitas: Adiante! debúxaas."));
+    return;
+  }
   int orbits = 0;
   QStringList values;
   for (int i = 0; i < kOrbits; ++i) {

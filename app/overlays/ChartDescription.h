@@ -1,7 +1,8 @@
 // The chart in words, for a screen reader: its accessible description says how many orbits the run
 // draws, which step it has reached of how many, and the last values ("3 órbitas, paso 120 de 500;
 // últimos valores 0,41; 0,39; 0,77"). During a run the words change at most once a second, so a
-// reader is not flooded with a step every few milliseconds; the run's end always updates them.
+// reader is not flooded with a step every few milliseconds; the run's end always updates them, and
+// so does a change of language.
 #pragma once
 
 #include <QLocale>
@@ -31,6 +32,7 @@ class TChartDescription : public QObject, public TRunObserver {
   static QString Text(int orbits, std::int32_t n, std::int32_t steps, const QString& values);
 
  private:
+  // The words for the last run told (or for none), in the language installed.
   void Describe();
 
   QWidget& FChart;
@@ -40,4 +42,5 @@ class TChartDescription : public QObject, public TRunObserver {
   TRunStepReport FLast;
   std::int64_t FLastShown = 0;
   bool FAnyStep = false;
+  bool FAnyRun = false;  // since the chart was last cleared
 };

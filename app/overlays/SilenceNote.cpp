@@ -14,22 +14,32 @@ constexpr char kNoDevice[] = "silent: no MIDI output device";
 TSilenceNote::TSilenceNote(TMathImage& chart, const std::vector<std::string>& report)
     : QLabel(&chart), FChart(chart) {
   setObjectName(QStringLiteral("SilenceNote"));
-  bool none = report.empty();
+  FNoDevice = report.empty();
   QStringList details;
   for (const std::string& line : report) {
-    none = none || line == kNoDevice;
+    FNoDevice = FNoDevice || line == kNoDevice;
     details << QString::fromStdString(line);
   }
-  setText(none ? tr("sen son: non hai saída MIDI") : tr("sen son: ningunha saída MIDI abriu"));
+  // The start-up's own words, as it printed them.
   setToolTip(details.join(QLatin1Char('\n')));
-  setAccessibleName(text());
   setAccessibleDescription(toolTip());
   // Grey and small, in the chart's own font: a remark, not a control.
   setFont(chart.Font());
   setStyleSheet(QStringLiteral("color: rgb(96, 96, 96);"));
   chart.installEventFilter(this);
-  Place();
+  Retranslate();
   show();
+}
+
+void TSilenceNote::Retranslate() {
+  setText(FNoDevice ? tr("sen son: non hai saída MIDI") : tr("sen son: ningunha saída MIDI abriu"));
+  setAccessibleName(text());
+  Place();
+}
+
+void TSilenceNote::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QLabel::changeEvent(event);
 }
 
 void TSilenceNote::Place() {

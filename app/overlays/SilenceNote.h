@@ -19,11 +19,14 @@ class TSilenceNote : public QLabel {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void Retranslate();
   void Place();
 
   TMathImage& FChart;
+  bool FNoDevice = false;  // no device at all, rather than none that opened
 };
 
 // Puts the note on the chart when `opened` is false; answers it, or nullptr.

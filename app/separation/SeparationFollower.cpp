@@ -13,6 +13,9 @@ void TSeparationFollower::RunStarted(int depth, const std::array<double, kOrbits
   source.text = text;
   CompileFormula(source, FFormula);
   CompileFormula(source, FProbe);
+  // A question that meets a fault (an orbit that escapes) leaves the probe's status at it until
+  // its next clean evaluation: whether the formula compiled is known only now.
+  FProbeCompiled = FProbe.IsReady();
   FRun.Start(x0, FFormula.IsReady() ? &FFormula : nullptr);
   FDraws = {};
   FLongRun = {};
@@ -48,7 +51,7 @@ const TLyapunov& TSeparationFollower::LongRunLambda(int orbit) const {
   std::optional<TLyapunov>& lambda = FLongRun[orbit];
   if (!lambda) {
     const std::vector<double>& values = FRun.Values(orbit);
-    if (!FProbe.IsReady() || values.empty()) {
+    if (!FProbeCompiled || values.empty()) {
       lambda.emplace();
       lambda->kind = TLyapunovKind::Fault;
       lambda->value = std::numeric_limits<double>::quiet_NaN();
@@ -61,7 +64,7 @@ const TLyapunov& TSeparationFollower::LongRunLambda(int orbit) const {
 
 double TSeparationFollower::CycleMultiplier(int orbit, int period) const {
   const std::vector<double>& values = FRun.Values(orbit);
-  if (!FProbe.IsReady() || period < 1 || values.size() < static_cast<std::size_t>(period))
+  if (!FProbeCompiled || period < 1 || values.size() < static_cast<std::size_t>(period))
     return std::numeric_limits<double>::quiet_NaN();
   double product = 1;
   for (std::size_t k = values.size() - static_cast<std::size_t>(period); k < values.size(); ++k) {

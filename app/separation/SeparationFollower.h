@@ -55,6 +55,7 @@ class TSeparationFollower {
   // Another copy for the questions about the map (λ over the long run, a cycle's slope): they
   // must not touch the evaluation state the run's follower reads.
   mutable TTBaum FProbe;
+  bool FProbeCompiled = false;
   TRunSeparation FRun;
   std::array<std::vector<TResetDraw>, kOrbits> FDraws;
   mutable std::array<std::optional<TLyapunov>, kOrbits> FLongRun;

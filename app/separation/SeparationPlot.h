@@ -32,6 +32,7 @@ class TSeparationPlot : public QWidget {
                   QWidget* parent = nullptr);
 
   void SetShown(const TOrbitMask& shown);
+  const TOrbitMask& Shown() const { return FShown; }
   // The decimal separator of the slopes' labels.
   void SetLocale(const QLocale& locale) { FLocale = locale; }
   // |double - shadow| of an orbit at steps 1, 2, ... (empty without a shadow).

@@ -1,5 +1,6 @@
 #include "SeparationWindow.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include "SeparationTexts.h"
@@ -20,11 +21,9 @@ TSeparationWindow::TSeparationWindow(TSeparationFollower& follower, TSeparationI
                                      QWidget* parent)
     : QWidget(parent, Qt::Window), FFollower(follower), FIn(std::move(inputs)) {
   setObjectName(QStringLiteral("SeparationWindow"));
-  setWindowTitle(tr("Separación"));
   FPlot = new TSeparationPlot(follower.Run(), FIn.colours, this);
   FPlot->SetShadowDistances(FIn.shadowDistances);
   FPlot->SetLocale(FIn.locale);
-  FPlot->setAccessibleName(tr("Distancia entre as órbitas"));
   FLegend = new QLabel(this);
   FLegend->setObjectName(QStringLiteral("SeparationLegend"));
   FReport = new QLabel(this);
@@ -42,6 +41,18 @@ TSeparationWindow::TSeparationWindow(TSeparationFollower& follower, TSeparationI
   FPending.setInterval(kRefreshMs);
   connect(&FPending, &QTimer::timeout, this, &TSeparationWindow::RefreshNow);
   FFollower.SetListener(this, [this] { Changed(); });
+  Retranslate();
+}
+
+void TSeparationWindow::Retranslate() {
+  setWindowTitle(tr("Separación"));
+  FPlot->setAccessibleName(tr("Distancia entre as órbitas"));
+  ShowTexts();
+}
+
+void TSeparationWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 TSeparationWindow::~TSeparationWindow() {
@@ -74,6 +85,11 @@ void TSeparationWindow::RefreshNow() {
   } else {
     FPlot->Refresh();
   }
+  ShowTexts();
+}
+
+void TSeparationWindow::ShowTexts() {
+  const TOrbitMask shown = FPlot->Shown();
   // The legend names each pair shown in its two colours: the solid one and the dashes.
   QStringList pairs;
   for (int k = 0; k < static_cast<int>(kOrbitPairs.size()); ++k) {

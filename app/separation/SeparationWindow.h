@@ -47,8 +47,13 @@ class TSeparationWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The window's texts in the language installed: at its making and at each change of language.
+  void Retranslate();
+  // The legend and the report, for the orbits the plot shows.
+  void ShowTexts();
   void Changed();
 
   TSeparationFollower& FFollower;

@@ -56,7 +56,7 @@ void TForm1::InstallSeparationShortcut() {
     return on;
   };
   FResetTicks = new TResetTicksView(*Chart, *FSeparation, shown);
-  FMarkResetsAction = new QAction(tr("Marcar os reinicios"), this);
+  FMarkResetsAction = new QAction(this);  // its text from Retranslate
   FMarkResetsAction->setObjectName(QStringLiteral("MarkResetsAction"));
   FMarkResetsAction->setCheckable(true);
   const auto apply = [this](bool on) {

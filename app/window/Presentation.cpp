@@ -1,5 +1,6 @@
 #include "Presentation.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -47,6 +48,22 @@ TPresentation::TPresentation(QWidget& window, TPresentationParts parts)
   setObjectName(QStringLiteral("Presentation"));
   hide();
   Build();
+  Retranslate();
+}
+
+void TPresentation::Retranslate() {
+  const QString names[kPanels] = {tr("Lección"), tr("Explorador"), tr("Separación")};
+  const QString accessible[kPanels] = {tr("Mostrar a explicación da lección"),
+                                       tr("Mostrar o explorador"), tr("Mostrar a separación")};
+  for (int i = 0; i < kPanels; ++i) {
+    FSwitches[i]->setText(names[i]);
+    FSwitches[i]->setAccessibleName(accessible[i]);
+  }
+}
+
+void TPresentation::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 TPresentation::~TPresentation() = default;
@@ -90,9 +107,6 @@ void TPresentation::Build() {
     if (total > 0) FChartShare = double(sizes.value(0)) / total;
   });
 
-  const QString names[kPanels] = {tr("Lección"), tr("Explorador"), tr("Separación")};
-  const QString accessible[kPanels] = {tr("Mostrar a explicación da lección"),
-                                       tr("Mostrar o explorador"), tr("Mostrar a separación")};
   const char* const objectNames[kPanels] = {"LessonPanel", "ExplorerPanel", "SeparationPanel"};
   for (int i = 0; i < kPanels; ++i) {
     FPanels[i] = new QWidget(FSide);
@@ -100,10 +114,9 @@ void TPresentation::Build() {
     auto* panelLayout = new QVBoxLayout(FPanels[i]);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     FSide->addWidget(FPanels[i]);
-    FSwitches[i] = new QCheckBox(names[i], right);
+    FSwitches[i] = new QCheckBox(right);  // its texts from Retranslate
     switches->addWidget(FSwitches[i]);
     FSwitches[i]->setObjectName(QLatin1String(objectNames[i]) + QStringLiteral("Switch"));
-    FSwitches[i]->setAccessibleName(accessible[i]);
     // Not in the window's Tab chain: the settings keep their order. The switches' keys are
     // their own (Alt and the underlined letter would clash with the settings').
     FSwitches[i]->setFocusPolicy(Qt::ClickFocus);

@@ -68,8 +68,13 @@ class TPresentation : public QWidget {
   QSplitter* Splitter() const { return FSplitter; }
   QSplitter* PanelSplitter() const { return FSide; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Build();
+  // The switches' texts in the language installed: at its making and at each change of language.
+  void Retranslate();
   void PlaceSettings();
   void ShowPanel(Panel panel, bool on);
   void TakeIn(Panel panel);

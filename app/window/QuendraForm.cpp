@@ -80,7 +80,6 @@ class TClickAtOnce : public QObject {
 TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
     : QWidget(parent), FNumberLocale(numberLocale), FClock([] { return timeGetTime(); }) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(tr("Tirnavel. (versión de Quendra para calquera función, Orsevin)"));
   move(297, 174);
   resize(kOuterWidth, kOuterHeight);
   FFittedSize = size();
@@ -95,7 +94,6 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
   RememberLowerPlaces();
   SetTabOrder();
   FormCreate();
-  NameControls();
   CreateRunFollowers();
   InstallExplorerShortcut();
   InstallSeparationShortcut();
@@ -117,6 +115,31 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
     menu.addSeparator();
     languages->AddTo(menu);
   });
+  Retranslate();
+}
+
+void TForm1::Retranslate() {
+  setWindowTitle(tr("Tirnavel. (versión de Quendra para calquera función, Orsevin)"));
+  StaticText1->setText(HelpText());
+  Label1->setText(tr(" 1º x_0 "));
+  Label2->setText(tr(" 2º x_0 "));
+  Label3->setText(tr(" 3º x_0 "));
+  Label6->setText(tr("Duración do son (ms): "));
+  Label5->setText(tr(" Número de Iteracións: "));
+  Label7->setText(tr("Intervalo do son(semitons): "));
+  Button1->setText(tr("Adiante!"));
+  Button2->setText(tr("Para!"));
+  Button3->setText(tr("&Saír"));  // Alt+S
+  NameControls();
+  FChartMenu->PartingAction->setText(tr("Marcar onde se separan as notas"));
+  FChartMenu->ThreeVoicesAction->setText(tr("Tres voces"));
+  FChartMenu->PrecisionShadowAction->setText(tr("Sombra de precisión"));
+  FMarkResetsAction->setText(tr("Marcar os reinicios"));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 void TForm1::CreateRunFollowers() {
@@ -125,20 +148,17 @@ void TForm1::CreateRunFollowers() {
       *Chart, [this] { return OrbitLists(); }, FNumberLocale, this);
   FMarkerView = new TPartingMarkerView(*Chart, FRecorder.Marker());
 
-  FChartMenu->PartingAction = FChartMenu->AddSwitch(tr("Marcar onde se separan as notas"),
-                                                    QStringLiteral("chart/markParting"),
+  FChartMenu->PartingAction = FChartMenu->AddSwitch(QStringLiteral("chart/markParting"),
                                                     [this](bool on) { FMarkerView->SetShown(on); });
-  FChartMenu->ThreeVoicesAction =
-      FChartMenu->AddSwitch(tr("Tres voces"), QStringLiteral("sound/threeVoices"),
-                            [this](bool on) { FVoices.SetThreeVoices(on); });
+  FChartMenu->ThreeVoicesAction = FChartMenu->AddSwitch(
+      QStringLiteral("sound/threeVoices"), [this](bool on) { FVoices.SetThreeVoices(on); });
   // The stored states, taken over without sending or showing anything.
   FMarkerView->SetShown(FChartMenu->PartingAction->isChecked());
   FVoices = TVoices(FChartMenu->ThreeVoicesAction->isChecked());
 
   FShadowView = new TPrecisionShadowView(*Chart, ShadowInputs());
-  FChartMenu->PrecisionShadowAction =
-      FChartMenu->AddSwitch(tr("Sombra de precisión"), QStringLiteral("chart/precisionShadow"),
-                            [this](bool on) { FShadowView->SetOn(on); });
+  FChartMenu->PrecisionShadowAction = FChartMenu->AddSwitch(
+      QStringLiteral("chart/precisionShadow"), [this](bool on) { FShadowView->SetOn(on); });
   FShadowView->SetOn(FChartMenu->PrecisionShadowAction->isChecked());
 
   // The recorder first: it begins the note log before the voices send their set-up, and finds the
@@ -238,18 +258,18 @@ void TForm1::CreateControls() {
   CheckBox2 = makeCheckBox("CheckBox2", 353, kDefaultOrbitsOn[1]);
   CheckBox3 = makeCheckBox("CheckBox3", 377, kDefaultOrbitsOn[2]);
 
-  auto makeLabel = [&](const char* name, const QString& text, int left, int top, int width,
-                       int height) {
-    auto* label = new QLabel(text, this);
+  // The controls' texts are set by Retranslate.
+  auto makeLabel = [&](const char* name, int left, int top, int width, int height) {
+    auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     place(label, left, top, width, height);
     return label;
   };
   // The legend: each label in its orbit's pen colour.
-  Label1 = makeLabel("Label1", tr(" 1º x_0 "), 56, 329, 45, 16);
-  Label2 = makeLabel("Label2", tr(" 2º x_0 "), 56, 353, 45, 16);
-  Label3 = makeLabel("Label3", tr(" 3º x_0 "), 56, 377, 45, 16);
+  Label1 = makeLabel("Label1", 56, 329, 45, 16);
+  Label2 = makeLabel("Label2", 56, 353, 45, 16);
+  Label3 = makeLabel("Label3", 56, 377, 45, 16);
   QLabel* const legend[kOrbits] = {Label1, Label2, Label3};
   for (int i = 0; i < kOrbits; ++i) SetColours(legend[i], OrbitColour(i), clWhite);
 
@@ -266,23 +286,23 @@ void TForm1::CreateControls() {
   Edit2 = makeEdit("Edit2", starts[1], 112, 353);
   Edit3 = makeEdit("Edit3", starts[2], 112, 377);
 
-  Label6 = makeLabel("Label6", tr("Duración do son (ms): "), 232, 337, 132, 16);
+  Label6 = makeLabel("Label6", 232, 337, 132, 16);
   Edit6 = makeEdit("Edit6", QString::number(kDefaultNoteLength), 384, 337);
-  Label5 = makeLabel("Label5", tr(" Número de Iteracións: "), 200, 361, 135, 16);
+  Label5 = makeLabel("Label5", 200, 361, 135, 16);
   Edit5 = makeEdit("Edit5", QString::number(kDefaultSteps), 232, 377);
-  Label7 = makeLabel("Label7", tr("Intervalo do son(semitons): "), 344, 361, 159, 16);
+  Label7 = makeLabel("Label7", 344, 361, 159, 16);
   Edit7 = makeEdit("Edit7", QString::number(kDefaultRange), 384, 377);
 
-  auto makeButton = [&](const char* name, const QString& text, int top, bool bold) {
-    auto* button = new QPushButton(text, this);
+  auto makeButton = [&](const char* name, int top, bool bold) {
+    auto* button = new QPushButton(this);
     button->setObjectName(QLatin1String(name));
     place(button, 512, top, 75, 25);
     if (bold) button->setFont(ArialPixels(13, true));
     return button;
   };
-  Button1 = makeButton("Button1", tr("Adiante!"), 329, true);
-  Button2 = makeButton("Button2", tr("Para!"), 361, true);
-  Button3 = makeButton("Button3", tr("&Saír"), 392, false);  // Alt+S
+  Button1 = makeButton("Button1", 329, true);
+  Button2 = makeButton("Button2", 361, true);
+  Button3 = makeButton("Button3", 392, false);
   Button3->installEventFilter(new TClickAtOnce(Button3));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -307,7 +327,8 @@ void TForm1::SetTabOrder() {
 
 void TForm1::NameControls() {
   // For a screen reader: each control by its label's words, and what it is for where the label
-  // alone does not say. The buttons and the help text speak their own text.
+  // alone does not say. The buttons and the help text speak their own text. Named again with
+  // each change of language, after the labels.
   const std::array<QLabel*, kOrbits> legend = {Label1, Label2, Label3};
   const std::array<QLineEdit*, kOrbits> starts = {Edit1, Edit2, Edit3};
   const std::array<QCheckBox*, kOrbits> switches = {CheckBox1, CheckBox2, CheckBox3};
@@ -335,8 +356,6 @@ void TForm1::NameControls() {
 }
 
 void TForm1::FormCreate() {
-  StaticText1->setText(HelpText());
-
   Chart = new TMathImage(this);
   Chart->setObjectName(QStringLiteral("Chart"));
   LayoutTopAligned();

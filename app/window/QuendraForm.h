@@ -186,9 +186,13 @@ class TForm1 : public QWidget,
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
+  // Sets every text of the window and of its menu's switches in the language installed: at its
+  // making and at each change of language.
+  void Retranslate();
   void SetTabOrder();
   void NameControls();
   void FitOuterSize();

@@ -1,6 +1,7 @@
 // The windows in each language: no text is left in Galician under English or Spanish, the formula
 // engine's messages and the error boxes come translated, Qt's own buttons follow, the choice made
-// with --lang or "Idioma" is remembered, and the chart tells its run in words.
+// with --lang or "Idioma" is remembered, "Idioma" changes the language of the windows open and
+// keeps what they hold, and the chart tells its run in words.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QXmlStreamReader>
@@ -25,6 +27,7 @@
 #include "LessonExplanation.h"
 #include "Lessons.h"
 #include "SeparationWindow.h"
+#include "SilenceNote.h"
 
 namespace {
 
@@ -50,29 +53,86 @@ QSet<QString> GalicianSources(const QString& language) {
   return sources;
 }
 
-void AddMenuTexts(const QMenu& menu, QStringList& texts) {
-  texts << menu.title();
-  for (const QAction* action : menu.actions()) {
-    texts << action->text() << action->toolTip();
-    if (action->menu() != nullptr) AddMenuTexts(*action->menu(), texts);
+// The texts shown, each under where it shows: "Explorer/StepButton#12.toolTip".
+using Texts = QMap<QString, QString>;
+
+QStringList Values(const Texts& texts) {
+  QStringList values;
+  for (const QString& text : texts) values << text.split(QLatin1Char('\n'));
+  values.removeAll(QString());
+  return values;
+}
+
+void AddMenuTexts(const QMenu& menu, const QString& where, Texts& texts) {
+  texts[where + QStringLiteral(".title")] = menu.title();
+  const QList<QAction*> actions = menu.actions();
+  for (int i = 0; i < actions.size(); ++i) {
+    const QString at = QStringLiteral("%1/%2").arg(where).arg(i);
+    texts[at + QStringLiteral(".text")] = actions[i]->text();
+    texts[at + QStringLiteral(".toolTip")] = actions[i]->toolTip();
+    if (actions[i]->menu() != nullptr) AddMenuTexts(*actions[i]->menu(), at, texts);
   }
 }
 
 // What a user or a screen reader meets in a window: titles, labels, buttons, edits' names and
-// descriptions, tooltips, and the chart menu's entries.
-QStringList ShownTexts(const QWidget& window) {
-  QStringList texts{window.windowTitle()};
+// descriptions, tooltips, tables' headings. The contents of `usersWords` are left out: words the
+// user wrote, in whatever language.
+Texts WindowTexts(const QWidget& window, const QString& where,
+                  const QWidget* usersWords = nullptr) {
+  Texts texts{{where + QStringLiteral(".windowTitle"), window.windowTitle()}};
   QList<const QWidget*> widgets{&window};
   for (const QWidget* child : window.findChildren<QWidget*>()) widgets << child;
-  for (const QWidget* widget : widgets) {
-    texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
-    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
-      texts << text->toPlainText().split(QLatin1Char('\n'));
+  for (int i = 0; i < widgets.size(); ++i) {
+    const QWidget* widget = widgets[i];
+    const QString name = widget->objectName().isEmpty()
+                             ? QString::fromLatin1(widget->metaObject()->className())
+                             : widget->objectName();
+    const QString at = QStringLiteral("%1/%2#%3.").arg(where, name).arg(i);
+    texts[at + QStringLiteral("accessibleName")] = widget->accessibleName();
+    texts[at + QStringLiteral("accessibleDescription")] = widget->accessibleDescription();
+    texts[at + QStringLiteral("toolTip")] = widget->toolTip();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+      texts[at + QStringLiteral("text")] = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+      texts[at + QStringLiteral("text")] = button->text();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget); text && widget != usersWords)
+      texts[at + QStringLiteral("text")] = text->toPlainText();
+    if (const auto* table = qobject_cast<const QTableWidget*>(widget)) {
+      for (int c = 0; c < table->columnCount(); ++c)
+        if (const QTableWidgetItem* item = table->horizontalHeaderItem(c))
+          texts[at + QStringLiteral("heading%1").arg(c)] = item->text();
+    }
   }
-  texts.removeAll(QString());
   return texts;
+}
+
+QStringList ShownTexts(const QWidget& window) {
+  return Values(WindowTexts(window, QString()));
+}
+
+// The chart menu's entries, from a menu filled as a right click fills it.
+Texts ChartMenuTexts(TForm1& form) {
+  QMenu menu;
+  FormControls(form).ChartMenu().FillMenu(menu);
+  Texts texts;
+  AddMenuTexts(menu, QStringLiteral("ChartMenu"), texts);
+  return texts;
+}
+
+// "Idioma" in the chart's menu, as a user picks it there: the entry for `language`. The windows
+// are told of the change through the events it posts.
+void ChooseLanguage(TForm1& form, const QString& language) {
+  QMenu menu;
+  FormControls(form).ChartMenu().FillMenu(menu);
+  auto* languages = menu.findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+  ASSERT_NE(languages, nullptr);
+  QAction* entry = nullptr;
+  for (QAction* action : languages->actions())
+    if (action->data().toString() == language) entry = action;
+  ASSERT_NE(entry, nullptr) << language.toStdString();
+  entry->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(entry->isChecked());
 }
 
 class LanguageTest : public FormTest, public ::testing::WithParamInterface<const char*> {
@@ -91,10 +151,7 @@ class LanguageTest : public FormTest, public ::testing::WithParamInterface<const
   // Every window the program opens: the main one with its chart menu, the explorer, the separation
   // window and a built-in lesson's explanation.
   QStringList AllTexts() {
-    QStringList texts = ShownTexts(*form);
-    QMenu menu;
-    FormControls(form).ChartMenu().FillMenu(menu);
-    AddMenuTexts(menu, texts);
+    QStringList texts = ShownTexts(*form) + Values(ChartMenuTexts(*form));
     FormControls(form).OpenExplorer();
     texts << ShownTexts(*form->Explorer());
     FormControls(form).OpenSeparation();
@@ -217,29 +274,115 @@ TEST_F(FormTest, BuiltInLessonShowsInTheChosenLanguageAndSavesAsWritten) {
   RemoveLanguage();
 }
 
-TEST_F(FormTest, IdiomaIsRememberedAndSaysWhenItTakesEffect) {
-  auto* menu = form->findChild<TLanguageMenu*>();
-  ASSERT_NE(menu, nullptr);
-  QStringList names;
-  for (QAction* action : menu->Actions()) names << action->text();
-  EXPECT_EQ(names, (QStringList{"Galego", "English", "Español"}));
-  EXPECT_TRUE(menu->Actions()[0]->isChecked());
-  EXPECT_EQ(StoredLanguage(), QStringLiteral("gl"));
+// Every text of the windows a class would have open (the main one with its chart menu and silence
+// note, the explorer, the separation window, a built-in lesson's explanation and the lesson
+// editor), each under where it shows; the editor's view is left out with `usersWords`.
+Texts OpenWindowsTexts(TForm1& form, bool usersWords = true) {
+  TLessons& lessons = form.Classroom().Lessons();
+  // The editor shows the lesson as its file has it, in Galician.
+  const QWidget* const view = usersWords ? nullptr : lessons.Editor()->View();
+  // The main window's children include its windows, which come again under their own names.
+  Texts texts = WindowTexts(form, QStringLiteral("Form1"), view);
+  texts.insert(ChartMenuTexts(form));
+  texts.insert(WindowTexts(*form.Explorer(), QStringLiteral("Explorer")));
+  texts.insert(WindowTexts(*FormControls(form).SeparationWindow(), QStringLiteral("Separation")));
+  texts.insert(WindowTexts(*lessons.Explanation(), QStringLiteral("Explanation")));
+  texts.insert(WindowTexts(*lessons.Editor(), QStringLiteral("Editor"), view));
+  return texts;
+}
 
-  menu->Actions()[2]->trigger();
-  EXPECT_EQ(StoredLanguage(), QStringLiteral("es"));
-  auto* note = form->findChild<QMessageBox*>(QStringLiteral("LanguageNote"));
-  ASSERT_NE(note, nullptr);
-  EXPECT_TRUE(note->text().contains(QStringLiteral("Español"))) << note->text().toStdString();
-  note->close();
+TEST_F(FormTest, IdiomaChangesTheOpenWindowsAndKeepsWhatTheyHold) {
+  // As the program starts: Qt's own texts in Galician too.
+  ASSERT_TRUE(InstallLanguage(QStringLiteral("gl")));
+  QCoreApplication::processEvents();
+  ShowSilenceNote(*FormControls(form).Chart(), false, {});
+  TLessons& lessons = form->Classroom().Lessons();
+  ASSERT_TRUE(lessons.Open(TLessons::BuiltIn().first()));
+  lessons.Explanation()->TeacherNotes()->setChecked(true);
+  lessons.OpenEditor();
+  FormControls(form).OpenExplorer();
+  FormControls(form).OpenSeparation();
+  Run(30);
+  TExplorer& explorer = *form->Explorer();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !explorer.Working() && !explorer.Readout()->text().isEmpty(); }, 60000));
+  FormControls(form).SeparationWindow()->RefreshNow();
+  // The editor says the set-up as it is when it shows or is activated: now, after the run.
+  lessons.Editor()->ShowSetup();
 
-  // The next window (the next start) finds the choice.
-  MakeForm(QLocale(QLocale::Galician, QLocale::Spain));
-  EXPECT_TRUE(form->findChild<TLanguageMenu*>()->Actions()[2]->isChecked());
-  // Choosing the language the windows already speak needs no note.
-  form->findChild<TLanguageMenu*>()->Actions()[0]->trigger();
-  EXPECT_EQ(StoredLanguage(), QStringLiteral("gl"));
-  EXPECT_EQ(form->findChild<QMessageBox*>(QStringLiteral("LanguageNote")), nullptr);
+  using Points = std::vector<std::pair<double, double>>;
+  const auto orbits = [&] {
+    std::array<Points, kOrbits> lists;
+    for (int i = 0; i < kOrbits; ++i)
+      for (const TFloatPoint& p : FormControls(form).OrbitPoints(i).Points())
+        lists[i].emplace_back(p.x, p.y);
+    return lists;
+  };
+  // What the windows hold: the set-up (formula, fields, switches, the explorer's letter and
+  // range) and the chart's points.
+  const TSetupTaken setup = form->Setup();
+  ASSERT_TRUE(setup.setup);
+  const std::array<Points, kOrbits> points = orbits();
+  ASSERT_EQ(points[0].size(), 31u);  // the start and 30 steps
+  // The texts made from what the windows hold, said again in each language.
+  const auto madeOfData = [&] {
+    return QStringList{FormControls(form).Chart()->accessibleDescription(),
+                       explorer.Readout()->text(),
+                       FormControls(form).SeparationWindow()->Report()->text(),
+                       lessons.Explanation()->Text()->toPlainText(),
+                       lessons.Editor()->View()->toPlainText(),
+                       lessons.Editor()->SetupLabel()->text()};
+  };
+  const QStringList galicianData = madeOfData();
+  const Texts galician = OpenWindowsTexts(*form);
+  ASSERT_GT(galician.size(), 300);
+
+  for (const QString language : {"en", "es", "gl"}) {
+    SCOPED_TRACE(language.toStdString());
+    ChooseLanguage(*form, language);
+    EXPECT_EQ(InstalledLanguage(), language);
+    // Remembered for the next start.
+    EXPECT_EQ(StoredLanguage(), language);
+    if (language != QLatin1String("gl")) {
+      const QSet<QString> sources = GalicianSources(language);
+      const Texts texts = OpenWindowsTexts(*form, false);
+      for (auto at = texts.cbegin(); at != texts.cend(); ++at)
+        for (const QString& line : at.value().split(QLatin1Char('\n')))
+          EXPECT_FALSE(sources.contains(Plain(line)))
+              << at.key().toStdString() << ": " << line.toStdString();
+    }
+    if (language == QLatin1String("en")) {
+      // Spanish words them much as Galician does ("2 órbitas, paso 30 de 30"); English never.
+      const QStringList data = madeOfData();
+      for (int i = 0; i < data.size(); ++i)
+        EXPECT_NE(data[i].toStdString(), galicianData[i].toStdString());
+    }
+    const TSetupTaken now = form->Setup();
+    ASSERT_TRUE(now.setup);
+    EXPECT_TRUE(*now.setup == *setup.setup);
+    EXPECT_EQ(orbits(), points);
+    EXPECT_EQ(explorer.Readout()->text().isEmpty(), false);
+  }
+  // Back in Galician, every text is the one the windows started with.
+  const Texts back = OpenWindowsTexts(*form);
+  EXPECT_EQ(back.keys(), galician.keys());
+  for (auto at = galician.cbegin(); at != galician.cend(); ++at)
+    EXPECT_EQ(back.value(at.key()).toStdString(), at.value().toStdString())
+        << at.key().toStdString();
+  EXPECT_EQ(madeOfData(), galicianData);
+  RemoveLanguage();
+}
+
+TEST_F(FormTest, IdiomaDuringARunLetsItPlayToItsEnd) {
+  DuringStep(*form, 10, [&] { ChooseLanguage(*form, QStringLiteral("en")); });
+  Run(40);
+  EXPECT_EQ(FormControls(form).OrbitPoints(0).Points().back().x, 40);
+  EXPECT_EQ(FormControls(form).Button1()->text(), QStringLiteral("Go!"));
+  // The run's end was told in the new language.
+  const QString description = FormControls(form).Chart()->accessibleDescription();
+  EXPECT_TRUE(description.contains(QStringLiteral(" 40 "))) << description.toStdString();
+  EXPECT_FALSE(description.contains(QStringLiteral("órbitas"))) << description.toStdString();
+  RemoveLanguage();
 }
 
 TEST(CommandLineLanguage, LangTakesGalicianEnglishOrSpanish) {

@@ -7,6 +7,7 @@ accessibility on, and reads its tree with pyatspi (python3-pyatspi):
   - every edit, button and check box of the main window has a name;
   - the chart's description changes after a run ("Adiante!" pressed through the bus);
   - the explorer's readout can be read as text;
+  - choosing English in the chart's menu ("Idioma") names the "Adiante!" button "Go!" at once;
   - with --lang en the "Adiante!" button is named in English ("Go!"), also at the next start
     without --lang.
 
@@ -201,6 +202,15 @@ def inside(program):
                 return None
             text = wait_for(readout, 60)
             check(bool(text), "the explorer's readout reads as text: %r" % text)
+
+        # "Idioma" > English, the last entry of the chart's menu (F10): the open window follows.
+        subprocess.call(["xdotool", "search", "--sync", "--pid", str(quendra.pid), "--name", "Tirnavel",
+                         "windowactivate", "--sync"])
+        for key in ("F10", "Up", "Right", "Down", "Return"):
+            subprocess.call(["xdotool", "key", key])
+            time.sleep(0.3)
+        renamed = wait_for(lambda: "Go!" in {n.name for n in controls(main, ("push button",))}, 10)
+        check(bool(renamed), "after Idioma > English the run's button is named Go! at once")
         quendra.terminate()
         quendra.wait(10)
 

@@ -337,6 +337,9 @@ TEST_F(SeparationWindowTest, AnOrbitResetOntoAnUnstableFixedPointIsSaidToBeThere
   EXPECT_EQ(
       lines[1],
       QStringLiteral("1º: no punto fixo inestable 0 desde n = 2 · reiniciado a 0,00 en n = 2"));
+  // Said again (a refresh, a change of language), after the long run's λ met the escape.
+  Window().RefreshNow();
+  EXPECT_EQ(ReportLines(), lines);
 
   // With orbit 2 too: the distance jumped at the reset, and the line says so.
   FormControls(form).CheckBox2()->setChecked(true);
