@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OrbitMarks.h"
+
 namespace {
 
 constexpr int kPadding = 6;  // around the strip and between entries
@@ -63,6 +65,14 @@ void PaintLegend(QPainter& painter, const QRect& area, const TChartLegend& legen
       painter.fillRect(
           QRectF(box.left(), box.center().y() + 0.5 - thickness / 2, kSampleWidth, thickness),
           entry->colour);
+      if (entry->mark >= 0) {
+        painter.save();
+        painter.setBrush(Qt::white);
+        painter.setPen(QPen(entry->colour, kOrbitMarkPen));
+        PaintOrbitMark(painter, OrbitMarkShape(entry->mark),
+                       QPointF(box.left() + kSampleWidth / 2.0, box.center().y() + 0.5));
+        painter.restore();
+      }
       textLeft += kSampleWidth + 4;
     }
     painter.setPen(entry->colour);

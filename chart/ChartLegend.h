@@ -1,6 +1,7 @@
 // The legend a picture of the chart carries when it leaves the window: what was iterated (the
 // formula and its parameters) and each orbit shown, with a sample of its line and its starting
-// value in its colour. It is drawn as a strip below the chart, which stays as it was.
+// value in its colour, and the orbit's shape on the sample where the chart shows the shapes. It is
+// drawn as a strip below the chart, which stays as it was.
 #pragma once
 
 #include <QColor>
@@ -15,6 +16,7 @@ struct TLegendEntry {
   QString text;
   QColor colour;
   bool lineSample = false;  // a short piece of the orbit's line before the text
+  int mark = -1;            // the orbit (from 0) whose shape sits on the sample (OrbitMarks.h)
 };
 
 struct TChartLegend {

@@ -20,7 +20,7 @@ TLyapunov StoppedAt(TLyapunovKind kind, std::int64_t step, std::string reason) {
 }
 
 TLyapunov EscapeAt(std::int64_t step) {
-  return StoppedAt(TLyapunovKind::Escape, step, kEscapeReason);
+  return StoppedAt(TLyapunovKind::Escape, step, quendra::reason::kEscaped);
 }
 
 // The failed evaluation of f at x, at `step`.
@@ -71,7 +71,7 @@ double TLyapunovSum::Step(TTBaum& f, double x, std::int64_t n) {
   if (EvaluationFailed(f)) {
     Stop(EvaluationFault(f, x, n + 1));
   } else if (!std::isfinite(derivative)) {
-    Stop(StoppedAt(TLyapunovKind::Fault, n, "f'(x) is not a finite number"));
+    Stop(StoppedAt(TLyapunovKind::Fault, n, quendra::reason::kDerivativeNotFinite));
   } else if (derivative == 0) {
     Stop(StoppedAt(TLyapunovKind::MinusInfinity, n, "f'(x) = 0"));
   } else {
@@ -84,14 +84,14 @@ double TLyapunovSum::Step(TTBaum& f, double x, std::int64_t n) {
 
 TLyapunov TLyapunovSum::Mean() const {
   if (FStopped) return FStop;
-  if (FCount == 0) return StoppedAt(TLyapunovKind::Fault, 0, "no steps to average over");
+  if (FCount == 0) return StoppedAt(TLyapunovKind::Fault, 0, quendra::reason::kNoSteps);
   TLyapunov result;
   result.value = FSum / static_cast<double>(FCount);
   return result;
 }
 
 TLyapunov Lyapunov(TTBaum& f, double x0, int skip, int steps) {
-  if (steps < 1) return StoppedAt(TLyapunovKind::Fault, 0, "no steps to average over");
+  if (steps < 1) return StoppedAt(TLyapunovKind::Fault, 0, quendra::reason::kNoSteps);
   double x = x0;
   if (Escaped(x)) return EscapeAt(0);
   for (std::int64_t n = 1; n <= skip; ++n) {

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "Reasons.h"
+
 // The floating-point failure of a note number that cannot be rounded to a 64-bit integer.
 class EInvalidOp : public std::runtime_error {
  public:
-  EInvalidOp() : std::runtime_error("Invalid floating point operation") {}
+  EInvalidOp() : std::runtime_error(quendra::reason::kInvalidOperation) {}
 };
 
 // range * x rounded half to even as a signed 64-bit integer R, then (R - half + 60) modulo 256; the

@@ -17,7 +17,7 @@ TOrbit Orbit(TTBaum& f, double x0, int steps) {
 }
 
 std::string FaultReason(const std::string& message) {
-  return message.empty() ? "floating-point fault (invalid, division by zero or overflow)" : message;
+  return message.empty() ? quendra::reason::kFloatingPointFault : message;
 }
 
 TFormulaSource FormulaSourceOf(const TTBaum& f) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MathEdit.h"
+#include "Reasons.h"
 
 struct TOrbit {
   std::vector<double> x;  // x_0 .. x_N
@@ -20,7 +21,7 @@ struct TOrbit {
 TOrbit Orbit(TTBaum& f, double x0, int steps);
 
 // The words for an evaluation failure: the engine's message, or for a bare floating-point fault,
-// which has none, a description of it.
+// which has none, quendra::reason::kFloatingPointFault.
 std::string FaultReason(const std::string& message);
 
 // What a worker thread needs to compile its own copy of a formula (a TTBaum holds the state of its
@@ -39,7 +40,7 @@ TFormulaSource FormulaSourceOf(const TTBaum& f);
 void CompileFormula(const TFormulaSource& source, TTBaum& f);
 
 // Whether an orbit has run away: |x| beyond 1e300, or not a number. Iterating further only
-// overflows.
+// overflows. Its words are quendra::reason::kEscaped.
 inline bool Escaped(double x) {
   return !(x >= -1e300 && x <= 1e300);
 }
@@ -48,9 +49,6 @@ inline bool Escaped(double x) {
 inline bool EvaluationFailed(const TTBaum& f) {
   return !f.IsReady();
 }
-
-// The words for an orbit that has run away (see Escaped and FailedByRunningAway).
-inline constexpr char kEscapeReason[] = "the orbit escaped to infinity";
 
 // Whether the failed evaluation of f at x is the orbit running away rather than a fault of the
 // formula: a bare floating-point fault (no message, so an overflow or LN(0)) at an x already

@@ -144,14 +144,14 @@ TSettledColumn SettledColumn(TTBaum& f, double x0, const TSettleRule& rule,
     column.how = TSettled::Stopped;
     column.stopStep = n;
     column.escaped = !EvaluationFailed(f) || FailedByRunningAway(f, from);
-    column.reason = column.escaped ? kEscapeReason : FaultReason(f.ErrorText());
+    column.reason = column.escaped ? quendra::reason::kEscaped : FaultReason(f.ErrorText());
     return false;
   };
   if (Escaped(x)) {
     column.how = TSettled::Stopped;
     column.stopStep = 0;
     column.escaped = true;
-    column.reason = kEscapeReason;
+    column.reason = quendra::reason::kEscaped;
     return column;
   }
   while (n < rule.leastSkip) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "EnglishReason.h"
+
 namespace {
 
 // One measurement as printed: the value's text, and what to say about it on standard error.
@@ -25,7 +27,7 @@ TMeasured MeasureLyapunov(TTBaum& f, double x0, const TAnalysisSettings& s, int 
     case TLyapunovKind::Escape:
       break;
   }
-  return {"nan", "step " + std::to_string(l.step) + ": " + l.reason};
+  return {"nan", "step " + std::to_string(l.step) + ": " + EnglishReason(l.reason)};
 }
 
 TMeasured MeasurePeriod(TTBaum& f, double x0, const TAnalysisSettings& s, int) {
@@ -41,9 +43,9 @@ TMeasured MeasurePeriod(TTBaum& f, double x0, const TAnalysisSettings& s, int) {
     case TPeriodKind::Cancelled:
       return {"0", ""};
     case TPeriodKind::Escape:
-      return {"escapes", "step " + std::to_string(p.step) + ": " + p.reason};
+      return {"escapes", "step " + std::to_string(p.step) + ": " + EnglishReason(p.reason)};
     case TPeriodKind::Fault:
-      return {"fails", "step " + std::to_string(p.step) + ": " + p.reason};
+      return {"fails", "step " + std::to_string(p.step) + ": " + EnglishReason(p.reason)};
   }
   return {"0", ""};
 }

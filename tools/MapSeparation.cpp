@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "EnglishReason.h"
 #include "Orbit.h"
 #include "Separation.h"
 
@@ -14,7 +15,7 @@ int PrintSeparation(TTBaum& f, double x0, double y0, int skip, int steps, bool f
   for (const TOrbit* o : {&x, &y}) {
     if (o->faultStep >= 0) {
       std::fprintf(stderr, "quendra-map: x0 = %.17g: step %d: %s; the engine's value goes on\n",
-                   o->x[0], o->faultStep, FaultReason(o->message).c_str());
+                   o->x[0], o->faultStep, EnglishReason(FaultReason(o->message)).c_str());
     }
   }
   std::vector<double> distance;

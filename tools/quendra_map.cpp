@@ -24,6 +24,7 @@
 #include "Analysis.h"
 #include "Bifurcation.h"
 #include "BoundedRange.h"
+#include "EnglishReason.h"
 #include "Lyapunov.h"
 #include "MapAnalysis.h"
 #include "MapRange.h"
@@ -260,7 +261,7 @@ TShadowOrbit FollowOrbit(TShadowOrbit shadow, const TOrbit& orbit, std::vector<d
   }
   if (shadow.State() == TShadowState::Ended) {
     std::fprintf(stderr, "quendra-map: the shadow ends at step %d: %s\n", shadow.StepNumber(),
-                 shadow.Reason().c_str());
+                 EnglishReason(shadow.Reason()).c_str());
   }
   return shadow;
 }
@@ -273,7 +274,7 @@ int RunOrbit(const TCommon& c, TTBaum& f, const TShadowArgs& shadowArgs) {
     const TOrbit& o = orbits.back();
     if (o.faultStep >= 0) {
       std::fprintf(stderr, "quendra-map: x0 = %.17g: step %d: %s; the engine's value goes on\n", x0,
-                   o.faultStep, FaultReason(o.message).c_str());
+                   o.faultStep, EnglishReason(FaultReason(o.message)).c_str());
     }
     if (shadowArgs.column) {
       shadows.emplace_back();

@@ -463,6 +463,29 @@
     </message>
 </context>
 <context>
+    <name>Orbit</name>
+    <message>
+        <source>a órbita escapou ao infinito</source>
+        <translation>the orbit escaped to infinity</translation>
+    </message>
+    <message>
+        <source>fallo de coma flotante (operación non válida, división por cero ou desbordamento)</source>
+        <translation>floating-point fault (invalid operation, division by zero or overflow)</translation>
+    </message>
+    <message>
+        <source>f&apos;(x) non é un número finito</source>
+        <translation>f&apos;(x) is not a finite number</translation>
+    </message>
+    <message>
+        <source>non hai pasos que promediar</source>
+        <translation>no steps to average over</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>é un cartafol, non un ficheiro</source>
@@ -1075,6 +1098,21 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TOrbitMarkSample</name>
+    <message>
+        <source>círculo</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>cadrado</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>triángulo</source>
+        <translation>triangle</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,29 @@
     </message>
 </context>
 <context>
+    <name>Orbit</name>
+    <message>
+        <source>a órbita escapou ao infinito</source>
+        <translation>la órbita escapó al infinito</translation>
+    </message>
+    <message>
+        <source>fallo de coma flotante (operación non válida, división por cero ou desbordamento)</source>
+        <translation>fallo de coma flotante (operación no válida, división por cero o desbordamiento)</translation>
+    </message>
+    <message>
+        <source>f&apos;(x) non é un número finito</source>
+        <translation>f&apos;(x) no es un número finito</translation>
+    </message>
+    <message>
+        <source>non hai pasos que promediar</source>
+        <translation>no hay pasos que promediar</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>é un cartafol, non un ficheiro</source>
@@ -1075,6 +1098,21 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TOrbitMarkSample</name>
+    <message>
+        <source>círculo</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>cadrado</source>
+        <translation>cuadrado</translation>
+    </message>
+    <message>
+        <source>triángulo</source>
+        <translation>triángulo</translation>
     </message>
 </context>
 <context>

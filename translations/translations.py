@@ -9,8 +9,9 @@
            (new, or changed in the sources) or a translated text is gone from the sources: the
            .ts files must be complete and current
 
-The texts are those of tr() and QCoreApplication::translate() in app/, chart/, files/ and engine/
-(the engine's messages are marked QUENDRA_ENGINE_TEXT in engine/Messages.h), and the titles and
+The texts are those of tr() and QCoreApplication::translate() in app/, chart/, files/, engine/ and
+dynamics/ (the engine's messages are marked QUENDRA_ENGINE_TEXT in engine/Messages.h, the orbits'
+reasons in dynamics/Reasons.h), and the titles and
 explanations of the built-in lessons (app/classroom/lessons/*.quendra, paragraph by paragraph),
 which lupdate reads from a C++ file that quendra-lesson-texts (translations/LessonTexts.cpp, built
 in build/bin unless --lesson-texts names it) makes from the lesson files with the program's reader.
@@ -25,7 +26,7 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 LANGUAGES = ["en", "es"]
-SOURCE_DIRS = ["app", "chart", "files", "engine"]
+SOURCE_DIRS = ["app", "chart", "files", "engine", "dynamics"]
 LESSONS = os.path.join(ROOT, "app", "classroom", "lessons")
 
 

@@ -82,7 +82,7 @@ TChartLegend TClassroom::LegendOfChart() const {
     if (!FWindow.OrbitOn(i) || points.IsEmpty()) continue;
     legend.entries.push_back({FWindow.OrbitName(i).trimmed() + " = " +
                                   StartValueText(FWindow.NumberLocale(), points[0].y),
-                              OrbitColour(i), true});
+                              OrbitColour(i), true, MarksOrbits() ? i : -1});
   }
   return legend;
 }

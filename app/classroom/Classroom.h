@@ -50,6 +50,9 @@ class TClassroom : public QObject {
   const QPen& OrbitPen(int i) const { return FPens[i]; }
   // Thick lines only: an orbit is drawn dashed where it runs on top of an earlier one.
   bool DashOverEarlier() const { return ThickLines(); }
+  // Whether each orbit carries its shape (OrbitMarks.h) on the chart, in its pictures and in
+  // their legends: with "Liñas grosas" on.
+  bool MarksOrbits() const { return ThickLinesAction->isChecked(); }
   // While the presentation lasts (`scale` above 0) the lines are thick whatever the switch says,
   // and as much wider as the presentation's fonts; 0 gives the switch back its say.
   void SetPresentationLines(double scale);

@@ -57,7 +57,7 @@ QString ReadoutText(const TReadout& readout, const QLocale& locale) {
   switch (r.lyapunov.kind) {
     case TLyapunovKind::Fault:
       return QCoreApplication::translate("TExplorer", "A órbita falla: %1")
-          .arg(EngineText(r.lyapunov.reason));
+          .arg(ReasonText(r.lyapunov.reason));
     case TLyapunovKind::Escape:
       return QCoreApplication::translate("TExplorer", "escapa");
     case TLyapunovKind::Number:

@@ -10,6 +10,7 @@
 #include "ChartAxes.h"
 #include "CsvNumber.h"
 #include "LineClip.h"
+#include "OrbitMarks.h"
 #include "OrbitOverlap.h"
 #include "Orbits.h"
 #include "PolylineWalk.h"
@@ -172,6 +173,8 @@ QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChar
       }
     }
   }
+  for (const TChartOrbit& orbit : orbits)
+    if (orbit.mark >= 0) PaintOrbitMarks(painter, m, orbit.mark, *orbit.points, orbit.colour);
   painter.setFont(chart.Font());
   PaintPlotMarkers(painter, m, markers);
   if (legend != nullptr) {

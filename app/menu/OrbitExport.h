@@ -43,6 +43,8 @@ struct TChartOrbit {
   QColor colour;
   double width = 1;                // of the line, in pixels
   bool dashedOverEarlier = false;  // dashed where it runs on top of an orbit before it in the list
+  // The orbit (from 0) whose shape it carries along its line (OrbitMarks.h); -1 for none.
+  int mark = -1;
 };
 
 // The pieces of a list that show in the chart's world rectangle, in pixels of its mapping: a
@@ -50,8 +52,8 @@ struct TChartOrbit {
 std::vector<QPolygonF> VisiblePolylines(const TFloatPointlist& list, const TWorldMapping& mapping);
 
 // The chart drawn again as vectors: its size, world rectangle and axes, the given orbits in their
-// colours and the marked steps over them as the screen shows them (PaintPlotMarkers); with a
-// legend, the legend below it.
+// colours, each with its shapes where it carries them, and the marked steps over them as the
+// screen shows them (PaintPlotMarkers); with a legend, the legend below it.
 QString WriteChartSvg(QIODevice& out, TMathImage& chart, const std::vector<TChartOrbit>& orbits,
                       const std::vector<TPlotMarker>& markers, const TChartLegend* legend = nullptr,
                       const TExportProgress& progress = {});

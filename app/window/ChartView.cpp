@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classroom.h"
+#include "EngineText.h"
 #include "Orbits.h"
 #include "QuendraForm.h"
 #include "SilenceNote.h"
@@ -20,7 +21,7 @@ void Guarded(ErrorBox&& showErrorBox, Handler&& handler) {
   } catch (const std::bad_alloc&) {
     showErrorBox(TForm1::tr("Out of memory"));
   } catch (const std::exception& error) {
-    showErrorBox(QString::fromUtf8(error.what()));
+    showErrorBox(ReasonText(error.what()));
   }
 }
 

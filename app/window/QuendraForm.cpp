@@ -19,10 +19,12 @@
 #include <new>
 
 #include "ChartDescription.h"
+#include "EngineText.h"
 #include "Explorer.h"
 #include "HelpText.h"
 #include "LanguageMenu.h"
 #include "MilliClock.h"
+#include "OrbitMarkSample.h"
 #include "OrbitMarksView.h"
 #include "OrbitReadout.h"
 #include "Orbits.h"
@@ -107,8 +109,15 @@ TForm1::TForm1(const QLocale& numberLocale, QWidget* parent)
         for (int i = 0; i < kOrbits; ++i) on[i] = OrbitOn(i);
         return on;
       });
-  marks->setVisible(FClassroom->ThickLinesAction->isChecked());
+  marks->setVisible(FClassroom->MarksOrbits());
   connect(FClassroom->ThickLinesAction, &QAction::toggled, marks, &QWidget::setVisible);
+  // ... and the legend beside the starting values shows each orbit's shape.
+  const std::array<QLabel*, kOrbits> legend = {Label1, Label2, Label3};
+  for (int i = 0; i < kOrbits; ++i) {
+    auto* const sample = new TOrbitMarkSample(*legend[i], i);
+    sample->setVisible(FClassroom->MarksOrbits());
+    connect(FClassroom->ThickLinesAction, &QAction::toggled, sample, &QWidget::setVisible);
+  }
   // "Idioma", the menu's last entry.
   auto* const languages = new TLanguageMenu(*this);
   FChartMenu->AddMenuEntries([languages](QMenu& menu) {
@@ -515,7 +524,7 @@ void TForm1::Button1Click() {
     ShowErrorBox(tr("Out of memory"));
   } catch (const std::exception& error) {
     ReleaseChartUpdates();
-    ShowErrorBox(QString::fromUtf8(error.what()));
+    ShowErrorBox(ReasonText(error.what()));
   }
   ReleaseChartUpdates();
   --FRunDepth;
@@ -651,7 +660,8 @@ std::vector<TChartOrbit> TForm1::ShownOrbits() {
   std::vector<TChartOrbit> orbits;
   for (int i = 0; i < kOrbits; ++i) {
     if (OrbitOn(i))
-      orbits.push_back({&OrbitPoints(i), OrbitColour(i), OrbitPen(i).widthF(), DashOverEarlier()});
+      orbits.push_back({&OrbitPoints(i), OrbitColour(i), OrbitPen(i).widthF(), DashOverEarlier(),
+                        FClassroom->MarksOrbits() ? i : -1});
   }
   return orbits;
 }

@@ -9,3 +9,9 @@ QString EngineText(const QString& message) {
 QString EngineText(const std::string& message) {
   return QCoreApplication::translate("MathEdit", message.c_str());
 }
+
+QString ReasonText(const std::string& reason) {
+  // translate() answers the source itself where a context has no such text.
+  const QString own = QCoreApplication::translate("Orbit", reason.c_str());
+  return own != QString::fromStdString(reason) ? own : EngineText(reason);
+}

@@ -9,3 +9,7 @@
 
 QString EngineText(const QString& message);
 QString EngineText(const std::string& message);
+
+// Why an orbit stopped, or why a run failed, in the window's language: the orbit computations'
+// own words (dynamics/Reasons.h) or an engine message, each translated; any other text as it is.
+QString ReasonText(const std::string& reason);

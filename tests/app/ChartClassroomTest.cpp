@@ -2,15 +2,22 @@
 // picture.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
+#include <map>
 
 #include "ChartMenu.h"
 #include "Classroom.h"
 #include "FormFixture.h"
+#include "OrbitMarkSample.h"
+#include "OrbitMarks.h"
 #include "OrbitMarksView.h"
+#include "Orbits.h"
 
 namespace {
 
@@ -127,10 +134,10 @@ TEST(OrbitMarks, EachOrbitMarksItsOwnStepsSpacedOnTheScreen) {
   for (const Case& c : cases) {
     std::vector<std::int64_t> marked;
     for (std::int64_t n = 0; n <= 80; ++n)
-      if (TOrbitMarksView::Marked(c.orbit, n, c.pixelsPerStep)) marked.push_back(n);
+      if (OrbitMarkedStep(c.orbit, n, c.pixelsPerStep)) marked.push_back(n);
     EXPECT_EQ(marked, c.marked) << c.pixelsPerStep << " " << c.orbit;
   }
-  EXPECT_TRUE(TOrbitMarksView::Marked(2, 50, 100.0));
+  EXPECT_TRUE(OrbitMarkedStep(2, 50, 100.0));
 }
 
 TEST_F(FormTest, ThickLinesMarkEachSwitchedOnOrbitWithItsShape) {
@@ -149,8 +156,74 @@ TEST_F(FormTest, ThickLinesMarkEachSwitchedOnOrbitWithItsShape) {
   marks->render(&over);
   EXPECT_GT(CountHue(over, Hue::Teal), 20);
   EXPECT_EQ(CountHue(over, Hue::Navy), 0);
+  // The legend beside the starting values: each label with its orbit's shape, in its colour.
+  const QLabel* const labels[kOrbits] = {FormControls(form).Label1(), FormControls(form).Label2(),
+                                         FormControls(form).Label3()};
+  const Hue hues[kOrbits] = {Hue::Navy, Hue::Maroon, Hue::Teal};
+  const auto samples = form->findChildren<TOrbitMarkSample*>();
+  ASSERT_EQ(samples.size(), kOrbits);
+  for (TOrbitMarkSample* sample : samples) {
+    const int i = sample->Orbit();
+    EXPECT_TRUE(sample->isVisible()) << i;
+    EXPECT_EQ(sample->geometry().left(), labels[i]->geometry().right() + 1) << i;
+    EXPECT_LT(sample->geometry().right(), FormControls(form).Edit1()->geometry().left()) << i;
+    EXPECT_GT(CountHue(sample->grab().toImage(), hues[i]), 10) << i;
+  }
   form->Classroom().ThickLinesAction->setChecked(false);
   EXPECT_FALSE(marks->isVisible());
+  for (const TOrbitMarkSample* sample : samples) EXPECT_FALSE(sample->isVisible());
+}
+
+// The shapes of an SVG picture by the colour of their outline: Qt's generator writes a circle as
+// "circle", a square as "rect" and a triangle as "path" (the lines are "polyline"), each under the
+// group that gives its stroke.
+std::map<std::pair<QString, QString>, int> SvgShapes(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  std::map<std::pair<QString, QString>, int> shapes;
+  QXmlStreamReader xml(&file);
+  QStringList strokes{QString()};
+  while (!xml.atEnd()) {
+    const auto token = xml.readNext();
+    if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g"))
+      strokes.removeLast();
+    if (token != QXmlStreamReader::StartElement) continue;
+    const QString stroke = xml.attributes().hasAttribute(QLatin1String("stroke"))
+                               ? xml.attributes().value(QLatin1String("stroke")).toString()
+                               : strokes.last();
+    if (xml.name() == QLatin1String("g")) strokes << stroke;
+    for (const char* shape : {"circle", "rect", "path"})
+      if (xml.name() == QLatin1String(shape)) ++shapes[{QString::fromLatin1(shape), stroke}];
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return shapes;
+}
+
+TEST_F(FormTest, SvgPicturesCarryEachOrbitsShapeOnlyWithThickLines) {
+  QTemporaryDir folder;
+  FormControls(form).CheckBox3()->setChecked(true);
+  Run(60);
+  const char* const kinds[] = {"circle", "rect", "path"};
+  for (const bool thick : {true, false}) {
+    form->Classroom().ThickLinesAction->setChecked(thick);
+    const QString path = folder.filePath(thick ? "thick.svg" : "thin.svg");
+    FormControls(form).ChartMenu().SaveImageTo(path);
+    ASSERT_TRUE(boxes.empty());
+    const auto shapes = SvgShapes(path);
+    for (int orbit = 0; orbit < kOrbits; ++orbit) {
+      const QString colour = OrbitColour(orbit).name();
+      for (int kind = 0; kind < kOrbits; ++kind) {
+        const auto found = shapes.find({QString::fromLatin1(kinds[kind]), colour});
+        const int count = found == shapes.end() ? 0 : found->second;
+        // Along 60 steps a mark every 36 pixels or so, and one on the legend's sample.
+        if (thick && kind == orbit)
+          EXPECT_GE(count, 3) << kinds[kind] << " in orbit " << orbit + 1;
+        else
+          EXPECT_EQ(count, 0) << kinds[kind] << " in orbit " << orbit + 1
+                              << (thick ? "" : ", thin");
+      }
+    }
+  }
 }
 
 TEST_F(FormTest, SavedAndCopiedPicturesCarryALegendAndTheChartStaysAsItWas) {

@@ -4,17 +4,24 @@
 // keeps what they hold, and the chart tells its run in words.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QXmlStreamReader>
+#include <map>
 
 #include "ChartDescription.h"
 #include "Classroom.h"
@@ -26,6 +33,9 @@
 #include "LessonEditor.h"
 #include "LessonExplanation.h"
 #include "Lessons.h"
+#include "PlotActions.h"
+#include "Readout.h"
+#include "RunDefaults.h"
 #include "SeparationWindow.h"
 #include "SilenceNote.h"
 
@@ -51,6 +61,47 @@ QSet<QString> GalicianSources(const QString& language) {
   }
   EXPECT_GT(sources.size(), 100);
   return sources;
+}
+
+// Qt's own words in qt_gl.ts: its English sources, or the Galician translations, where the two
+// differ. Under Galician or Spanish no dialog may show one of the English; under English none of
+// the Galician.
+QSet<QString> QtWords(bool english) {
+  QFile file(QStringLiteral(QUENDRA_TS_DIR "/qt_gl.ts"));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QSet<QString> words;
+  QXmlStreamReader xml(&file);
+  QString source;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+    if (xml.name() == QLatin1String("translation")) {
+      const QString translation = xml.readElementText();
+      if (Plain(translation) != Plain(source)) words.insert(Plain(english ? source : translation));
+    }
+  }
+  EXPECT_GT(words.size(), 30);
+  return words;
+}
+
+// What a dialog shows: its title, labels, buttons with their tooltips, the entries of its combo
+// boxes (the file types), its item views' column headers and the entries of its context menus.
+QStringList DialogTexts(const QWidget& dialog) {
+  QStringList texts{dialog.windowTitle()};
+  for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  for (const auto* button : dialog.findChildren<QAbstractButton*>())
+    texts << button->text() << button->toolTip();
+  for (const auto* combo : dialog.findChildren<QComboBox*>())
+    for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+  for (const auto* view : dialog.findChildren<QAbstractItemView*>()) {
+    if (const QAbstractItemModel* model = view->model())
+      for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->headerData(column, Qt::Horizontal).toString();
+  }
+  for (const auto* action : dialog.findChildren<QAction*>())
+    texts << action->text().section(QLatin1Char('\t'), 0, 0) << action->toolTip();
+  texts.removeAll(QString());
+  return texts;
 }
 
 // The texts shown, each under where it shows: "Explorer/StepButton#12.toolTip".
@@ -183,9 +234,11 @@ TEST_P(TranslatedTest, NoWindowTextIsLeftInGalician) {
     // English has no accents: a word with one was left in another language (the language menu
     // names Español in its own words).
     const QRegularExpression accented(QStringLiteral("[áéíóúñÁÉÍÓÚÑ]"));
-    for (const QString& text : texts)
-      if (text != QStringLiteral("Español"))
+    for (const QString& text : texts) {
+      if (text != QStringLiteral("Español")) {
         EXPECT_FALSE(text.contains(accented)) << text.toStdString();
+      }
+    }
   }
 }
 
@@ -195,17 +248,34 @@ TEST_P(LanguageTest, ErrorsAndQtButtonsSpeakTheLanguage) {
     const char* invalid;
     const char* missingSummand;
     const char* ok;
+    const char* noteFault;   // a note number that cannot be rounded ends the run
+    const char* orbitFault;  // the explorer's readout of an orbit that faults (LN(0))
   };
   const Expected expected =
       language == QLatin1String("en")
-          ? Expected{"'abc' is not a valid floating point value.", "is not a valid expression",
-                     "summand missing!", "OK"}
+          ? Expected{"'abc' is not a valid floating point value.",
+                     "is not a valid expression",
+                     "summand missing!",
+                     "OK",
+                     "Invalid floating point operation.",
+                     "The orbit fails: floating-point fault (invalid operation, division by zero "
+                     "or overflow)"}
       : language == QLatin1String("es")
-          ? Expected{"'abc' no es un valor de coma flotante válido.", "no es una expresión válida",
-                     "¡falta un sumando!", "Aceptar"}
+          ? Expected{"'abc' no es un valor de coma flotante válido.",
+                     "no es una expresión válida",
+                     "¡falta un sumando!",
+                     "Aceptar",
+                     "Operación de coma flotante no válida.",
+                     "La órbita falla: fallo de coma flotante (operación no válida, división por "
+                     "cero o desbordamiento)"}
           // Galician keeps the engine's and the platform's words as they are.
-          : Expected{"'abc' is not a valid floating point value.", "no es una expresión válida",
-                     "falta sumando !", "OK"};
+          : Expected{"'abc' is not a valid floating point value.",
+                     "no es una expresión válida",
+                     "falta sumando !",
+                     "OK",
+                     "Invalid floating point operation.",
+                     "A órbita falla: fallo de coma flotante (operación non válida, división por "
+                     "cero ou desbordamento)"};
 
   FormControls(form).Edit1()->setText(QStringLiteral("abc"));
   FormControls(form).Button1()->click();
@@ -227,11 +297,130 @@ TEST_P(LanguageTest, ErrorsAndQtButtonsSpeakTheLanguage) {
   // The engine keeps its own words whatever the language.
   EXPECT_EQ(FormControls(form).TermEdit1()->ErrorMsg(), QStringLiteral("falta sumando !"));
 
+  // The orbits' own reasons: -0,5 runs away until its note number overflows; LN(1) = 0, then
+  // LN(0) faults without a message of the engine's.
+  FormControls(form).TermEdit1()->setText(QString::fromUtf8(kDefaultFormula));
+  FormControls(form).TermEdit1()->CheckTerm();
+  FormControls(form).Edit1()->setText(QStringLiteral("-0,5"));
+  FormControls(form).CheckBox1()->setChecked(true);
+  boxes.clear();
+  Run(10);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message.toStdString(), expected.noteFault);
+  TTBaum ln("LN(X)");
+  const QString readout =
+      ReadoutText(ComputeReadout(ln, {1.0, ""}), FormControls(form).NumberLocale());
+  EXPECT_EQ(readout.toStdString(), expected.orbitFault);
+
   // Qt's own texts: Debian's Spanish, Qt's English, and (QtTextsTest) the project's Galician.
   RemoveLanguage();
-  if (language != QLatin1String("gl")) ASSERT_TRUE(InstallLanguage(language));
+  if (language != QLatin1String("gl")) {
+    ASSERT_TRUE(InstallLanguage(language));
+  }
   QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok);
   EXPECT_EQ(Plain(box.button(QMessageBox::Ok)->text()).toStdString(), expected.ok);
+}
+
+// Every file dialog the program opens and every kind of message box it shows, read through their
+// widgets (Qt's own dialog, as on a desktop without one of its own): Galician and Spanish show no
+// English word of Qt's, English no Galician one, and the program's captions and file types are
+// translated.
+TEST_P(LanguageTest, FileDialogsAndMessageBoxesSpeakTheLanguage) {
+  const bool english = language == QLatin1String("en");
+  QSet<QString> foreign = QtWords(!english);
+  // Spanish answers "No" as English does.
+  if (language == QLatin1String("es")) foreign.remove(QStringLiteral("No"));
+  const QSet<QString> untranslated =
+      language == QLatin1String("gl") ? QSet<QString>() : GalicianSources(language);
+  auto expectInLanguage = [&](const QStringList& texts, const std::string& what) {
+    EXPECT_GT(texts.size(), 1) << what;
+    for (const QString& text : texts) {
+      EXPECT_FALSE(foreign.contains(Plain(text)) || untranslated.contains(Plain(text)))
+          << language.toStdString() << ": " << what << ": " << text.toStdString();
+    }
+  };
+
+  // The chart menu's entries that ask for a file, found by their words in the language.
+  QMenu menu;
+  FormControls(form).ChartMenu().FillMenu(menu);
+  std::map<QString, QAction*> entries;
+  std::function<void(const QMenu&)> take = [&](const QMenu& in) {
+    for (QAction* action : in.actions()) {
+      entries[action->text().section(QLatin1Char('\t'), 0, 0)] = action;
+      if (action->menu() != nullptr) take(*action->menu());
+    }
+  };
+  take(menu);
+  auto entry = [&](const char* context, const char* text) {
+    const auto found = entries.find(QCoreApplication::translate(context, text));
+    EXPECT_NE(found, entries.end()) << text;
+    return found == entries.end() ? nullptr : found->second;
+  };
+  FormControls(form).OpenExplorer();
+  const auto plots = form->Explorer()->findChildren<TPlotActions*>();
+  ASSERT_FALSE(plots.isEmpty());
+  const std::pair<const char*, QAction*> asks[] = {
+      {"explorer's picture", plots.first()->SaveImageAction},
+      {"explorer's values", plots.first()->SaveValuesAction},
+      {"picture", FormControls(form).ChartMenu().SaveImageAction},
+      {"values", FormControls(form).ChartMenu().SaveValuesAction},
+      {"notes", FormControls(form).ChartMenu().SaveNotesAction},
+      {"lesson", entry("TLessons", "Gardar lección...")},
+      {"worksheet", entry("TLessons", "Gardar folla de traballo...")},
+      {"answers", entry("TLessons", "Gardar folla de traballo con respostas...")},
+      {"open lesson", entry("TLessons", "Abrir lección...")},
+  };
+  // A modal box's texts, read while it is shown, then the box closed (its escape button).
+  auto boxTexts = [&](const std::function<void()>& show) {
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return;
+      texts = DialogTexts(*box);
+      box->close();
+    });
+    show();
+    return texts;
+  };
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString existing = folder.filePath(QStringLiteral("orbitas.csv"));
+  QFile placed(existing);
+  ASSERT_TRUE(placed.open(QIODevice::WriteOnly));
+  placed.close();
+  for (const auto& [what, ask] : asks) {
+    ASSERT_NE(ask, nullptr) << what;
+    ask->trigger();
+    QFileDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* shown = qobject_cast<QFileDialog*>(widget); shown != nullptr && shown->isVisible())
+        dialog = shown;
+    ASSERT_NE(dialog, nullptr) << what;
+    ASSERT_TRUE(dialog->isVisible()) << what;
+    dialog->setViewMode(QFileDialog::Detail);
+    const QStringList texts = DialogTexts(*dialog);
+    expectInLanguage(texts, what);
+    // The file types are the program's own words.
+    EXPECT_FALSE(dialog->nameFilters().isEmpty()) << what;
+    if (what == std::string("values")) {
+      // Qt's own question before a file is written over.
+      dialog->selectFile(existing);
+      expectInLanguage(boxTexts([&] { static_cast<QDialog*>(dialog)->accept(); }), "replace box");
+      EXPECT_TRUE(dialog->isVisible());
+    }
+    dialog->reject();
+    delete dialog;
+  }
+
+  // The message boxes: the window's error box (the explorer's is the same kind), the formula's
+  // (OK and Cancel).
+  form->SetErrorBox(nullptr);
+  expectInLanguage(boxTexts([&] { FormControls(form).ShowErrorBox(QStringLiteral("?")); }),
+                   "error box");
+  expectInLanguage(
+      boxTexts(
+          [&] { TTermEdit::ShowErrorDialog(FormControls(form).TermEdit1(), QStringLiteral("?")); }),
+      "formula box");
 }
 
 TEST_P(LanguageTest, TheWindowsLabelsFitTheirPlaces) {

@@ -97,11 +97,11 @@ TEST(LyapunovTest, FaultsAndEscapesGiveNoNumber) {
       {"SQRT(X)-1", 0.25, 0, TLyapunovKind::Fault, 2, "Raíz de un número negativo !"},
       // LN(0) is a fault without a message of its own.
       {"LN(X)", 1.0, 0, TLyapunovKind::Fault, 2,
-       "floating-point fault (invalid, division by zero or overflow)"},
+       "fallo de coma flotante (operación non válida, división por cero ou desbordamento)"},
       // SQRT at 0: f' is +infinity.
-      {"SQRT(X)", 0.0, 0, TLyapunovKind::Fault, 0, "f'(x) is not a finite number"},
+      {"SQRT(X)", 0.0, 0, TLyapunovKind::Fault, 0, "f'(x) non é un número finito"},
       // x -> x * 1e7 passes 1e300 at 1e301, before anything overflows.
-      {"X*1E7", 1.0, 0, TLyapunovKind::Escape, 43, kEscapeReason},
+      {"X*1E7", 1.0, 0, TLyapunovKind::Escape, 43, "a órbita escapou ao infinito"},
   };
   for (const auto& c : cases) {
     TTBaum f(c.formula);

@@ -12,6 +12,13 @@ accessibility on, and reads its tree with pyatspi (python3-pyatspi):
     without --lang.
 
   accessibility_test.py PROGRAM
+
+Every wait is for a condition, checked again whenever the accessibility library has taken in an
+event from the bus (a window or an application added to the tree, a changed name or description),
+so a loaded machine only makes it slower, never wrong: the registry answers before the program
+starts, so the program cannot look for it in vain; the program is found by its process id among
+the applications the registry lists; a key that reached no window (the window manager had not yet
+given it the focus) is pressed again.
 """
 import os
 import shutil
@@ -86,14 +93,44 @@ class Desktop:
                     child.kill()
 
 
-def wait_for(what, timeout=60.0):
+def wait_for(what, timeout=60.0, step=0.1):
+    """what() until it answers something true, or None after `timeout` seconds.
+
+    Between two tries the accessibility library's events are taken in as they arrive (its D-Bus
+    connection lives on GLib's main context): its cache of the tree follows the program at once,
+    and the condition is tried again after each event, or after `step` seconds without one."""
+    context = main_context()
     end = time.monotonic() + timeout
-    while time.monotonic() < end:
+    while True:
         found = what()
         if found:
             return found
-        time.sleep(0.2)
-    return None
+        if time.monotonic() >= end:
+            return None
+        if context is None:
+            time.sleep(step)
+            continue
+        # Sleeps until an event or `step` seconds, whichever comes first, then takes in all that
+        # is pending.
+        woke = [False]
+        timer = GLIB.timeout_add(int(step * 1000), lambda: woke.__setitem__(0, True) or False)
+        context.iteration(True)
+        if not woke[0]:
+            GLIB.source_remove(timer)
+        while context.pending():
+            context.iteration(False)
+
+
+GLIB = None
+
+
+def main_context():
+    """GLib's default main context once pyatspi is loaded (it brings GLib), else None."""
+    global GLIB
+    if GLIB is None and "pyatspi" in sys.modules:
+        from gi.repository import GLib
+        GLIB = GLib
+    return GLIB.MainContext.default() if GLIB is not None else None
 
 
 def walk(node, depth=0):
@@ -110,13 +147,22 @@ def walk(node, depth=0):
 def application(pyatspi, pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
         try:
+            app = desktop.getChildAtIndex(i)
             if app is not None and app.get_process_id() == pid:
                 return app
         except Exception:
+            # An application that has just gone (the previous start) no longer answers.
             continue
     return None
+
+
+def registry_answers(pyatspi):
+    """Whether the registry lists the desktop's applications (it may still be starting)."""
+    try:
+        return pyatspi.Registry.getDesktop(0).childCount >= 0
+    except Exception:
+        return False
 
 
 def window(pyatspi, app, title_part):
@@ -155,6 +201,8 @@ def inside(program):
     # Only now: the library finds the accessibility bus through the X server.
     import pyatspi  # noqa: E402
     try:
+        # The registry up before the program: the program registers with it once, at its start.
+        check(wait_for(lambda: registry_answers(pyatspi), 30), "the accessibility registry answers")
         # The default language: Galician.
         quendra = desktop.start(program, "--lang", "gl")
         app = wait_for(lambda: application(pyatspi, quendra.pid))
@@ -165,7 +213,10 @@ def inside(program):
         check(main is not None, "the main window is in the tree")
         if main is None:
             return 1
-        named = controls(main, ("text", "push button", "check box"))
+        def enough_controls():
+            found = controls(main, ("text", "push button", "check box"))
+            return found if len(found) >= 13 else None
+        named = wait_for(enough_controls, 30) or controls(main, ("text", "push button", "check box"))
         check(len(named) >= 13, "the window shows 13 or more edits, buttons and check boxes (%d)" % len(named))
         unnamed = [n.getRoleName() for n in named if not (n.name or "").strip()]
         check(not unnamed, "every edit, button and check box has a name (unnamed: %s)" % unnamed)
@@ -190,9 +241,13 @@ def inside(program):
               "the chart's description changes after the run: %r -> %r" % (before, after))
 
         # The explorer (Ctrl+E): its readout, a label, read as text.
-        subprocess.call(["xdotool", "search", "--sync", "--pid", str(quendra.pid), "--name", "Tirnavel",
-                         "windowactivate", "--sync", "key", "ctrl+e"])
-        explorer = wait_for(lambda: window(pyatspi, app, "explorador"))
+        def explorer_after_key():
+            # The window manager may hand the focus over only after the window is active: a key
+            # pressed before went to no window, and is pressed again.
+            subprocess.call(["xdotool", "search", "--sync", "--pid", str(quendra.pid), "--name", "Tirnavel",
+                             "windowactivate", "--sync", "key", "ctrl+e"])
+            return wait_for(lambda: window(pyatspi, app, "explorador"), 5)
+        explorer = wait_for(explorer_after_key, 60)
         check(explorer is not None, "the explorer's window is in the tree")
         if explorer is not None:
             def readout():

@@ -47,6 +47,8 @@ class TForm1Controls {
   TFloatPointlist& OrbitPoints(int i) const { return FForm.OrbitPoints(i); }
 
   void RedrawChart() const { FForm.RedrawChart(); }
+  // The window's standard error box, through what SetErrorBox put in.
+  void ShowErrorBox(const QString& message) const { FForm.ShowErrorBox(message); }
   void ForgetRun() const { FForm.ForgetRun(); }
   // The world x grabbed by the last press on the chart, and where the pointer dragged it since.
   double DragStartX() const { return FForm.FDragStartX; }
