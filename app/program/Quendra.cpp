@@ -11,7 +11,6 @@
 #include "Lessons.h"
 #include "MidiSound.h"
 #include "QuendraForm.h"
-#include "SilenceNote.h"
 #include "SoundReport.h"
 #include "WorksheetCommand.h"
 
@@ -33,7 +32,7 @@ int QuendraMain(int argc, char** argv, std::unique_ptr<MidiPlatform> platform,
   int result;
   {
     auto form = std::make_unique<TForm1>();
-    ShowSilenceNote(*form->Chart, MidiSound::DeviceOpened(), midi->Report());
+    form->ShowSilenceNote(MidiSound::DeviceOpened(), midi->Report());
     form->show();
     if (!lesson.empty()) form->Classroom().Lessons().Open(QFile::decodeName(lesson.c_str()));
     result = QApplication::exec();

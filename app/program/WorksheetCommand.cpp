@@ -58,8 +58,8 @@ int WorksheetCommand(int argc, char** argv, const CommandLine& line) {
     Say(message);
     failed = true;
   });
-  form->TermEdit1->SetBeep([] {});
-  form->TermEdit1->SetErrorDialog([](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
+  form->SetFormulaErrorDialog([](TTermEdit*, const QString&) { return QMessageBox::Cancel; },
+                              [] {});
   // Each reading of the clock is a second later: the run's note waits end at once.
   std::uint32_t now = 0;
   form->SetClock([&now] { return now += 1000; });

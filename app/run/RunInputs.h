@@ -16,7 +16,8 @@ struct TRunInputs {
   std::int32_t range = 0;                // note range in semitones
 };
 
-// The texts of Edit1, Edit2, Edit3, Edit5, Edit6, Edit7, in the order they are converted.
+// The window's texts of the three starting values, the steps, the note length and the range, in
+// the order they are converted.
 using TRunTexts = std::array<QString, 6>;
 
 struct TRunInputsResult {

@@ -8,23 +8,28 @@
 #include "EngineText.h"
 #include "Orbits.h"
 #include "QuendraForm.h"
+#include "SilenceNote.h"
 
 namespace {
 
 // A handler called from the chart's events must not let a failure escape into Qt's event delivery;
 // like any unhandled failure it ends the handler with the standard error box.
-template <typename Handler>
-void Guarded(TForm1& form, Handler&& handler) {
+template <typename ErrorBox, typename Handler>
+void Guarded(ErrorBox&& showErrorBox, Handler&& handler) {
   try {
     handler();
   } catch (const std::bad_alloc&) {
-    form.ShowErrorBox(TForm1::tr("Out of memory"));
+    showErrorBox(TForm1::tr("Out of memory"));
   } catch (const std::exception& error) {
-    form.ShowErrorBox(ReasonText(error.what()));
+    showErrorBox(ReasonText(error.what()));
   }
 }
 
 }  // namespace
+
+TSilenceNote* TForm1::ShowSilenceNote(bool opened, const std::vector<std::string>& report) {
+  return ::ShowSilenceNote(*Chart, opened, report);
+}
 
 void TForm1::RedrawChart() {
   TDrawBatch batch(*Chart);
@@ -45,7 +50,7 @@ void TForm1::RedrawChart() {
 }
 
 void TForm1::ChartResize(TMathImage*) {
-  Guarded(*this, [this] { RedrawChart(); });
+  Guarded([this](const QString& message) { ShowErrorBox(message); }, [this] { RedrawChart(); });
 }
 
 void TForm1::ChartMouseEnter(TMathImage*) {
@@ -69,17 +74,18 @@ void TForm1::ChartMouseMove(TMathImage*, TShiftState shift, int x, int) {
       shift.buttons == Qt::LeftButton &&
       !(shift.keys & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
   if (!leftAlone) return;
-  Guarded(*this, [&] {
-    FDragCurrentX = Chart->PixelToWorldX(x);
-    // The world x grabbed at the press stays under the pointer.
-    const double x1 = Chart->d2WorldX1();
-    const double xw = Chart->d2WorldXW();
-    const double y1 = Chart->d2WorldY1();
-    const double yw = Chart->d2WorldYW();
-    Chart->SetWorldRect((x1 - FDragCurrentX) + FDragStartX, y1,
-                        ((x1 + xw) - FDragCurrentX) + FDragStartX, y1 + yw);
-    RedrawChart();
-  });
+  Guarded([this](const QString& message) { ShowErrorBox(message); },
+          [&] {
+            FDragCurrentX = Chart->PixelToWorldX(x);
+            // The world x grabbed at the press stays under the pointer.
+            const double x1 = Chart->d2WorldX1();
+            const double xw = Chart->d2WorldXW();
+            const double y1 = Chart->d2WorldY1();
+            const double yw = Chart->d2WorldYW();
+            Chart->SetWorldRect((x1 - FDragCurrentX) + FDragStartX, y1,
+                                ((x1 + xw) - FDragCurrentX) + FDragStartX, y1 + yw);
+            RedrawChart();
+          });
 }
 
 void TForm1::ForgetRun() {

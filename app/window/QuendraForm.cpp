@@ -564,6 +564,11 @@ void TForm1::ShowErrorBox(const QString& message) {
   }
 }
 
+void TForm1::SetFormulaErrorDialog(TTermEdit::ErrorDialog dialog, TTermEdit::Beep beep) {
+  TermEdit1->SetErrorDialog(std::move(dialog));
+  TermEdit1->SetBeep(std::move(beep));
+}
+
 void TForm1::SetClock(MilliClock clock) {
   FClock = clock ? std::move(clock) : MilliClock([] { return timeGetTime(); });
 }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,7 @@ class QAction;
 class TResetTicksView;
 class TSeparationFollower;
 class TSeparationWindow;
+class TSilenceNote;
 class TPrecisionShadowView;
 class TPresentation;
 struct TShadowInputs;
@@ -51,13 +53,50 @@ class TForm1 : public QWidget,
   Q_OBJECT
 
  public:
-  // Fixed colours of the help text and the legend; the orbits' own are OrbitColour (Orbits.h).
-  static inline const QColor clGreen{0, 128, 0};
-  static inline const QColor clWhite{255, 255, 255};
-
   // `numberLocale` gives the decimal separator of the starting values, the user's by default.
   explicit TForm1(const QLocale& numberLocale = QLocale::system(), QWidget* parent = nullptr);
   ~TForm1() override;
+
+  // The window's set-up as one value (FormSetup.cpp). Setup() fails with the run's message when an
+  // edit does not convert; what no window shows (the separation window's letter and range, the
+  // explorer's before it first opens) is what the last set-up applied said.
+  TSetupTaken Setup() const override;
+  void ApplySetup(const TWindowSetup& setup) override;
+
+  // "Adiante!": a whole run (IterationRun.h), as a click on the button starts it.
+  void Button1Click();
+
+  // The standard error box: error icon, the application's title as caption, the message with a
+  // full stop added. A window nobody watches, and tests, put in their own box.
+  using ErrorBox = std::function<void(const QString& caption, const QString& message)>;
+  void SetErrorBox(ErrorBox box);
+  // The formula edit's beep and error dialog for a bad formula (TermEdit.h); a window nobody
+  // watches puts in quiet ones. Empty functions restore the defaults.
+  void SetFormulaErrorDialog(TTermEdit::ErrorDialog dialog, TTermEdit::Beep beep);
+
+  // The millisecond counter the note wait spins on; a window nobody listens to, and tests, put in
+  // their own.
+  using MilliClock = std::function<std::uint32_t()>;
+  void SetClock(MilliClock clock);
+
+  // Where no MIDI output opened at start (`opened` false), says so in the chart's corner with the
+  // start-up's report in its tooltip (SilenceNote.h); answers the note, or nullptr.
+  TSilenceNote* ShowSilenceNote(bool opened, const std::vector<std::string>& report);
+
+  // The extras for a class: the whole series, the wheel's zoom, thick lines, legends, lessons.
+  TClassroom& Classroom() { return *FClassroom; }
+  // The explorer window (bifurcation diagram, λ and cobweb); nullptr until first opened.
+  TExplorer* Explorer() const { return FExplorer; }
+
+ private:
+  // Tests and benches reach the controls and the parts of a run through this one friend
+  // (tests/support/FormControls.h); the program's own callers use the public functions above and
+  // the small interfaces the window implements.
+  friend class TForm1Controls;
+
+  // Fixed colours of the help text and the legend; the orbits' own are OrbitColour (Orbits.h).
+  static inline const QColor clGreen{0, 128, 0};
+  static inline const QColor clWhite{255, 255, 255};
 
   // The twenty controls, owned by the window.
   QLabel* StaticText1;
@@ -87,17 +126,10 @@ class TForm1 : public QWidget,
   std::unique_ptr<TFloatPointlist> Points2;
   std::unique_ptr<TFloatPointlist> Points3;
 
-  // The window's set-up as one value (FormSetup.cpp). Setup() fails with the run's message when an
-  // edit does not convert; what no window shows (the separation window's letter and range, the
-  // explorer's before it first opens) is what the last set-up applied said.
-  TSetupTaken Setup() const override;
-  void ApplySetup(const TWindowSetup& setup) override;
-
   // The window's own handlers (QuendraForm.cpp); the run itself is RunIterations (IterationRun.h).
   void FormCreate();
   void FormDestroy();
   void FormResize();
-  void Button1Click();  // "Adiante!": a whole run
   void Button2Click();  // "Para!"
   void Button3Click();  // "&Saír": ends the program at once
 
@@ -111,78 +143,43 @@ class TForm1 : public QWidget,
   // Forgets the last run, as a new run's start does: its lists, its curves and every marker on the
   // chart and in the windows that follow runs. A run in progress is stopped first.
   void ForgetRun() override;
-  // The world x grabbed by the last press on the chart, and where the pointer dragged it since.
-  double DragStartX() const { return FDragStartX; }
-  double DragCurrentX() const { return FDragCurrentX; }
 
   // Orbit i (from 0): its check box and its current point list.
   QCheckBox& OrbitSwitch(int i) const;
   TFloatPointlist& OrbitPoints(int i) override;
 
-  // The standard error box: error icon, the application's title as caption, the message with a
-  // full stop added. Tests put in their own box.
-  using ErrorBox = std::function<void(const QString& caption, const QString& message)>;
-  void SetErrorBox(ErrorBox box);
   void ShowErrorBox(const QString& message) override;
-
-  // The millisecond counter the note wait spins on; tests put in their own.
-  using MilliClock = std::function<std::uint32_t()>;
-  void SetClock(MilliClock clock);
   std::uint32_t ReadClock() const override { return FClock(); }
-
   // The run's random reset values; their state lasts as long as the window.
   TResetRandom& ResetRandom() override { return FResetRandom; }
-
   const QLocale& NumberLocale() const override { return FNumberLocale; }
-
   // How many runs are in progress (nested runs count each).
   int RunDepth() const override { return FRunDepth; }
   // "Para!" was pressed during the current run.
   bool StopRequested() const override { return FStopRequested; }
-
   // The parts that follow each run. Another one registers with Observers() and removes itself
   // before it goes; it is told after these.
   TRunObservers& Observers() override { return FObservers; }
-  const TRunRecorder& Recorder() const { return FRecorder; }
-  TRunRecorder& Recorder() { return FRecorder; }
   const TVoices& Voices() const override { return FVoices; }
-  TPartingMarkerView& MarkerView() { return *FMarkerView; }
   // "Sombra de precisión": the run's orbits in high precision, |double - shadow| per step and the
   // step where rounding parts each orbit from its true one.
   TPrecisionShadowView& PrecisionShadow() { return *FShadowView; }
-
   // The chart's context menu and the readout under the pointer.
   TChartMenu& ChartMenu() override { return *FChartMenu; }
   TOrbitReadoutTip& Readout() { return *FReadout; }
-  // The extras for a class: the whole series, the wheel's zoom, thick lines, legends, lessons.
-  TClassroom& Classroom() { return *FClassroom; }
-
- public slots:
-  // Opens the explorer window (bifurcation diagram, λ and cobweb of the formula's parameter), or
-  // brings it to the front. Ctrl+E anywhere in the window does the same.
-  void OpenExplorer();
-
- public:
-  TExplorer* Explorer() const { return FExplorer; }  // nullptr until first opened
-
- public slots:
-  // Opens the separation window (how the run's orbits part, step by step), or brings it to the
-  // front. Ctrl+D anywhere in the window does the same.
-  void OpenSeparation();
-
- public:
-  TSeparationWindow* SeparationWindow() const { return FSeparationWindow; }  // nullptr until opened
 
   // The presentation (F11): the window fills the screen with the chart, the explorer, the
   // separation plot and the lesson's explanation side by side (FormPresentation.cpp).
   void SetPresenting(bool on);
-  bool Presenting() const { return FPresenting; }
   TPresentation& Presentation() { return *FPresentation; }
-  // Follows every run for the separation window, open or not.
-  TSeparationFollower& SeparationFollower() { return *FSeparation; }
-  // The chart menu's switch "Marcar os reinicios" (remembered), and the ticks it shows.
-  QAction* MarkResetsAction() const { return FMarkResetsAction; }
-  TResetTicksView* ResetTicks() const { return FResetTicks; }
+
+ private slots:
+  // Opens the explorer window (bifurcation diagram, λ and cobweb of the formula's parameter), or
+  // brings it to the front. Ctrl+E anywhere in the window does the same.
+  void OpenExplorer();
+  // Opens the separation window (how the run's orbits part, step by step), or brings it to the
+  // front. Ctrl+D anywhere in the window does the same.
+  void OpenSeparation();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

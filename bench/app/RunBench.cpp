@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "FakeMidiPlatform.h"
+#include "FormControls.h"
 #include "MathEdit.h"
 #include "MidiSound.h"
 #include "Orbits.h"
@@ -45,14 +46,15 @@ std::unique_ptr<TForm1> ShownForm() {
 
 void BM_RunThroughTheWindow(benchmark::State& state) {
   auto form = ShownForm();
-  form->Edit5->setText(QString::number(kSteps));
-  form->Edit6->setText(QStringLiteral("0"));
+  FormControls(form).Edit5()->setText(QString::number(kSteps));
+  FormControls(form).Edit6()->setText(QStringLiteral("0"));
   for (auto _ : state) {
     fakeLog->events.clear();
     form->Button1Click();
     QCoreApplication::processEvents();
   }
-  if (form->Points1->Count() != kSteps + 1u) state.SkipWithError("the run did not finish");
+  if (FormControls(form).Points1()->Count() != kSteps + 1u)
+    state.SkipWithError("the run did not finish");
   state.counters["notes"] = static_cast<double>(fakeLog->events.size());
 }
 BENCHMARK(BM_RunThroughTheWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -63,17 +65,18 @@ BENCHMARK(BM_RunThroughTheWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_StableRunShadow(benchmark::State& state) {
   constexpr int kStableSteps = 20000;
   auto form = ShownForm();
-  form->TermEdit1->setText(QStringLiteral("3,2*x*(1-x)"));
-  form->Edit5->setText(QString::number(kStableSteps));
-  form->Edit6->setText(QStringLiteral("0"));
-  form->ChartMenu().PrecisionShadowAction->setChecked(state.range(0) != 0);
+  FormControls(form).TermEdit1()->setText(QStringLiteral("3,2*x*(1-x)"));
+  FormControls(form).Edit5()->setText(QString::number(kStableSteps));
+  FormControls(form).Edit6()->setText(QStringLiteral("0"));
+  FormControls(form).ChartMenu().PrecisionShadowAction->setChecked(state.range(0) != 0);
   for (auto _ : state) {
     form->Button1Click();
     QCoreApplication::processEvents();
   }
-  if (form->Points1->Count() != kStableSteps + 1u) state.SkipWithError("the run did not finish");
+  if (FormControls(form).Points1()->Count() != kStableSteps + 1u)
+    state.SkipWithError("the run did not finish");
   state.SetItemsProcessed(state.iterations() * kStableSteps);
-  form->ChartMenu().PrecisionShadowAction->setChecked(false);
+  FormControls(form).ChartMenu().PrecisionShadowAction->setChecked(false);
 }
 BENCHMARK(BM_StableRunShadow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -81,7 +84,7 @@ BENCHMARK(BM_StableRunShadow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->It
 // batch, and the processing of the window's messages.
 void BM_StepPiecesOnly(benchmark::State& state) {
   auto form = ShownForm();
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   chart.SetWorldRect(-1, -1, 100, 1.2);
   double p = 0.4;
   int n = 0;
@@ -103,7 +106,7 @@ BENCHMARK(BM_StepPiecesOnly)->Unit(benchmark::kMicrosecond);
 // The chart's move at every 100th step: a new rectangle, cleared, with new axes.
 void BM_RescaleOnly(benchmark::State& state) {
   auto form = ShownForm();
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   int n = 0;
   for (auto _ : state) {
     n += 100;
@@ -148,8 +151,8 @@ BENCHMARK(BM_RunWithoutTheWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 // fake device's timestamps; reports how far they lie from 50 ms.
 void BM_NoteTiming50ms(benchmark::State& state) {
   auto form = ShownForm();
-  form->Edit5->setText(QStringLiteral("200"));
-  form->Edit6->setText(QStringLiteral("50"));
+  FormControls(form).Edit5()->setText(QStringLiteral("200"));
+  FormControls(form).Edit6()->setText(QStringLiteral("50"));
   std::vector<double> deviations;
   for (auto _ : state) {
     fakeLog->events.clear();

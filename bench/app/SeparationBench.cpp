@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "FakeMidiPlatform.h"
+#include "FormControls.h"
 #include "MathEdit.h"
 #include "MidiSound.h"
 #include "QuendraForm.h"
@@ -40,16 +41,18 @@ void RunThroughTheWindow(benchmark::State& state, bool separationOpen) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "window not exposed\n");
   if (separationOpen) {
-    form.OpenSeparation();
-    if (!QTest::qWaitForWindowExposed(form.SeparationWindow())) std::fprintf(stderr, "no window\n");
+    FormControls(form).OpenSeparation();
+    if (!QTest::qWaitForWindowExposed(FormControls(form).SeparationWindow()))
+      std::fprintf(stderr, "no window\n");
   }
-  form.Edit5->setText(QString::number(kSteps));
-  form.Edit6->setText(QStringLiteral("0"));
+  FormControls(form).Edit5()->setText(QString::number(kSteps));
+  FormControls(form).Edit6()->setText(QStringLiteral("0"));
   for (auto _ : state) {
     form.Button1Click();
     QCoreApplication::processEvents();
   }
-  if (form.Points1->Count() != kSteps + 1u) state.SkipWithError("the run did not finish");
+  if (FormControls(form).Points1()->Count() != kSteps + 1u)
+    state.SkipWithError("the run did not finish");
 }
 
 void BM_RunSeparationClosed(benchmark::State& state) {

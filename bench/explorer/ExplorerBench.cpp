@@ -19,6 +19,7 @@
 
 #include "Explorer.h"
 #include "FakeMidiPlatform.h"
+#include "FormControls.h"
 #include "MidiSound.h"
 #include "QuendraForm.h"
 
@@ -34,8 +35,8 @@ Shown ShownExplorer() {
   s.form = std::make_unique<TForm1>(QLocale(QLocale::Galician, QLocale::Spain));
   s.form->show();
   if (!QTest::qWaitForWindowExposed(s.form.get())) std::fprintf(stderr, "window not exposed\n");
-  s.form->TermEdit1->setText(QStringLiteral("R*X*(1-X)"));
-  s.form->OpenExplorer();
+  FormControls(s.form).TermEdit1()->setText(QStringLiteral("R*X*(1-X)"));
+  FormControls(s.form).OpenExplorer();
   s.explorer = s.form->Explorer();
   if (!QTest::qWaitForWindowExposed(s.explorer)) std::fprintf(stderr, "explorer not exposed\n");
   if (!QTest::qWaitFor([&] { return !s.explorer->Computing(); }, 20000))
@@ -193,13 +194,14 @@ void BM_TypingALongFormula(benchmark::State& state) {
   };
   // Typed with the focus in the edit, which checks the formula only when the focus leaves it;
   // should the focus go elsewhere, its error dialog answers Cancel rather than wait for a person.
-  s.form->TermEdit1->SetErrorDialog([](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
+  FormControls(s.form).TermEdit1()->SetErrorDialog(
+      [](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
   s.explorer->SetValue(3.7);
   s.form->activateWindow();
   QTest::qWaitForWindowActive(s.form.get());
   for (auto _ : state) {
-    s.form->TermEdit1->setFocus();
-    s.form->TermEdit1->clear();
+    FormControls(s.form).TermEdit1()->setFocus();
+    FormControls(s.form).TermEdit1()->clear();
     QCoreApplication::processEvents();
     QElapsedTimer all;
     all.start();
@@ -207,14 +209,14 @@ void BM_TypingALongFormula(benchmark::State& state) {
       QElapsedTimer clock;
       clock.start();
       const double cpu = threadMs();
-      QTest::keyClick(s.form->TermEdit1, c);
+      QTest::keyClick(FormControls(s.form).TermEdit1(), c);
       QCoreApplication::processEvents();
       keystrokes.push_back(clock.nsecsElapsed() * 1e-6);
       ownWork.push_back(threadMs() - cpu);
     }
     state.SetIterationTime(all.nsecsElapsed() * 1e-9 / static_cast<double>(text.size()));
   }
-  if (s.form->TermEdit1->text().toStdString() != text)
+  if (FormControls(s.form).TermEdit1()->text().toStdString() != text)
     state.SkipWithError("the text was not typed");
   std::sort(keystrokes.begin(), keystrokes.end());
   std::sort(ownWork.begin(), ownWork.end());

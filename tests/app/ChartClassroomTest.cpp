@@ -35,15 +35,15 @@ double RightEdge(const TMathImage& chart) {
 TEST_F(FormTest, WholeSeriesAfter500StepsSpansEveryStepAndDrawsAcrossTheChart) {
   Run(500);
   // The run ends on its move at step 500: the chart shows 500 to 601, empty.
-  EXPECT_EQ(form->Chart->d2WorldX1(), 500.0);
+  EXPECT_EQ(FormControls(form).Chart()->d2WorldX1(), 500.0);
   form->Classroom().WholeSeriesAction->trigger();
-  EXPECT_EQ(form->Chart->d2WorldX1(), 0.0);
-  EXPECT_EQ(RightEdge(*form->Chart), 500.0);
+  EXPECT_EQ(FormControls(form).Chart()->d2WorldX1(), 0.0);
+  EXPECT_EQ(RightEdge(*FormControls(form).Chart()), 500.0);
   // The default orbits stay within 0..1: the values' range with its margin, not -1..1.2.
-  EXPECT_GT(form->Chart->d2WorldY1(), -0.1);
-  EXPECT_LT(form->Chart->d2WorldY1() + form->Chart->d2WorldYW(), 1.1);
-  const QRect plot = form->Chart->PlotArea();
-  const QImage image = form->Chart->Image();
+  EXPECT_GT(FormControls(form).Chart()->d2WorldY1(), -0.1);
+  EXPECT_LT(FormControls(form).Chart()->d2WorldY1() + FormControls(form).Chart()->d2WorldYW(), 1.1);
+  const QRect plot = FormControls(form).Chart()->PlotArea();
+  const QImage image = FormControls(form).Chart()->Image();
   const double ratio = image.devicePixelRatio();
   const int tenth = plot.width() / 10;
   for (int k = 0; k < 10; ++k) {
@@ -54,16 +54,16 @@ TEST_F(FormTest, WholeSeriesAfter500StepsSpansEveryStepAndDrawsAcrossTheChart) {
         << "tenth " << k;
   }
   // Panning goes on from there.
-  QTest::mousePress(form->Chart, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
-  QTest::mouseMove(form->Chart, QPoint(350, 100));
-  EXPECT_LT(form->Chart->d2WorldX1(), 0.0);
-  QTest::mouseRelease(form->Chart, Qt::LeftButton, Qt::NoModifier, QPoint(350, 100));
+  QTest::mousePress(FormControls(form).Chart(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+  QTest::mouseMove(FormControls(form).Chart(), QPoint(350, 100));
+  EXPECT_LT(FormControls(form).Chart()->d2WorldX1(), 0.0);
+  QTest::mouseRelease(FormControls(form).Chart(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 100));
 }
 
 TEST_F(FormTest, TheWheelZoomsAboutThePointerAndADoubleClickShowsTheWholeSeriesAgain) {
   Run(300);
   form->Classroom().WholeSeriesAction->trigger();
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   const QPoint at(chart.PlotArea().left() + 123, chart.PlotArea().top() + 40);
   const double n = chart.PixelToWorldX(at.x());
   const double x = chart.PixelToWorldY(at.y());
@@ -94,7 +94,7 @@ TEST_F(FormTest, TheWheelZoomsAboutThePointerAndADoubleClickShowsTheWholeSeriesA
 // in the run's own drawing and in a redraw.
 TEST_F(FormTest, ThickLinesLetTheEarlierOrbitShowWhereTwoCoincide) {
   auto navyAndMaroon = [&] {
-    const QImage image = form->Chart->Image();
+    const QImage image = FormControls(form).Chart()->Image();
     return std::pair(CountHue(image, Hue::Navy), CountHue(image, Hue::Maroon));
   };
   Run(8);
@@ -107,13 +107,13 @@ TEST_F(FormTest, ThickLinesLetTheEarlierOrbitShowWhereTwoCoincide) {
   const auto [runNavy, runMaroon] = navyAndMaroon();
   EXPECT_GT(runNavy, thinMaroon / 2);
   EXPECT_GT(runMaroon, thinMaroon);
-  form->RedrawChart();
+  FormControls(form).RedrawChart();
   const auto [redrawNavy, redrawMaroon] = navyAndMaroon();
   EXPECT_GT(redrawNavy, thinMaroon / 2);
   EXPECT_GT(redrawMaroon, thinMaroon);
 
   // Remembered for the next window.
-  MakeForm(QLocale(form->NumberLocale()));
+  MakeForm(QLocale(FormControls(form).NumberLocale()));
   EXPECT_TRUE(form->Classroom().ThickLinesAction->isChecked());
 }
 
@@ -141,15 +141,15 @@ TEST(OrbitMarks, EachOrbitMarksItsOwnStepsSpacedOnTheScreen) {
 }
 
 TEST_F(FormTest, ThickLinesMarkEachSwitchedOnOrbitWithItsShape) {
-  auto* marks = form->Chart->findChild<TOrbitMarksView*>();
+  auto* marks = FormControls(form).Chart()->findChild<TOrbitMarksView*>();
   ASSERT_NE(marks, nullptr);
   EXPECT_FALSE(marks->isVisible());
   form->Classroom().ThickLinesAction->setChecked(true);
   EXPECT_TRUE(marks->isVisible());
   // Only the third orbit, so only teal marks.
-  form->CheckBox1->setChecked(false);
-  form->CheckBox2->setChecked(false);
-  form->CheckBox3->setChecked(true);
+  FormControls(form).CheckBox1()->setChecked(false);
+  FormControls(form).CheckBox2()->setChecked(false);
+  FormControls(form).CheckBox3()->setChecked(true);
   Run(60);
   QImage over(marks->size(), QImage::Format_ARGB32);
   over.fill(Qt::white);
@@ -157,7 +157,8 @@ TEST_F(FormTest, ThickLinesMarkEachSwitchedOnOrbitWithItsShape) {
   EXPECT_GT(CountHue(over, Hue::Teal), 20);
   EXPECT_EQ(CountHue(over, Hue::Navy), 0);
   // The legend beside the starting values: each label with its orbit's shape, in its colour.
-  const QLabel* const labels[kOrbits] = {form->Label1, form->Label2, form->Label3};
+  const QLabel* const labels[kOrbits] = {FormControls(form).Label1(), FormControls(form).Label2(),
+                                         FormControls(form).Label3()};
   const Hue hues[kOrbits] = {Hue::Navy, Hue::Maroon, Hue::Teal};
   const auto samples = form->findChildren<TOrbitMarkSample*>();
   ASSERT_EQ(samples.size(), kOrbits);
@@ -165,7 +166,7 @@ TEST_F(FormTest, ThickLinesMarkEachSwitchedOnOrbitWithItsShape) {
     const int i = sample->Orbit();
     EXPECT_TRUE(sample->isVisible()) << i;
     EXPECT_EQ(sample->geometry().left(), labels[i]->geometry().right() + 1) << i;
-    EXPECT_LT(sample->geometry().right(), form->Edit1->geometry().left()) << i;
+    EXPECT_LT(sample->geometry().right(), FormControls(form).Edit1()->geometry().left()) << i;
     EXPECT_GT(CountHue(sample->grab().toImage(), hues[i]), 10) << i;
   }
   form->Classroom().ThickLinesAction->setChecked(false);
@@ -200,13 +201,13 @@ std::map<std::pair<QString, QString>, int> SvgShapes(const QString& path) {
 
 TEST_F(FormTest, SvgPicturesCarryEachOrbitsShapeOnlyWithThickLines) {
   QTemporaryDir folder;
-  form->CheckBox3->setChecked(true);
+  FormControls(form).CheckBox3()->setChecked(true);
   Run(60);
   const char* const kinds[] = {"circle", "rect", "path"};
   for (const bool thick : {true, false}) {
     form->Classroom().ThickLinesAction->setChecked(thick);
     const QString path = folder.filePath(thick ? "thick.svg" : "thin.svg");
-    form->ChartMenu().SaveImageTo(path);
+    FormControls(form).ChartMenu().SaveImageTo(path);
     ASSERT_TRUE(boxes.empty());
     const auto shapes = SvgShapes(path);
     for (int orbit = 0; orbit < kOrbits; ++orbit) {
@@ -227,17 +228,17 @@ TEST_F(FormTest, SvgPicturesCarryEachOrbitsShapeOnlyWithThickLines) {
 
 TEST_F(FormTest, SavedAndCopiedPicturesCarryALegendAndTheChartStaysAsItWas) {
   QTemporaryDir folder;
-  form->TermEdit1->setText("R*x*(1-x)");
-  form->TermEdit1->CheckTerm();
-  form->TermEdit1->Formula().SetParam('R', 3.83);
-  form->CheckBox3->setChecked(true);
+  FormControls(form).TermEdit1()->setText("R*x*(1-x)");
+  FormControls(form).TermEdit1()->CheckTerm();
+  FormControls(form).TermEdit1()->Formula().SetParam('R', 3.83);
+  FormControls(form).CheckBox3()->setChecked(true);
   Run(20);
-  const QImage shown = form->Chart->Image().copy();
+  const QImage shown = FormControls(form).Chart()->Image().copy();
   const QString path = folder.filePath("picture.png");
-  form->ChartMenu().SaveImageTo(path);
+  FormControls(form).ChartMenu().SaveImageTo(path);
   ASSERT_TRUE(boxes.empty());
   const QImage saved = QImageReader(path).read();
-  EXPECT_EQ(form->Chart->Image(), shown);
+  EXPECT_EQ(FormControls(form).Chart()->Image(), shown);
   ASSERT_EQ(saved.width(), shown.width());
   ASSERT_GT(saved.height(), shown.height());
   const QRect legend(0, shown.height(), saved.width(), saved.height() - shown.height());
@@ -253,7 +254,7 @@ TEST_F(FormTest, SavedAndCopiedPicturesCarryALegendAndTheChartStaysAsItWas) {
   EXPECT_EQ(entries[1].text, "R = 3,83");
   EXPECT_EQ(entries[3].text, QString::fromUtf8("2º x_0 = 0,4000001"));
 
-  form->ChartMenu().CopyImageAction->trigger();
+  FormControls(form).ChartMenu().CopyImageAction->trigger();
   const QImage copied = QApplication::clipboard()->image();
   EXPECT_EQ(copied.size(), saved.size());
 }

@@ -32,7 +32,7 @@ class ChartMenuTest : public FormTest {
     ASSERT_TRUE(folder.isValid());
   }
 
-  TChartMenu& Menu() { return form->ChartMenu(); }
+  TChartMenu& Menu() { return FormControls(form).ChartMenu(); }
   QString PathOf(const QString& name) const { return folder.filePath(name); }
 
   // The next save dialog answers `path` at once, as if the user had typed it and pressed Save.
@@ -45,10 +45,10 @@ class ChartMenuTest : public FormTest {
   }
 
   void SetStarts(double x1, double x2, double x3) {
-    const QLocale& locale = form->NumberLocale();
-    form->Edit1->setText(locale.toString(x1, 'g', 17));
-    form->Edit2->setText(locale.toString(x2, 'g', 17));
-    form->Edit3->setText(locale.toString(x3, 'g', 17));
+    const QLocale& locale = FormControls(form).NumberLocale();
+    FormControls(form).Edit1()->setText(locale.toString(x1, 'g', 17));
+    FormControls(form).Edit2()->setText(locale.toString(x2, 'g', 17));
+    FormControls(form).Edit3()->setText(locale.toString(x3, 'g', 17));
   }
 
   QTemporaryDir folder;
@@ -87,7 +87,7 @@ std::vector<std::string> Split(const std::string& line, char separator) {
 
 TEST_F(ChartMenuTest, RightPressOpensTheMenuWithItsEntriesAndDoesNotPan) {
   Run(30);
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   const double x1 = chart.d2WorldX1();
   // Through the window, as the platform delivers a press.
   QTest::mousePress(form->windowHandle(), Qt::RightButton, Qt::NoModifier,
@@ -128,7 +128,7 @@ TEST_F(ChartMenuTest, OtherPartsOfTheWindowCanAddEntries) {
 
 TEST_F(ChartMenuTest, SavedValuesAreTheListsWithAPointWhateverTheLocale) {
   // The window's locale writes a comma; one orbit is switched off but recorded all the same.
-  form->CheckBox2->setChecked(false);
+  FormControls(form).CheckBox2()->setChecked(false);
   Run(40);
   Answer(PathOf("values.csv"));
   Menu().SaveValuesAction->trigger();
@@ -140,7 +140,9 @@ TEST_F(ChartMenuTest, SavedValuesAreTheListsWithAPointWhateverTheLocale) {
   ASSERT_EQ(lines.size(), 1 + 41 + 1);  // header, n = 0..40, nothing after the last newline
   EXPECT_EQ(lines.front(), "n,x1,x2,x3");
   EXPECT_EQ(lines.back(), "");
-  const TFloatPointlist* lists[] = {form->Points1.get(), form->Points2.get(), form->Points3.get()};
+  const TFloatPointlist* lists[] = {FormControls(form).Points1().get(),
+                                    FormControls(form).Points2().get(),
+                                    FormControls(form).Points3().get()};
   for (std::size_t i = 0; i < 41; ++i) {
     const std::vector<std::string> fields = Split(lines[i + 1].toStdString(), ',');
     ASSERT_EQ(fields.size(), 4u) << lines[i + 1].toStdString();
@@ -154,31 +156,32 @@ TEST_F(ChartMenuTest, SavedValuesAfterANestedRunAreTheListsAsTheyAre) {
   DuringStep(*form, 5, [this] { Run(3); });
   Run(8);
   // The inner run's steps 0..3, then the outer run's 6..8 appended to the inner's lists.
-  ASSERT_EQ(form->Points1->Count(), 7u);
+  ASSERT_EQ(FormControls(form).Points1()->Count(), 7u);
   Answer(PathOf("nested.csv"));
   Menu().SaveValuesAction->trigger();
   QFile file(PathOf("nested.csv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
-  ASSERT_EQ(static_cast<std::size_t>(lines.size()), form->Points1->Count() + 2);
-  for (std::size_t i = 0; i < form->Points1->Count(); ++i) {
+  ASSERT_EQ(static_cast<std::size_t>(lines.size()), FormControls(form).Points1()->Count() + 2);
+  for (std::size_t i = 0; i < FormControls(form).Points1()->Count(); ++i) {
     const std::vector<std::string> fields = Split(lines[i + 1].toStdString(), ',');
-    EXPECT_EQ(ParseDouble(fields[0]), (*form->Points1)[i].x);
-    EXPECT_EQ(ParseDouble(fields[1]), (*form->Points1)[i].y);
+    EXPECT_EQ(ParseDouble(fields[0]), (*FormControls(form).Points1())[i].x);
+    EXPECT_EQ(ParseDouble(fields[1]), (*FormControls(form).Points1())[i].y);
   }
 }
 
 // Above their legend.
 TEST_F(ChartMenuTest, PngAndClipboardHoldTheChartAsShown) {
   Run(30);
-  const QImage shown = form->Chart->grab().toImage();
+  const QImage shown = FormControls(form).Chart()->grab().toImage();
   const QRect chart(QPoint(0, 0), shown.size());
   Answer(PathOf("chart.png"));
   Menu().SaveImageAction->trigger();
   EXPECT_TRUE(boxes.empty());
   const QImage saved(PathOf("chart.png"));
   ASSERT_FALSE(saved.isNull());
-  EXPECT_EQ(saved.width(), form->Chart->width() * form->Chart->devicePixelRatioF());
+  EXPECT_EQ(saved.width(),
+            FormControls(form).Chart()->width() * FormControls(form).Chart()->devicePixelRatioF());
   EXPECT_GT(saved.height(), shown.height());
   EXPECT_EQ(saved.copy(chart).convertToFormat(QImage::Format_RGB32),
             shown.convertToFormat(QImage::Format_RGB32));
@@ -233,7 +236,7 @@ std::vector<SvgPolyline> ReadPolylines(const QString& path, bool* wellFormed) {
 }  // namespace
 
 TEST_F(ChartMenuTest, SvgHoldsAPolylineForEachShownOrbitInItsColour) {
-  form->CheckBox3->setChecked(true);
+  FormControls(form).CheckBox3()->setChecked(true);
   Run(30);
   Answer(PathOf("chart.svg"));
   Menu().SaveImageAction->trigger();
@@ -241,10 +244,11 @@ TEST_F(ChartMenuTest, SvgHoldsAPolylineForEachShownOrbitInItsColour) {
   bool wellFormed = false;
   const std::vector<SvgPolyline> lines = ReadPolylines(PathOf("chart.svg"), &wellFormed);
   EXPECT_TRUE(wellFormed);
-  const std::map<QString, const TFloatPointlist*> orbits = {{"#000080", form->Points1.get()},
-                                                            {"#800000", form->Points2.get()},
-                                                            {"#008080", form->Points3.get()}};
-  const TWorldMapping& m = form->Chart->Mapping();
+  const std::map<QString, const TFloatPointlist*> orbits = {
+      {"#000080", FormControls(form).Points1().get()},
+      {"#800000", FormControls(form).Points2().get()},
+      {"#008080", FormControls(form).Points3().get()}};
+  const TWorldMapping& m = FormControls(form).Chart()->Mapping();
   for (const auto& [colour, list] : orbits) {
     int found = 0;
     for (const SvgPolyline& line : lines) {
@@ -312,10 +316,11 @@ namespace {
 // its reset rule, the formula as the window evaluates it, and its note numbers.
 std::optional<int> PartingStep(TForm1& form, std::array<double, 3> x, std::array<bool, 3> on,
                                int steps) {
-  TResetRandom random = form.ResetRandom();
+  TResetRandom random = FormControls(form).ResetRandom();
   const TNoteScale scale(24);
   for (int n = 1; n <= steps; ++n) {
-    IterateStep(x, random, [&form](double value) { return form.TermEdit1->Evaluate(value); });
+    IterateStep(x, random,
+                [&form](double value) { return FormControls(form).TermEdit1()->Evaluate(value); });
     std::optional<int> first;
     for (int i = 0; i < 3; ++i) {
       if (!on[i]) continue;
@@ -349,15 +354,16 @@ TEST_F(ChartMenuTest, TheMarkerStandsAtTheFirstStepWhereSoundingOrbitsPlayDiffer
   Menu().PartingAction->setChecked(true);
   for (const Case& c : cases) {
     SetStarts(c.starts[0], c.starts[1], c.starts[2]);
-    form->CheckBox1->setChecked(c.on[0]);
-    form->CheckBox2->setChecked(c.on[1]);
-    form->CheckBox3->setChecked(c.on[2]);
+    FormControls(form).CheckBox1()->setChecked(c.on[0]);
+    FormControls(form).CheckBox2()->setChecked(c.on[1]);
+    FormControls(form).CheckBox3()->setChecked(c.on[2]);
     const std::optional<int> expected = PartingStep(*form, c.starts, c.on, 90);
     ASSERT_EQ(expected.has_value(), c.parts) << c.starts[0] << " " << c.starts[1];
     Run(90);
-    EXPECT_EQ(form->Recorder().Marker().Step(), expected) << c.starts[0] << " " << c.starts[1];
-    EXPECT_EQ(form->MarkerView().Step(), expected);
-    EXPECT_EQ(form->MarkerView().isVisible(), c.parts);
+    EXPECT_EQ(FormControls(form).Recorder().Marker().Step(), expected)
+        << c.starts[0] << " " << c.starts[1];
+    EXPECT_EQ(FormControls(form).MarkerView().Step(), expected);
+    EXPECT_EQ(FormControls(form).MarkerView().isVisible(), c.parts);
   }
   EXPECT_EQ(PartingStep(*form, {0.2, 0.6, 0}, {true, true, false}, 1), 1);
 }
@@ -385,7 +391,7 @@ TEST_F(ChartMenuTest, TheMarkerShowsDuringTheRunAndStaysThroughRedrawsAndPans) {
   const std::optional<int> step =
       PartingStep(*form, {0.4, 0.4000001, 0.4000002}, {true, true, false}, 90);
   ASSERT_TRUE(step.has_value());
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   std::optional<int> seenDuringRun;
   DuringStep(*form, *step + 1,
              [&] { seenDuringRun = MarkerPixels(chart, MarkerColumn(chart, *step)); });
@@ -393,7 +399,7 @@ TEST_F(ChartMenuTest, TheMarkerShowsDuringTheRunAndStaysThroughRedrawsAndPans) {
   Run(*step + 5, 1);
   ASSERT_TRUE(seenDuringRun.has_value());
   EXPECT_GT(*seenDuringRun, 20);
-  form->RedrawChart();
+  FormControls(form).RedrawChart();
   EXPECT_GT(MarkerPixels(chart, MarkerColumn(chart, *step)), 20);
   // Pan 40 pixels to the left: the line moves with the orbits.
   QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
@@ -412,10 +418,11 @@ TEST_F(ChartMenuTest, TheMarkerShowsDuringTheRunAndStaysThroughRedrawsAndPans) {
 
 TEST_F(ChartMenuTest, TheMarkerIsOffByDefaultAndNothingIsDrawn) {
   Run(90);
-  ASSERT_TRUE(form->Recorder().Marker().Step().has_value());
-  EXPECT_FALSE(form->MarkerView().isVisible());
-  EXPECT_EQ(MarkerPixels(*form->Chart, static_cast<int>(form->Chart->Mapping().XToPixel(
-                                           *form->Recorder().Marker().Step()))),
+  ASSERT_TRUE(FormControls(form).Recorder().Marker().Step().has_value());
+  EXPECT_FALSE(FormControls(form).MarkerView().isVisible());
+  EXPECT_EQ(MarkerPixels(*FormControls(form).Chart(),
+                         static_cast<int>(FormControls(form).Chart()->Mapping().XToPixel(
+                             *FormControls(form).Recorder().Marker().Step()))),
             0);
 }
 
@@ -431,7 +438,7 @@ constexpr std::uint32_t Running(int data1, int data2) {
 }  // namespace
 
 TEST_F(ChartMenuTest, ThreeVoicesPutOrbitsOnTheirChannelsWithProgramAndPanAtEachRun) {
-  form->CheckBox3->setChecked(true);
+  FormControls(form).CheckBox3()->setChecked(true);
   const int n1 = NoteNumber(Logistic(0.4), 24, 12), n2 = NoteNumber(Logistic(0.4000001), 24, 12),
             n3 = NoteNumber(Logistic(0.4000002), 24, 12);
   // Off: the bytes of a single voice on channel 0, with running status.

@@ -32,7 +32,7 @@ Rect WorldOf(const TMathImage& chart) {
 
 TEST_F(FormTest, DraggingRightBy50PixelsShiftsTowardSmallerN) {
   Run(30);
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   const Rect before = WorldOf(chart);
   const double fiftyPixels = chart.PixelToWorldX(250) - chart.PixelToWorldX(200);
   Press(chart, Qt::LeftButton, 200);
@@ -44,16 +44,16 @@ TEST_F(FormTest, DraggingRightBy50PixelsShiftsTowardSmallerN) {
   EXPECT_EQ(after.yw, before.yw);
   // The grabbed world x stays under the pointer as the drag goes on.
   Move(chart, Qt::LeftButton, Qt::NoModifier, 300);
-  EXPECT_NEAR(chart.PixelToWorldX(300), form->DragStartX(), 1e-9);
+  EXPECT_NEAR(chart.PixelToWorldX(300), FormControls(form).DragStartX(), 1e-9);
   // The redraw showed the orbits in the panned rectangle.
   EXPECT_GT(CountHue(chart.Image(), Hue::Navy), 0);
 }
 
 TEST_F(FormTest, OnlyTheLeftButtonAlonePansButAnyPressGrabs) {
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   const Rect before = WorldOf(chart);
   Press(chart, Qt::RightButton, 120);
-  EXPECT_DOUBLE_EQ(form->DragStartX(), chart.PixelToWorldX(120));
+  EXPECT_DOUBLE_EQ(FormControls(form).DragStartX(), chart.PixelToWorldX(120));
   const struct {
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers keys;
@@ -67,20 +67,20 @@ TEST_F(FormTest, OnlyTheLeftButtonAlonePansButAnyPressGrabs) {
     Move(chart, state.buttons, state.keys, 180);
     EXPECT_EQ(WorldOf(chart), before);
   }
-  EXPECT_EQ(form->DragCurrentX(), 0.0);
+  EXPECT_EQ(FormControls(form).DragCurrentX(), 0.0);
   Move(chart, Qt::LeftButton, Qt::NoModifier, 180);
   EXPECT_NE(WorldOf(chart).x1, before.x1);
 }
 
 TEST_F(FormTest, RedrawLeavesOutUncheckedOrbitsAndDrawsRecheckedOnesWhole) {
-  form->CheckBox3->setChecked(true);
-  DuringStep(*form, 4, [this] { form->CheckBox3->setChecked(false); });
+  FormControls(form).CheckBox3()->setChecked(true);
+  DuringStep(*form, 4, [this] { FormControls(form).CheckBox3()->setChecked(false); });
   Run(40);
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   EXPECT_EQ(CountHue(chart.Image(), Hue::Teal, chart.Mapping().XToPixel(5.5)), 0);
 
-  form->CheckBox1->setChecked(false);
-  form->CheckBox3->setChecked(true);
+  FormControls(form).CheckBox1()->setChecked(false);
+  FormControls(form).CheckBox3()->setChecked(true);
   form->resize(form->width() + 10, form->height());  // a resize redraws
   QCoreApplication::processEvents();
   const QImage image = chart.Image();
@@ -92,11 +92,12 @@ TEST_F(FormTest, RedrawLeavesOutUncheckedOrbitsAndDrawsRecheckedOnesWhole) {
 }
 
 TEST_F(FormTest, PointerOverTheChartIsAHand) {
-  QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), form->Chart->mapToGlobal(QPointF(10, 10)));
-  QCoreApplication::sendEvent(form->Chart, &enter);
+  QEnterEvent enter(QPointF(10, 10), QPointF(10, 10),
+                    FormControls(form).Chart()->mapToGlobal(QPointF(10, 10)));
+  QCoreApplication::sendEvent(FormControls(form).Chart(), &enter);
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
   QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(form->Chart, &leave);
+  QCoreApplication::sendEvent(FormControls(form).Chart(), &leave);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -1,5 +1,6 @@
 // A window on the offscreen platform over the recording fake MIDI device, with the error box and
-// the formula's error dialog caught, and helpers to act from inside a run.
+// the formula's error dialog caught, and helpers to act from inside a run. The window's controls
+// are reached through FormControls(form).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "FakeMidiPlatform.h"
+#include "FormControls.h"
 #include "MidiSound.h"
 #include "QuendraForm.h"
 
@@ -40,6 +42,26 @@ class FormTest : public ::testing::Test {
   std::optional<MidiSoundLifetime> midi;
   std::unique_ptr<TForm1> form;
   std::vector<ShownBox> boxes;
+};
+
+// A fresh empty folder for the running test, named after it in the tests' own folder and removed
+// with the test. A death test's child, which runs the test again in a new process, gets the same
+// folder as its parent: what the child leaves there is what the parent finds after it. (A
+// QTemporaryDir would give the child a folder of its own, which its ending never removes.)
+class TestFolder {
+ public:
+  TestFolder();
+  ~TestFolder();
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+
+  bool isValid() const { return FValid; }
+  QString path() const { return FPath; }
+  QString filePath(const QString& name) const;
+
+ private:
+  QString FPath;
+  bool FValid = false;
 };
 
 // Calls `action` once, from the message processing of the run step whose points were recorded last

@@ -164,7 +164,7 @@ QStringList ShownTexts(const QWidget& window) {
 // The chart menu's entries, from a menu filled as a right click fills it.
 Texts ChartMenuTexts(TForm1& form) {
   QMenu menu;
-  form.ChartMenu().FillMenu(menu);
+  FormControls(form).ChartMenu().FillMenu(menu);
   Texts texts;
   AddMenuTexts(menu, QStringLiteral("ChartMenu"), texts);
   return texts;
@@ -174,7 +174,7 @@ Texts ChartMenuTexts(TForm1& form) {
 // are told of the change through the events it posts.
 void ChooseLanguage(TForm1& form, const QString& language) {
   QMenu menu;
-  form.ChartMenu().FillMenu(menu);
+  FormControls(form).ChartMenu().FillMenu(menu);
   auto* languages = menu.findChild<QMenu*>(QStringLiteral("LanguageMenu"));
   ASSERT_NE(languages, nullptr);
   QAction* entry = nullptr;
@@ -203,10 +203,10 @@ class LanguageTest : public FormTest, public ::testing::WithParamInterface<const
   // window and a built-in lesson's explanation.
   QStringList AllTexts() {
     QStringList texts = ShownTexts(*form) + Values(ChartMenuTexts(*form));
-    form->OpenExplorer();
+    FormControls(form).OpenExplorer();
     texts << ShownTexts(*form->Explorer());
-    form->OpenSeparation();
-    texts << ShownTexts(*form->SeparationWindow());
+    FormControls(form).OpenSeparation();
+    texts << ShownTexts(*FormControls(form).SeparationWindow());
     TLessons& lessons = form->Classroom().Lessons();
     for (const QString& path : TLessons::BuiltIn()) {
       EXPECT_TRUE(lessons.Open(path));
@@ -277,38 +277,39 @@ TEST_P(LanguageTest, ErrorsAndQtButtonsSpeakTheLanguage) {
                      "A órbita falla: fallo de coma flotante (operación non válida, división por "
                      "cero ou desbordamento)"};
 
-  form->Edit1->setText(QStringLiteral("abc"));
-  form->Button1->click();
+  FormControls(form).Edit1()->setText(QStringLiteral("abc"));
+  FormControls(form).Button1()->click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].message.toStdString(), expected.valueError);
 
   QString dialog;
-  form->TermEdit1->SetErrorDialog([&](TTermEdit*, const QString& message) {
+  FormControls(form).TermEdit1()->SetErrorDialog([&](TTermEdit*, const QString& message) {
     dialog = message;
     return QMessageBox::Cancel;
   });
-  form->TermEdit1->setText(QStringLiteral("3-"));
-  form->TermEdit1->CheckTerm();
+  FormControls(form).TermEdit1()->setText(QStringLiteral("3-"));
+  FormControls(form).TermEdit1()->CheckTerm();
   const QStringList lines = dialog.split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), 3) << dialog.toStdString();
   EXPECT_EQ(lines[0], QStringLiteral("\"3-\""));
   EXPECT_EQ(lines[1].toStdString(), expected.invalid);
   EXPECT_EQ(lines[2].toStdString(), std::string("\n") + expected.missingSummand);
   // The engine keeps its own words whatever the language.
-  EXPECT_EQ(form->TermEdit1->ErrorMsg(), QStringLiteral("falta sumando !"));
+  EXPECT_EQ(FormControls(form).TermEdit1()->ErrorMsg(), QStringLiteral("falta sumando !"));
 
   // The orbits' own reasons: -0,5 runs away until its note number overflows; LN(1) = 0, then
   // LN(0) faults without a message of the engine's.
-  form->TermEdit1->setText(QString::fromUtf8(kDefaultFormula));
-  form->TermEdit1->CheckTerm();
-  form->Edit1->setText(QStringLiteral("-0,5"));
-  form->CheckBox1->setChecked(true);
+  FormControls(form).TermEdit1()->setText(QString::fromUtf8(kDefaultFormula));
+  FormControls(form).TermEdit1()->CheckTerm();
+  FormControls(form).Edit1()->setText(QStringLiteral("-0,5"));
+  FormControls(form).CheckBox1()->setChecked(true);
   boxes.clear();
   Run(10);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].message.toStdString(), expected.noteFault);
   TTBaum ln("LN(X)");
-  const QString readout = ReadoutText(ComputeReadout(ln, {1.0, ""}), form->NumberLocale());
+  const QString readout =
+      ReadoutText(ComputeReadout(ln, {1.0, ""}), FormControls(form).NumberLocale());
   EXPECT_EQ(readout.toStdString(), expected.orbitFault);
 
   // Qt's own texts: Debian's Spanish, Qt's English, and (QtTextsTest) the project's Galician.
@@ -341,7 +342,7 @@ TEST_P(LanguageTest, FileDialogsAndMessageBoxesSpeakTheLanguage) {
 
   // The chart menu's entries that ask for a file, found by their words in the language.
   QMenu menu;
-  form->ChartMenu().FillMenu(menu);
+  FormControls(form).ChartMenu().FillMenu(menu);
   std::map<QString, QAction*> entries;
   std::function<void(const QMenu&)> take = [&](const QMenu& in) {
     for (QAction* action : in.actions()) {
@@ -355,15 +356,15 @@ TEST_P(LanguageTest, FileDialogsAndMessageBoxesSpeakTheLanguage) {
     EXPECT_NE(found, entries.end()) << text;
     return found == entries.end() ? nullptr : found->second;
   };
-  form->OpenExplorer();
+  FormControls(form).OpenExplorer();
   const auto plots = form->Explorer()->findChildren<TPlotActions*>();
   ASSERT_FALSE(plots.isEmpty());
   const std::pair<const char*, QAction*> asks[] = {
       {"explorer's picture", plots.first()->SaveImageAction},
       {"explorer's values", plots.first()->SaveValuesAction},
-      {"picture", form->ChartMenu().SaveImageAction},
-      {"values", form->ChartMenu().SaveValuesAction},
-      {"notes", form->ChartMenu().SaveNotesAction},
+      {"picture", FormControls(form).ChartMenu().SaveImageAction},
+      {"values", FormControls(form).ChartMenu().SaveValuesAction},
+      {"notes", FormControls(form).ChartMenu().SaveNotesAction},
       {"lesson", entry("TLessons", "Gardar lección...")},
       {"worksheet", entry("TLessons", "Gardar folla de traballo...")},
       {"answers", entry("TLessons", "Gardar folla de traballo con respostas...")},
@@ -414,9 +415,11 @@ TEST_P(LanguageTest, FileDialogsAndMessageBoxesSpeakTheLanguage) {
   // The message boxes: the window's error box (the explorer's is the same kind), the formula's
   // (OK and Cancel).
   form->SetErrorBox(nullptr);
-  expectInLanguage(boxTexts([&] { form->ShowErrorBox(QStringLiteral("?")); }), "error box");
+  expectInLanguage(boxTexts([&] { FormControls(form).ShowErrorBox(QStringLiteral("?")); }),
+                   "error box");
   expectInLanguage(
-      boxTexts([&] { TTermEdit::ShowErrorDialog(form->TermEdit1, QStringLiteral("?")); }),
+      boxTexts(
+          [&] { TTermEdit::ShowErrorDialog(FormControls(form).TermEdit1(), QStringLiteral("?")); }),
       "formula box");
 }
 
@@ -424,13 +427,15 @@ TEST_P(LanguageTest, TheWindowsLabelsFitTheirPlaces) {
   // The window's controls keep their places in every language: a label's text must fit its width
   // (a blank at its end shows nothing).
   for (const QLabel* label :
-       {form->Label1, form->Label2, form->Label3, form->Label5, form->Label6, form->Label7}) {
+       {FormControls(form).Label1(), FormControls(form).Label2(), FormControls(form).Label3(),
+        FormControls(form).Label5(), FormControls(form).Label6(), FormControls(form).Label7()}) {
     QString shown = label->text();
     while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
     EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width())
         << language.toStdString() << ": " << label->text().toStdString();
   }
-  for (const QPushButton* button : {form->Button1, form->Button2, form->Button3}) {
+  for (const QPushButton* button :
+       {FormControls(form).Button1(), FormControls(form).Button2(), FormControls(form).Button3()}) {
     EXPECT_LE(button->fontMetrics().horizontalAdvance(Plain(button->text())) + 8, button->width())
         << language.toStdString() << ": " << button->text().toStdString();
   }
@@ -469,7 +474,7 @@ Texts OpenWindowsTexts(TForm1& form, bool usersWords = true) {
   Texts texts = WindowTexts(form, QStringLiteral("Form1"), view);
   texts.insert(ChartMenuTexts(form));
   texts.insert(WindowTexts(*form.Explorer(), QStringLiteral("Explorer")));
-  texts.insert(WindowTexts(*form.SeparationWindow(), QStringLiteral("Separation")));
+  texts.insert(WindowTexts(*FormControls(form).SeparationWindow(), QStringLiteral("Separation")));
   texts.insert(WindowTexts(*lessons.Explanation(), QStringLiteral("Explanation")));
   texts.insert(WindowTexts(*lessons.Editor(), QStringLiteral("Editor"), view));
   return texts;
@@ -479,18 +484,18 @@ TEST_F(FormTest, IdiomaChangesTheOpenWindowsAndKeepsWhatTheyHold) {
   // As the program starts: Qt's own texts in Galician too.
   ASSERT_TRUE(InstallLanguage(QStringLiteral("gl")));
   QCoreApplication::processEvents();
-  ShowSilenceNote(*form->Chart, false, {});
+  ShowSilenceNote(*FormControls(form).Chart(), false, {});
   TLessons& lessons = form->Classroom().Lessons();
   ASSERT_TRUE(lessons.Open(TLessons::BuiltIn().first()));
   lessons.Explanation()->TeacherNotes()->setChecked(true);
   lessons.OpenEditor();
-  form->OpenExplorer();
-  form->OpenSeparation();
+  FormControls(form).OpenExplorer();
+  FormControls(form).OpenSeparation();
   Run(30);
   TExplorer& explorer = *form->Explorer();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return !explorer.Working() && !explorer.Readout()->text().isEmpty(); }, 60000));
-  form->SeparationWindow()->RefreshNow();
+  FormControls(form).SeparationWindow()->RefreshNow();
   // The editor says the set-up as it is when it shows or is activated: now, after the run.
   lessons.Editor()->ShowSetup();
 
@@ -498,7 +503,8 @@ TEST_F(FormTest, IdiomaChangesTheOpenWindowsAndKeepsWhatTheyHold) {
   const auto orbits = [&] {
     std::array<Points, kOrbits> lists;
     for (int i = 0; i < kOrbits; ++i)
-      for (const TFloatPoint& p : form->OrbitPoints(i).Points()) lists[i].emplace_back(p.x, p.y);
+      for (const TFloatPoint& p : FormControls(form).OrbitPoints(i).Points())
+        lists[i].emplace_back(p.x, p.y);
     return lists;
   };
   // What the windows hold: the set-up (formula, fields, switches, the explorer's letter and
@@ -509,10 +515,12 @@ TEST_F(FormTest, IdiomaChangesTheOpenWindowsAndKeepsWhatTheyHold) {
   ASSERT_EQ(points[0].size(), 31u);  // the start and 30 steps
   // The texts made from what the windows hold, said again in each language.
   const auto madeOfData = [&] {
-    return QStringList{
-        form->Chart->accessibleDescription(),       explorer.Readout()->text(),
-        form->SeparationWindow()->Report()->text(), lessons.Explanation()->Text()->toPlainText(),
-        lessons.Editor()->View()->toPlainText(),    lessons.Editor()->SetupLabel()->text()};
+    return QStringList{FormControls(form).Chart()->accessibleDescription(),
+                       explorer.Readout()->text(),
+                       FormControls(form).SeparationWindow()->Report()->text(),
+                       lessons.Explanation()->Text()->toPlainText(),
+                       lessons.Editor()->View()->toPlainText(),
+                       lessons.Editor()->SetupLabel()->text()};
   };
   const QStringList galicianData = madeOfData();
   const Texts galician = OpenWindowsTexts(*form);
@@ -557,10 +565,10 @@ TEST_F(FormTest, IdiomaChangesTheOpenWindowsAndKeepsWhatTheyHold) {
 TEST_F(FormTest, IdiomaDuringARunLetsItPlayToItsEnd) {
   DuringStep(*form, 10, [&] { ChooseLanguage(*form, QStringLiteral("en")); });
   Run(40);
-  EXPECT_EQ(form->OrbitPoints(0).Points().back().x, 40);
-  EXPECT_EQ(form->Button1->text(), QStringLiteral("Go!"));
+  EXPECT_EQ(FormControls(form).OrbitPoints(0).Points().back().x, 40);
+  EXPECT_EQ(FormControls(form).Button1()->text(), QStringLiteral("Go!"));
   // The run's end was told in the new language.
-  const QString description = form->Chart->accessibleDescription();
+  const QString description = FormControls(form).Chart()->accessibleDescription();
   EXPECT_TRUE(description.contains(QStringLiteral(" 40 "))) << description.toStdString();
   EXPECT_FALSE(description.contains(QStringLiteral("órbitas"))) << description.toStdString();
   RemoveLanguage();
@@ -620,23 +628,24 @@ TEST_F(FormTest, ChartTellsItsRunAtMostOnceASecondAndAtItsEnd) {
 }
 
 TEST_F(FormTest, ChartDescriptionFollowsARealRun) {
-  const QString before = form->Chart->accessibleDescription();
+  const QString before = FormControls(form).Chart()->accessibleDescription();
   Run(20);
-  const QString after = form->Chart->accessibleDescription();
+  const QString after = FormControls(form).Chart()->accessibleDescription();
   EXPECT_NE(after, before);
   // The default switches: the first two orbits.
   EXPECT_TRUE(after.startsWith(QStringLiteral("2 órbitas, paso 20 de 20; últimos valores ")))
       << after.toStdString();
-  EXPECT_EQ(form->Chart->accessibleName(), QStringLiteral("Gráfico das órbitas"));
+  EXPECT_EQ(FormControls(form).Chart()->accessibleName(), QStringLiteral("Gráfico das órbitas"));
 }
 
 TEST_F(FormTest, EveryControlHasAName) {
-  form->OpenExplorer();
-  form->OpenSeparation();
+  FormControls(form).OpenExplorer();
+  FormControls(form).OpenSeparation();
   TLessons& lessons = form->Classroom().Lessons();
   ASSERT_TRUE(lessons.Open(TLessons::BuiltIn().first()));
   lessons.OpenEditor();
-  const std::vector<QWidget*> windows = {form.get(), form->Explorer(), form->SeparationWindow(),
+  const std::vector<QWidget*> windows = {form.get(), form->Explorer(),
+                                         FormControls(form).SeparationWindow(),
                                          lessons.Explanation(), lessons.Editor()};
   for (QWidget* window : windows) {
     ASSERT_NE(window, nullptr);
@@ -654,8 +663,8 @@ TEST_F(FormTest, EveryControlHasAName) {
           << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }
   }
-  EXPECT_EQ(form->Edit5->accessibleName(), QStringLiteral("Número de Iteracións"));
-  EXPECT_EQ(form->Edit1->accessibleName(), QStringLiteral("1º x_0"));
+  EXPECT_EQ(FormControls(form).Edit5()->accessibleName(), QStringLiteral("Número de Iteracións"));
+  EXPECT_EQ(FormControls(form).Edit1()->accessibleName(), QStringLiteral("1º x_0"));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(LessonTest, EachBuiltInLessonOpensAndPlaysTheNotesItsSetUpImplies) {
   std::set<QString> titles;
   for (const QString& path : lessons) {
     SCOPED_TRACE(path.toStdString());
-    MakeForm(QLocale(form->NumberLocale()));
+    MakeForm(QLocale(FormControls(form).NumberLocale()));
     form->SetClock([this] { return now += 1000; });
     ASSERT_TRUE(Lessons().Open(path));
     ASSERT_TRUE(boxes.empty()) << boxes.back().message.toStdString();
@@ -129,7 +129,7 @@ TEST_F(LessonTest, EachBuiltInLessonOpensAndPlaysTheNotesItsSetUpImplies) {
     // None of these maps leaves 0..1, so the run never draws a reset value and the orbits that
     // are switched off do not change what the others play.
     log->events.clear();
-    form->Button1->click();
+    FormControls(form).Button1()->click();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(SentNotes(Notes()), ImpliedNotes(lesson));
   }
@@ -139,16 +139,17 @@ TEST_F(LessonTest, EachBuiltInLessonOpensAndPlaysTheNotesItsSetUpImplies) {
 // What the explanations say happens, happens.
 TEST_F(LessonTest, TheBuiltInLessonsShowWhatTheirExplanationsSay) {
   auto openAndRun = [&](const QString& name) {
-    MakeForm(QLocale(form->NumberLocale()));
+    MakeForm(QLocale(FormControls(form).NumberLocale()));
     form->SetClock([this] { return now += 1000; });
     EXPECT_TRUE(Lessons().Open(":/lessons/" + name));
-    form->Button1->click();
+    FormControls(form).Button1()->click();
   };
   auto firstParting = [&](int a, int b) {
-    const TFloatPointlist* lists[] = {form->Points1.get(), form->Points2.get(),
-                                      form->Points3.get()};
+    const TFloatPointlist* lists[] = {FormControls(form).Points1().get(),
+                                      FormControls(form).Points2().get(),
+                                      FormControls(form).Points3().get()};
     for (std::size_t n = 0; n < lists[a]->Count(); ++n) {
-      const int range = form->Edit7->text().toInt();
+      const int range = FormControls(form).Edit7()->text().toInt();
       if (std::lround((*lists[a])[n].y * range) != std::lround((*lists[b])[n].y * range))
         return static_cast<int>(n);
     }
@@ -156,21 +157,22 @@ TEST_F(LessonTest, TheBuiltInLessonsShowWhatTheirExplanationsSay) {
   };
   openAndRun("1-sensibilidade.quendra");
   EXPECT_EQ(firstParting(0, 1), 18);
-  EXPECT_EQ(form->Recorder().Marker().Step(), 18);
+  EXPECT_EQ(FormControls(form).Recorder().Marker().Step(), 18);
 
   openAndRun("2-periodo-tres.quendra");
-  EXPECT_EQ(form->Recorder().Marker().Step(), 21);
+  EXPECT_EQ(FormControls(form).Recorder().Marker().Step(), 21);
   // At the end the three orbits play the three notes of the 3-cycle at once.
-  const std::size_t last = form->Points1->Count() - 1;
+  const std::size_t last = FormControls(form).Points1()->Count() - 1;
   std::set<int> chord;
-  for (const auto* list : {form->Points1.get(), form->Points2.get(), form->Points3.get()})
+  for (const auto* list : {FormControls(form).Points1().get(), FormControls(form).Points2().get(),
+                           FormControls(form).Points3().get()})
     chord.insert(static_cast<int>(std::lround((*list)[last].y * 24)) - 12 + 60);
   EXPECT_EQ(chord, (std::set<int>{52, 60, 71}));
 
   openAndRun("5-redondeo.quendra");
-  EXPECT_NE((*form->Points1)[54].y, 0.0);
-  EXPECT_EQ((*form->Points1)[55].y, 0.0);
-  EXPECT_EQ(form->Points1->Points().back().y, 0.0);
+  EXPECT_NE((*FormControls(form).Points1())[54].y, 0.0);
+  EXPECT_EQ((*FormControls(form).Points1())[55].y, 0.0);
+  EXPECT_EQ(FormControls(form).Points1()->Points().back().y, 0.0);
 }
 
 TEST_F(LessonTest, ALessonSavedAndOpenedGivesBackEveryField) {
@@ -191,7 +193,7 @@ TEST_F(LessonTest, ALessonSavedAndOpenedGivesBackEveryField) {
   Write("in.quendra", WriteLesson(lesson));
   ASSERT_TRUE(Lessons().Open(PathOf("in.quendra")));
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(form->Edit2->text(), "0,30000000000000004");  // the window's own writing
+  EXPECT_EQ(FormControls(form).Edit2()->text(), "0,30000000000000004");  // the window's own writing
 
   Lessons().SaveTo(PathOf("out.quendra"));
   ASSERT_TRUE(boxes.empty());
@@ -291,9 +293,9 @@ TEST_F(LessonTest, ABadFileIsRefusedWithItsLineAndReasonAndTheWindowStaysAsItWas
     }
   }
   // Something to lose: a set-up of the user's own.
-  form->TermEdit1->setText("3,9*x*(1-x)");
-  form->Edit1->setText("0,25");
-  form->CheckBox3->setChecked(true);
+  FormControls(form).TermEdit1()->setText("3,9*x*(1-x)");
+  FormControls(form).Edit1()->setText("0,25");
+  FormControls(form).CheckBox3()->setChecked(true);
   const TWindowSetup before = Window();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
@@ -352,7 +354,7 @@ TEST_F(LessonTest, EveryBuiltInLessonAndEditedWindowSavesAndOpensToTheSameWindow
     boxes.clear();
     Lessons().SaveTo(saved);
     ASSERT_TRUE(boxes.empty()) << boxes[0].message.toStdString();
-    MakeForm(QLocale(form->NumberLocale()));
+    MakeForm(QLocale(FormControls(form).NumberLocale()));
     ASSERT_TRUE(Lessons().Open(saved));
     ASSERT_TRUE(boxes.empty()) << boxes[0].message.toStdString();
     EXPECT_EQ(Window(), before);
@@ -362,41 +364,41 @@ TEST_F(LessonTest, EveryBuiltInLessonAndEditedWindowSavesAndOpensToTheSameWindow
               QStringList{QStringLiteral("saved.quendra")});
   };
   for (const QString& path : TLessons::BuiltIn()) {
-    MakeForm(QLocale(form->NumberLocale()));
+    MakeForm(QLocale(FormControls(form).NumberLocale()));
     ASSERT_TRUE(Lessons().Open(path));
     roundTrip(path.toStdString());
   }
   const std::vector<std::pair<std::string, std::function<void()>>> edits = {
       {"two letters, the explorer at R",
        [&] {
-         form->TermEdit1->setText("R*x*(1-x)+A/1000");
-         form->TermEdit1->CheckTerm();
-         form->Edit1->setText("0,1");
-         form->Edit2->setText("0,30000000000000004");
-         form->CheckBox1->setChecked(false);
-         form->CheckBox3->setChecked(true);
-         form->Edit5->setText("1234");
-         form->Edit6->setText("0");
-         form->Edit7->setText("-5");
-         form->ChartMenu().PartingAction->setChecked(true);
-         form->ChartMenu().ThreeVoicesAction->setChecked(true);
+         FormControls(form).TermEdit1()->setText("R*x*(1-x)+A/1000");
+         FormControls(form).TermEdit1()->CheckTerm();
+         FormControls(form).Edit1()->setText("0,1");
+         FormControls(form).Edit2()->setText("0,30000000000000004");
+         FormControls(form).CheckBox1()->setChecked(false);
+         FormControls(form).CheckBox3()->setChecked(true);
+         FormControls(form).Edit5()->setText("1234");
+         FormControls(form).Edit6()->setText("0");
+         FormControls(form).Edit7()->setText("-5");
+         FormControls(form).ChartMenu().PartingAction->setChecked(true);
+         FormControls(form).ChartMenu().ThreeVoicesAction->setChecked(true);
          form->Classroom().ThickLinesAction->setChecked(true);
-         form->OpenExplorer();
+         FormControls(form).OpenExplorer();
          form->Explorer()->SetRange(3.1, 3.9);
          form->Explorer()->SetValue(3.56);
        }},
       {"the tent map with the separation window",
        [&] {
-         form->TermEdit1->setText("U*(0,5-ABS(X-0,5))");
-         form->TermEdit1->CheckTerm();
-         form->Edit1->setText("-2,5e-300");
-         form->ChartMenu().PrecisionShadowAction->setChecked(true);
-         form->MarkResetsAction()->setChecked(true);
-         form->OpenSeparation();
+         FormControls(form).TermEdit1()->setText("U*(0,5-ABS(X-0,5))");
+         FormControls(form).TermEdit1()->CheckTerm();
+         FormControls(form).Edit1()->setText("-2,5e-300");
+         FormControls(form).ChartMenu().PrecisionShadowAction->setChecked(true);
+         FormControls(form).MarkResetsAction()->setChecked(true);
+         FormControls(form).OpenSeparation();
        }},
   };
   for (const auto& [what, edit] : edits) {
-    MakeForm(QLocale(form->NumberLocale()));
+    MakeForm(QLocale(FormControls(form).NumberLocale()));
     edit();
     roundTrip(what);
   }
@@ -410,8 +412,8 @@ TEST_F(LessonTest, EveryBuiltInLessonAndEditedWindowSavesAndOpensToTheSameWindow
   for (const auto& [formula, reason] : refused) {
     SCOPED_TRACE(formula.toStdString());
     QFile::remove(saved);
-    MakeForm(QLocale(form->NumberLocale()));
-    form->TermEdit1->setText(formula);
+    MakeForm(QLocale(FormControls(form).NumberLocale()));
+    FormControls(form).TermEdit1()->setText(formula);
     boxes.clear();
     Lessons().SaveTo(saved);
     ASSERT_EQ(boxes.size(), 1u);
@@ -436,27 +438,28 @@ TEST_F(LessonTest, EveryBuiltInLessonAndEditedWindowSavesAndOpensToTheSameWindow
 
 TEST_F(LessonTest, OpeningALessonClearsTheChartOfTheLastRunAsAdianteDoes) {
   // A run with every marker: the parting line, the shadows' lines and the reset ticks.
-  form->ChartMenu().PartingAction->setChecked(true);
-  form->ChartMenu().PrecisionShadowAction->setChecked(true);
-  form->MarkResetsAction()->setChecked(true);
-  form->TermEdit1->setText(QStringLiteral("4*x*(1-x)"));
-  form->Edit1->setText(QStringLiteral("0,3"));
+  FormControls(form).ChartMenu().PartingAction->setChecked(true);
+  FormControls(form).ChartMenu().PrecisionShadowAction->setChecked(true);
+  FormControls(form).MarkResetsAction()->setChecked(true);
+  FormControls(form).TermEdit1()->setText(QStringLiteral("4*x*(1-x)"));
+  FormControls(form).Edit1()->setText(QStringLiteral("0,3"));
   Run(80);
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   const auto orbitPixels = [&] {
     const QImage image = chart.grab().toImage();
     return CountHue(image, Hue::Navy) + CountHue(image, Hue::Maroon) + CountHue(image, Hue::Teal);
   };
   ASSERT_GT(orbitPixels(), 200);
   ASSERT_FALSE(TChartMarkersView::Of(chart).Markers().empty());
-  ASSERT_GT(form->SeparationFollower().Run().Steps(), 0);
+  ASSERT_GT(FormControls(form).SeparationFollower().Run().Steps(), 0);
 
   ASSERT_TRUE(Lessons().Open(TLessons::BuiltIn().front()));
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(form->OrbitPoints(i).Count(), 0u) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(FormControls(form).OrbitPoints(i).Count(), 0u) << i;
   EXPECT_TRUE(TChartMarkersView::Of(chart).Markers().empty());
-  EXPECT_FALSE(form->MarkerView().Step().has_value());
-  EXPECT_EQ(form->SeparationFollower().Run().Steps(), 0);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(form->SeparationFollower().Run().Resets(i).empty());
+  EXPECT_FALSE(FormControls(form).MarkerView().Step().has_value());
+  EXPECT_EQ(FormControls(form).SeparationFollower().Run().Steps(), 0);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(FormControls(form).SeparationFollower().Run().Resets(i).empty());
   // Nothing of the orbits' colours is left: no curve, no line, no tick.
   EXPECT_EQ(orbitPixels(), 0);
 }

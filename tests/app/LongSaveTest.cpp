@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -37,7 +36,7 @@ class LongSaveTest : public FormTest {
     Saving().SetAnswerEveryMs(0);
   }
 
-  TChartMenu& Menu() { return form->ChartMenu(); }
+  TChartMenu& Menu() { return FormControls(form).ChartMenu(); }
   TLongSave& Saving() { return Menu().Saving(); }
   QString PathOf(const QString& name) const { return folder.filePath(name); }
   QStringList FolderFiles() const {
@@ -57,7 +56,8 @@ class LongSaveTest : public FormTest {
 
   // Orbits of `steps` points each, as a long run leaves them.
   void FillOrbits(int steps) {
-    for (auto* list : {form->Points1.get(), form->Points2.get(), form->Points3.get()})
+    for (auto* list : {FormControls(form).Points1().get(), FormControls(form).Points2().get(),
+                       FormControls(form).Points3().get()})
       for (int n = 0; n < steps; ++n) list->AddPoint(n, 0.25 + n * 1e-9);
   }
 
@@ -80,7 +80,7 @@ class LongSaveTest : public FormTest {
     timer->start();
   }
 
-  QTemporaryDir folder;
+  TestFolder folder;  // the same folder in a death test's child
 };
 
 // The user accepts the dialog, then presses Escape on every window that shows while the file is
@@ -128,10 +128,10 @@ TEST_F(LongSaveTest, TheFileDialogHasClosedBeforeTheSaveAndEscapeStopsIt) {
 // Every save of the program outlives kShowAfterMs on a slow enough disk: each shows its progress
 // and stops at once on Escape or "Cancelar".
 TEST_F(LongSaveTest, EverySaveShowsItsProgressAndStopsOnEscapeOrCancelar) {
-  form->TermEdit1->setText(QStringLiteral("R*x*(1-x)"));
-  form->TermEdit1->CheckTerm();
+  FormControls(form).TermEdit1()->setText(QStringLiteral("R*x*(1-x)"));
+  FormControls(form).TermEdit1()->CheckTerm();
   Run(30);
-  form->OpenExplorer();
+  FormControls(form).OpenExplorer();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Explorer()->Computing(); }, 180000));
   ASSERT_FALSE(form->Explorer()->Bifurcation()->Columns().empty());
   struct Case {
@@ -198,7 +198,7 @@ TEST_F(LongSaveTest, SairDuringASaveFromTheDialogEndsTheProgramAndLeavesTheOldFi
         dialog->selectFile(path);
         DuringSave([&] {
           if (Saving().ProgressWindow() == nullptr) return false;
-          form->Button3->click();
+          FormControls(form).Button3()->click();
           return true;
         });
         QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);

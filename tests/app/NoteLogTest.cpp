@@ -85,17 +85,17 @@ using NoteLogTest = FormTest;
 
 TEST_F(NoteLogTest, TheSavedMidiFileHoldsTheRecordedMessagesAtTheirTimes) {
   QTemporaryDir folder;
-  form->ChartMenu().ThreeVoicesAction->setChecked(true);
+  FormControls(form).ChartMenu().ThreeVoicesAction->setChecked(true);
   Run(5, 15);
-  const auto& logged = form->Recorder().NoteLog().Messages();
+  const auto& logged = FormControls(form).Recorder().NoteLog().Messages();
   ASSERT_EQ(logged.size(), 6u + 5u * 4u);  // the voices' set-up, then two notes on and off a step
   const QString path = folder.filePath("notes.mid");
-  form->ChartMenu().SetSaveDialog(
+  FormControls(form).ChartMenu().SetSaveDialog(
       [&](const QString& caption, const QString&, const QString&, auto chosen) {
         EXPECT_EQ(caption, "Gardar notas como MIDI");
         chosen(path, QString());
       });
-  form->ChartMenu().SaveNotesAction->trigger();
+  FormControls(form).ChartMenu().SaveNotesAction->trigger();
   EXPECT_TRUE(boxes.empty());
   int division = 0;
   const std::vector<TTimedMidiMessage> read = ReadMidiFile(path, &division);
@@ -106,7 +106,7 @@ TEST_F(NoteLogTest, TheSavedMidiFileHoldsTheRecordedMessagesAtTheirTimes) {
 
   // A folder that is not there: the error box, and no file.
   const QString missing = folder.filePath("missing/notes.mid");
-  form->ChartMenu().SaveNotesTo(missing);
+  FormControls(form).ChartMenu().SaveNotesTo(missing);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(boxes[0].message.startsWith("Non se puido gardar " + missing + ": "));
   EXPECT_TRUE(boxes[0].message.contains(std::strerror(ENOENT))) << boxes[0].message.toStdString();
@@ -117,7 +117,7 @@ TEST_F(NoteLogTest, KeepsWhatTheLastRunSentWithItsTimes) {
   Run(3);
   log->events.clear();
   Run(4, 20);
-  const auto& logged = form->Recorder().NoteLog().Messages();
+  const auto& logged = FormControls(form).Recorder().NoteLog().Messages();
   ASSERT_EQ(logged.size(), 4u * 4u);  // the earlier run is forgotten
   EXPECT_EQ(WithoutTimes(logged), WithoutTimes(Received(*log)));
   // A note-off follows its note-on by the note length.
@@ -132,12 +132,12 @@ TEST_F(NoteLogTest, KeepsWhatTheLastRunSentWithItsTimes) {
 
 TEST_F(NoteLogTest, ANestedRunAndSwitchesFlippedDuringTheRunAreInIt) {
   DuringStep(*form, 2, [this] {
-    form->ChartMenu().ThreeVoicesAction->setChecked(true);
+    FormControls(form).ChartMenu().ThreeVoicesAction->setChecked(true);
     Run(2);
   });
-  DuringStep(*form, 4, [this] { form->CheckBox2->setChecked(false); });
+  DuringStep(*form, 4, [this] { FormControls(form).CheckBox2()->setChecked(false); });
   Run(6);
-  const auto& logged = form->Recorder().NoteLog().Messages();
+  const auto& logged = FormControls(form).Recorder().NoteLog().Messages();
   EXPECT_EQ(WithoutTimes(logged), WithoutTimes(Received(*log)));
   // The three voices' set-up, twice: when switched on, and at the start of the nested run.
   int programChanges = 0;
@@ -148,11 +148,11 @@ TEST_F(NoteLogTest, ANestedRunAndSwitchesFlippedDuringTheRunAreInIt) {
 
 TEST_F(NoteLogTest, ARunThatDoesNotStartKeepsTheLastOne) {
   Run(2);
-  const auto kept = form->Recorder().NoteLog().Messages();
-  form->Edit1->setText(QStringLiteral("nada"));
+  const auto kept = FormControls(form).Recorder().NoteLog().Messages();
+  FormControls(form).Edit1()->setText(QStringLiteral("nada"));
   Run(2);
   ASSERT_EQ(boxes.size(), 1u);
-  const auto& now = form->Recorder().NoteLog().Messages();
+  const auto& now = FormControls(form).Recorder().NoteLog().Messages();
   EXPECT_EQ(WithoutTimes(now), WithoutTimes(kept));
   ASSERT_EQ(now.size(), kept.size());
   for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i].timeMs, kept[i].timeMs);
@@ -177,18 +177,19 @@ TEST_F(NoteLogTest, AWindowRunSendsTheNotesOfRunNotes) {
       // Orbit 2's note cannot be rounded at step 1: orbit 1's note is switched off again.
       {"x*1E20", {0.0, 0.4, 0.0}, {true, true, true}, 5, 0, 24, true},
   };
-  const QLocale locale = form->NumberLocale();
+  const QLocale locale = FormControls(form).NumberLocale();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
     boxes.clear();
-    form->TermEdit1->setText(QString::fromUtf8(c.formula));
-    QLineEdit* const edits[] = {form->Edit1, form->Edit2, form->Edit3};
+    FormControls(form).TermEdit1()->setText(QString::fromUtf8(c.formula));
+    QLineEdit* const edits[] = {FormControls(form).Edit1(), FormControls(form).Edit2(),
+                                FormControls(form).Edit3()};
     for (int i = 0; i < 3; ++i) {
       edits[i]->setText(locale.toString(c.starts[i], 'g', 17));
-      form->OrbitSwitch(i).setChecked(c.on[i]);
+      FormControls(form).OrbitSwitch(i).setChecked(c.on[i]);
     }
-    form->Edit7->setText(QString::number(c.range));
-    TResetRandom random = form->ResetRandom();
+    FormControls(form).Edit7()->setText(QString::number(c.range));
+    TResetRandom random = FormControls(form).ResetRandom();
     Run(c.steps, c.length);
     EXPECT_EQ(boxes.size(), c.fails ? 1u : 0u);
 
@@ -200,28 +201,29 @@ TEST_F(NoteLogTest, AWindowRunSendsTheNotesOfRunNotes) {
     std::vector<Bytes> notes;
     for (const TRunNoteEvent& e : expected.events)
       notes.push_back({e.on ? 0x90 : 0x80, e.note & 0x7F, 100});
-    EXPECT_EQ(WithoutTimes(form->Recorder().NoteLog().Messages()), notes);
-    EXPECT_EQ(form->ResetRandom().State(), random.State());
+    EXPECT_EQ(WithoutTimes(FormControls(form).Recorder().NoteLog().Messages()), notes);
+    EXPECT_EQ(FormControls(form).ResetRandom().State(), random.State());
   }
 }
 
 TEST_F(NoteLogTest, ALongRunKeepsTheNotesThatFitGoesOnAndTheSaveBoxSaysSo) {
-  form->Recorder().NoteLog().SetMaxBytes(200);  // about fifty messages: eight steps of three notes
+  FormControls(form).Recorder().NoteLog().SetMaxBytes(
+      200);  // about fifty messages: eight steps of three notes
   Run(40, 1);
-  EXPECT_EQ(form->Points1->Count(), 41u);  // the run went on to its end
-  const TMidiRecord& kept = form->Recorder().NoteLog().Kept();
+  EXPECT_EQ(FormControls(form).Points1()->Count(), 41u);  // the run went on to its end
+  const TMidiRecord& kept = FormControls(form).Recorder().NoteLog().Kept();
   EXPECT_GT(kept.Dropped(), 0u);
   EXPECT_LE(kept.TrackBytes().size(), 200u);
 
   QTemporaryDir folder;
   const QString path = folder.filePath("notes.mid");
   QString shownCaption;
-  form->ChartMenu().SetSaveDialog(
+  FormControls(form).ChartMenu().SetSaveDialog(
       [&](const QString& caption, const QString&, const QString&, auto chosen) {
         shownCaption = caption;
         chosen(path, QString());
       });
-  form->ChartMenu().SaveNotesAction->trigger();
+  FormControls(form).ChartMenu().SaveNotesAction->trigger();
   // Seconds with the window's decimal comma, as its other numbers.
   EXPECT_TRUE(
       QRegularExpression(QStringLiteral("^Gardar notas como MIDI: só os primeiros \\d+,\\d s, "))
@@ -243,31 +245,31 @@ TEST_F(NoteLogTest, ACancelledSaveLeavesNothingAndNoRunStartsWhileOneIsUnderWay)
   Run(30);
   QTemporaryDir folder;
   const QString path = folder.filePath("notes.mid");
-  TLongSave& saving = form->ChartMenu().Saving();
+  TLongSave& saving = FormControls(form).ChartMenu().Saving();
   saving.SetAnswerEveryMs(0);
-  const std::size_t pointsBefore = form->Points1->Count();
+  const std::size_t pointsBefore = FormControls(form).Points1()->Count();
   QTimer::singleShot(0, [&] {
     EXPECT_TRUE(saving.Busy());
-    form->Button1->click();  // refused: the run would replace what is being written
+    FormControls(form).Button1()->click();  // refused: the run would replace what is being written
     EXPECT_TRUE(saving.StopThen([] {}));
   });
-  form->ChartMenu().SaveNotesTo(path);
+  FormControls(form).ChartMenu().SaveNotesTo(path);
   EXPECT_FALSE(saving.Busy());
-  EXPECT_EQ(form->Points1->Count(), pointsBefore);
+  EXPECT_EQ(FormControls(form).Points1()->Count(), pointsBefore);
   EXPECT_TRUE(boxes.empty());  // a cancel is no failure
   EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(NoteLogTest, SairDuringASaveEndsTheProgramAndLeavesNoFile) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  QTemporaryDir folder;
+  TestFolder folder;  // the same folder in the death test's child
   const QString path = folder.filePath("notes.mid");
   EXPECT_EXIT(
       {
         Run(30);
-        form->ChartMenu().Saving().SetAnswerEveryMs(0);
-        QTimer::singleShot(0, [&] { form->Button3->click(); });
-        form->ChartMenu().SaveNotesTo(path);
+        FormControls(form).ChartMenu().Saving().SetAnswerEveryMs(0);
+        QTimer::singleShot(0, [&] { FormControls(form).Button3()->click(); });
+        FormControls(form).ChartMenu().SaveNotesTo(path);
         std::fprintf(stderr, "the save returned\n");
         std::exit(3);
       },

@@ -74,21 +74,23 @@ class ReadoutTip : public FormTest {
  protected:
   // The pixel of the chart over step n at the height of the chart's middle.
   QPoint PixelOf(int n) const {
-    const TWorldMapping& m = form->Chart->Mapping();
+    const TWorldMapping& m = FormControls(form).Chart()->Mapping();
     return QPoint(static_cast<int>(std::lround(m.XToPixel(n))), (m.PlotTop() + m.PlotBottom()) / 2);
   }
   void Rest(QPoint pixel) {
-    QHelpEvent help(QEvent::ToolTip, pixel, form->Chart->mapToGlobal(pixel));
-    QCoreApplication::sendEvent(form->Chart, &help);
+    QHelpEvent help(QEvent::ToolTip, pixel, FormControls(form).Chart()->mapToGlobal(pixel));
+    QCoreApplication::sendEvent(FormControls(form).Chart(), &help);
   }
   void MoveTo(QPoint pixel) {
-    QMouseEvent move(QEvent::MouseMove, pixel, form->Chart->mapToGlobal(pixel), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form->Chart, &move);
+    QMouseEvent move(QEvent::MouseMove, pixel, FormControls(form).Chart()->mapToGlobal(pixel),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(FormControls(form).Chart(), &move);
   }
   QString Expected(int n) const {
-    return ReadoutText(*ReadoutAt(n, *form->Points1, *form->Points2, *form->Points3),
-                       form->NumberLocale(), form->Chart->Mapping().WorldPerPixelY());
+    return ReadoutText(*ReadoutAt(n, *FormControls(form).Points1(), *FormControls(form).Points2(),
+                                  *FormControls(form).Points3()),
+                       FormControls(form).NumberLocale(),
+                       FormControls(form).Chart()->Mapping().WorldPerPixelY());
   }
   void TearDown() override {
     QToolTip::hideText();

@@ -19,25 +19,26 @@ namespace {
 
 class PrecisionShadowTest : public FormTest {
  protected:
-  TPrecisionShadowView& Shadow() { return form->PrecisionShadow(); }
-  QAction& Switch() { return *form->ChartMenu().PrecisionShadowAction; }
+  TPrecisionShadowView& Shadow() { return FormControls(form).PrecisionShadow(); }
+  QAction& Switch() { return *FormControls(form).ChartMenu().PrecisionShadowAction; }
 
   // The orbits of 4*x*(1-x) from 0,3 (orbits 1 and 3) and 0,4 (orbit 2).
   void LogisticAtFour() {
-    form->TermEdit1->setText(QStringLiteral("4*x*(1-x)"));
-    form->Edit1->setText(QStringLiteral("0,3"));
-    form->Edit2->setText(QStringLiteral("0,4"));
-    form->Edit3->setText(QStringLiteral("0,3"));
-    form->CheckBox1->setChecked(true);
-    form->CheckBox2->setChecked(true);
-    form->CheckBox3->setChecked(false);
+    FormControls(form).TermEdit1()->setText(QStringLiteral("4*x*(1-x)"));
+    FormControls(form).Edit1()->setText(QStringLiteral("0,3"));
+    FormControls(form).Edit2()->setText(QStringLiteral("0,4"));
+    FormControls(form).Edit3()->setText(QStringLiteral("0,3"));
+    FormControls(form).CheckBox1()->setChecked(true);
+    FormControls(form).CheckBox2()->setChecked(true);
+    FormControls(form).CheckBox3()->setChecked(false);
   }
 
   // Pixels of the orbit's colour in one column of the chart as shown.
   int ColourPixels(int step, const QColor& colour) {
-    const QImage image = form->Chart->grab().toImage();
+    const QImage image = FormControls(form).Chart()->grab().toImage();
     const double ratio = image.devicePixelRatio();
-    const int column = static_cast<int>(std::lround(form->Chart->Mapping().XToPixel(step) * ratio));
+    const int column =
+        static_cast<int>(std::lround(FormControls(form).Chart()->Mapping().XToPixel(step) * ratio));
     int count = 0;
     for (int y = 0; y < image.height(); ++y) count += image.pixelColor(column, y) == colour;
     return count;
@@ -88,7 +89,7 @@ TEST_F(PrecisionShadowTest, OffByDefaultNothingIsShadowed) {
 }
 
 TEST_F(PrecisionShadowTest, AStableMapIsNeverMarked) {
-  form->TermEdit1->setText(QStringLiteral("3,2*x*(1-x)"));
+  FormControls(form).TermEdit1()->setText(QStringLiteral("3,2*x*(1-x)"));
   Switch().setChecked(true);
   Run(300);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(Shadow().Departure(i).has_value()) << i;
@@ -100,10 +101,10 @@ TEST_F(PrecisionShadowTest, AStableMapIsNeverMarked) {
 TEST_F(PrecisionShadowTest, LabelsOfOneStepStackOverTheLinesOnScreenAndInPictures) {
   // Orbits 1 and 3 both from 0,3: both leave their shadows at n = 49.
   LogisticAtFour();
-  form->CheckBox3->setChecked(true);
+  FormControls(form).CheckBox3()->setChecked(true);
   Switch().setChecked(true);
   Run(80);
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   const std::vector<TPlotMarker> markers = TChartMarkersView::Of(chart).Markers();
   std::vector<std::size_t> at49;
   for (std::size_t k = 0; k < markers.size(); ++k) {
@@ -138,7 +139,9 @@ TEST_F(PrecisionShadowTest, LabelsOfOneStepStackOverTheLinesOnScreenAndInPicture
   // In the SVG: both labels, on rows of their own, written after every orbit line.
   QBuffer svg;
   svg.open(QIODevice::WriteOnly);
-  ASSERT_EQ(WriteChartSvg(svg, chart, {{form->Points1.get(), OrbitColour(0)}}, markers), QString());
+  ASSERT_EQ(
+      WriteChartSvg(svg, chart, {{FormControls(form).Points1().get(), OrbitColour(0)}}, markers),
+      QString());
   const QString text = QString::fromUtf8(svg.data());
   const QRegularExpression label(
       QStringLiteral("<text[^>]*\\by=\"([-0-9.]+)\"[^>]*>\\s*n = 49: redondeo"));

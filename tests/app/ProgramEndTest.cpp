@@ -44,7 +44,7 @@ void PressSairOnceShown() {
   QTimer::singleShot(0, [] {
     TForm1* form = TheWindow();
     if (form == nullptr || !form->isVisible()) std::exit(4);
-    form->Button3->click();
+    FormControls(form).Button3()->click();
   });
 }
 
@@ -52,13 +52,13 @@ void PressSairDuringARun() {
   QTimer::singleShot(0, [] {
     TForm1* form = TheWindow();
     if (form == nullptr) std::exit(4);
-    form->Edit6->setText(QStringLiteral("0"));
-    form->Edit5->setText(QStringLiteral("100000"));
+    FormControls(form).Edit6()->setText(QStringLiteral("0"));
+    FormControls(form).Edit5()->setText(QStringLiteral("100000"));
     DuringStep(*form, 7, [form] {
       std::fprintf(stderr, "step 7 of the run\n");
-      form->Button3->click();
+      FormControls(form).Button3()->click();
     });
-    form->Button1->click();
+    FormControls(form).Button1()->click();
     std::fprintf(stderr, "the run returned\n");
   });
 }
@@ -81,11 +81,11 @@ void PressSairDuringASweep() {
     std::atexit([] {
       if (ThreadCount() > threadsBeforeTheExplorer) std::_Exit(6);
     });
-    form->Button1->setFocus();
-    form->TermEdit1->setText(QStringLiteral("R*X*(1-X)"));
-    form->OpenExplorer();
+    FormControls(form).Button1()->setFocus();
+    FormControls(form).TermEdit1()->setText(QStringLiteral("R*X*(1-X)"));
+    FormControls(form).OpenExplorer();
     if (!QTest::qWaitFor([form] { return form->Explorer()->Computing(); })) std::exit(5);
-    form->Button3->click();
+    FormControls(form).Button3()->click();
   });
 }
 
@@ -97,8 +97,8 @@ void PressAltS(TForm1& form) {
 }
 
 void PressSpaceOnSair(TForm1& form) {
-  form.Button3->setFocus();
-  QTest::keyClick(form.Button3, Qt::Key_Space);
+  FormControls(form).Button3()->setFocus();
+  QTest::keyClick(FormControls(form).Button3(), Qt::Key_Space);
 }
 
 template <void (*Press)(TForm1&)>
@@ -107,14 +107,14 @@ void PressKeyDuringARun() {
     TForm1* form = TheWindow();
     if (form == nullptr) std::exit(4);
     form->activateWindow();
-    form->Edit6->setText(QStringLiteral("0"));
-    form->Edit5->setText(QStringLiteral("100000"));
+    FormControls(form).Edit6()->setText(QStringLiteral("0"));
+    FormControls(form).Edit5()->setText(QStringLiteral("100000"));
     DuringStep(*form, 7, [form] {
       std::fprintf(stderr, "step 7 of the run\n");
       Press(*form);
       std::fprintf(stderr, "the key was handled and the program goes on\n");
     });
-    form->Button1->click();
+    FormControls(form).Button1()->click();
     std::fprintf(stderr, "the run returned\n");
   });
 }

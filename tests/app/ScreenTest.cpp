@@ -20,13 +20,14 @@ namespace {
 
 // The chart's menu now popped up, or nullptr.
 QMenu* OpenChartMenu(TForm1& form) {
-  for (QMenu* menu : form.Chart->findChildren<QMenu*>(QStringLiteral("ChartContextMenu")))
+  for (QMenu* menu :
+       FormControls(form).Chart()->findChildren<QMenu*>(QStringLiteral("ChartContextMenu")))
     if (menu->isVisible()) return menu;
   return nullptr;
 }
 
 void CloseMenus(TForm1& form) {
-  for (QMenu* menu : form.Chart->findChildren<QMenu*>()) menu->close();
+  for (QMenu* menu : FormControls(form).Chart()->findChildren<QMenu*>()) menu->close();
   // The window is active again, as it is once a menu closes on a desktop.
   form.activateWindow();
   QCoreApplication::processEvents();
@@ -36,14 +37,15 @@ void CloseMenus(TForm1& form) {
 // round.
 std::vector<QString> TabChain(TForm1& form) {
   std::vector<QString> names;
-  QWidget* at = form.Edit1;
+  QWidget* at = FormControls(form).Edit1();
   do {
     names.push_back(at->objectName());
     do {
       at = at->nextInFocusChain();
-    } while (at != form.Edit1 && !((at->focusPolicy() & Qt::TabFocus) && at->isVisible() &&
-                                   at->isEnabled() && at->window() == &form));
-  } while (at != form.Edit1 && names.size() < 100);
+    } while (at != FormControls(form).Edit1() &&
+             !((at->focusPolicy() & Qt::TabFocus) && at->isVisible() && at->isEnabled() &&
+               at->window() == &form));
+  } while (at != FormControls(form).Edit1() && names.size() < 100);
   return names;
 }
 
@@ -66,17 +68,17 @@ int CountWhite(const QImage& image) {
 
 TEST_F(FormTest, TheKeyboardOpensTheChartsMenu) {
   // The chart takes the focus from a click only: the Tab order stays the window's own.
-  EXPECT_EQ(form->Chart->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(FormControls(form).Chart()->focusPolicy(), Qt::ClickFocus);
   EXPECT_EQ(TabChain(*form), kSpecifiedTabChain);
 
   // F10 from any control, also from inside an edit; Shift+F10 and the menu key on the chart.
   const std::vector<std::function<void()>> ways = {
-      [&] { QTest::keyClick(form->Edit1, Qt::Key_F10); },
-      [&] { QTest::keyClick(form->TermEdit1, Qt::Key_F10); },
-      [&] { QTest::keyClick(form->Chart, Qt::Key_F10, Qt::ShiftModifier); },
+      [&] { QTest::keyClick(FormControls(form).Edit1(), Qt::Key_F10); },
+      [&] { QTest::keyClick(FormControls(form).TermEdit1(), Qt::Key_F10); },
+      [&] { QTest::keyClick(FormControls(form).Chart(), Qt::Key_F10, Qt::ShiftModifier); },
       [&] {
         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(-500, -500));
-        QCoreApplication::sendEvent(form->Chart, &key);
+        QCoreApplication::sendEvent(FormControls(form).Chart(), &key);
       },
   };
   for (std::size_t i = 0; i < ways.size(); ++i) {
@@ -85,8 +87,9 @@ TEST_F(FormTest, TheKeyboardOpensTheChartsMenu) {
     QMenu* menu = OpenChartMenu(*form);
     ASSERT_NE(menu, nullptr);
     // Over the chart, wherever the pointer is, its first entry chosen for Enter.
-    EXPECT_TRUE(
-        QRect(form->Chart->mapToGlobal(QPoint(0, 0)), form->Chart->size()).contains(menu->pos()));
+    EXPECT_TRUE(QRect(FormControls(form).Chart()->mapToGlobal(QPoint(0, 0)),
+                      FormControls(form).Chart()->size())
+                    .contains(menu->pos()));
     EXPECT_EQ(menu->activeAction(), menu->actions().first());
     EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("PresentationAction")), nullptr);
     CloseMenus(*form);
@@ -94,7 +97,7 @@ TEST_F(FormTest, TheKeyboardOpensTheChartsMenu) {
 }
 
 TEST_F(FormTest, TheExplorersDiagramsTakeTheFocusInTurnWithTheirMenus) {
-  form->OpenExplorer();
+  FormControls(form).OpenExplorer();
   TExplorer& explorer = *form->Explorer();
   QWidget* const plots[] = {explorer.Bifurcation(), explorer.LyapunovPlot(), explorer.Cobweb()};
   for (QWidget* plot : plots) {
@@ -116,36 +119,37 @@ TEST_F(FormTest, TheExplorersDiagramsTakeTheFocusInTurnWithTheirMenus) {
 }
 
 TEST_F(FormTest, AnEnlargedWindowGrowsItsChartAndHelpText) {
-  const QImage first = form->Chart->grab().toImage();
+  const QImage first = FormControls(form).Chart()->grab().toImage();
   const QSize firstSize = form->size();
   form->resize(1366, 768);
   QCoreApplication::processEvents();
   // The chart and the help text share the height gained; the settings move down below them,
   // each as far as the others, and all of it inside the window.
-  const QRect chart = form->Chart->geometry();
-  const QRect help = form->StaticText1->geometry();
+  const QRect chart = FormControls(form).Chart()->geometry();
+  const QRect help = FormControls(form).StaticText1()->geometry();
   EXPECT_EQ(chart.topLeft(), QPoint(0, 0));
   EXPECT_EQ(chart.width(), 1366);
   EXPECT_GT(chart.height(), 2 * 200);
   EXPECT_GT(help.height(), 121);
   EXPECT_EQ(help.top(), chart.bottom() + 1);
   const int frameHeight = form->frameGeometry().height() - form->height();
-  EXPECT_EQ(form->Button3->y() - 392, form->height() - (453 - frameHeight));
-  for (QWidget* control : {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Label7),
-                           static_cast<QWidget*>(form->CheckBox3)}) {
+  EXPECT_EQ(FormControls(form).Button3()->y() - 392, form->height() - (453 - frameHeight));
+  for (QWidget* control : {static_cast<QWidget*>(FormControls(form).Edit1()),
+                           static_cast<QWidget*>(FormControls(form).Label7()),
+                           static_cast<QWidget*>(FormControls(form).CheckBox3())}) {
     EXPECT_GT(control->y(), help.bottom()) << control->objectName().toStdString();
   }
-  EXPECT_LE(form->Button3->geometry().bottom(), form->height());
+  EXPECT_LE(FormControls(form).Button3()->geometry().bottom(), form->height());
   // The chart's picture grew with it: more of its white background.
-  const QImage grown = form->Chart->grab().toImage();
+  const QImage grown = FormControls(form).Chart()->grab().toImage();
   EXPECT_GT(CountWhite(grown), 4 * CountWhite(first));
 
   // Back to the first size, the first layout.
   form->resize(firstSize);
   QCoreApplication::processEvents();
-  EXPECT_EQ(form->Chart->geometry(), QRect(0, 0, firstSize.width(), 200));
-  EXPECT_EQ(form->StaticText1->geometry(), QRect(0, 200, firstSize.width(), 121));
-  EXPECT_EQ(form->Button3->geometry(), QRect(512, 392, 75, 25));
+  EXPECT_EQ(FormControls(form).Chart()->geometry(), QRect(0, 0, firstSize.width(), 200));
+  EXPECT_EQ(FormControls(form).StaticText1()->geometry(), QRect(0, 200, firstSize.width(), 121));
+  EXPECT_EQ(FormControls(form).Button3()->geometry(), QRect(512, 392, 75, 25));
 }
 
 TEST(PresentationScale, GrowsWithTheScreen) {
@@ -165,8 +169,8 @@ TEST_F(FormTest, ThePresentationLaysOutEveryPanelWithoutOverlapAtClassroomSizes)
   ASSERT_TRUE(form->Classroom().Lessons().Open(QStringLiteral(":/lessons/3-duplicacion.quendra")));
   TExplorer* const explorer = form->Explorer();
   ASSERT_NE(explorer, nullptr);
-  form->SetPresenting(true);
-  TPresentation& presentation = form->Presentation();
+  FormControls(form).SetPresenting(true);
+  TPresentation& presentation = FormControls(form).Presentation();
   ASSERT_TRUE(presentation.On());
   for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
     SCOPED_TRACE(screen.width());
@@ -180,11 +184,11 @@ TEST_F(FormTest, ThePresentationLaysOutEveryPanelWithoutOverlapAtClassroomSizes)
     EXPECT_EQ(form->Explorer(), explorer);
     EXPECT_FALSE(explorer->isWindow());
     EXPECT_TRUE(explorer->isVisible());
-    ASSERT_NE(form->SeparationWindow(), nullptr);
-    EXPECT_TRUE(form->SeparationWindow()->isVisible());
+    ASSERT_NE(FormControls(form).SeparationWindow(), nullptr);
+    EXPECT_TRUE(FormControls(form).SeparationWindow()->isVisible());
     EXPECT_FALSE(form->Classroom().Lessons().Explanation()->isWindow());
 
-    const std::vector<QWidget*> parts = {form->Chart, presentation.SettingsStrip(),
+    const std::vector<QWidget*> parts = {FormControls(form).Chart(), presentation.SettingsStrip(),
                                          presentation.PanelWidget(TPresentation::LessonPanel),
                                          presentation.PanelWidget(TPresentation::ExplorerPanel),
                                          presentation.PanelWidget(TPresentation::SeparationPanel)};
@@ -197,43 +201,45 @@ TEST_F(FormTest, ThePresentationLaysOutEveryPanelWithoutOverlapAtClassroomSizes)
       for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(InWindow(*parts[j], *form)));
     }
     // Each window's widget has at least the room it asks for: nothing in it is squeezed.
-    for (QWidget* held :
-         {static_cast<QWidget*>(explorer), static_cast<QWidget*>(form->SeparationWindow()),
-          static_cast<QWidget*>(form->Classroom().Lessons().Explanation())}) {
+    for (QWidget* held : {static_cast<QWidget*>(explorer),
+                          static_cast<QWidget*>(FormControls(form).SeparationWindow()),
+                          static_cast<QWidget*>(form->Classroom().Lessons().Explanation())}) {
       EXPECT_GE(held->width(), held->minimumSizeHint().width()) << held->objectName().toStdString();
       EXPECT_GE(held->height(), held->minimumSizeHint().height())
           << held->objectName().toStdString();
     }
-    const QSize chart = form->Chart->size();
+    const QSize chart = FormControls(form).Chart()->size();
     EXPECT_GE(2 * chart.width() * chart.height(), screen.width() * screen.height());
     // Every setting and button inside its strip, the fonts scaled.
-    for (QWidget* control :
-         {static_cast<QWidget*>(form->Button3), static_cast<QWidget*>(form->Edit7),
-          static_cast<QWidget*>(form->TermEdit1)}) {
+    for (QWidget* control : {static_cast<QWidget*>(FormControls(form).Button3()),
+                             static_cast<QWidget*>(FormControls(form).Edit7()),
+                             static_cast<QWidget*>(FormControls(form).TermEdit1())}) {
       EXPECT_TRUE(presentation.SettingsStrip()->rect().contains(control->geometry()))
           << control->objectName().toStdString();
     }
-    EXPECT_EQ(form->Button1->font().pixelSize(), std::lround(13 * presentation.Scale()));
-    EXPECT_TRUE(form->Button1->font().bold());
-    EXPECT_EQ(form->TermEdit1->font().pixelSize(), std::lround(21 * presentation.Scale()));
+    EXPECT_EQ(FormControls(form).Button1()->font().pixelSize(),
+              std::lround(13 * presentation.Scale()));
+    EXPECT_TRUE(FormControls(form).Button1()->font().bold());
+    EXPECT_EQ(FormControls(form).TermEdit1()->font().pixelSize(),
+              std::lround(21 * presentation.Scale()));
     // Thick lines, wider on a larger screen.
     EXPECT_DOUBLE_EQ(form->Classroom().OrbitPen(0).widthF(), 3 * presentation.Scale());
   }
 
   // Leaving gives everything back: the first layout, the windows as they now stand, the Tab order.
-  form->SetPresenting(false);
+  FormControls(form).SetPresenting(false);
   QCoreApplication::processEvents();
   EXPECT_FALSE(presentation.isVisible());
   EXPECT_TRUE(explorer->isWindow());
   EXPECT_TRUE(explorer->isVisible());
-  EXPECT_TRUE(form->SeparationWindow()->isWindow());
-  EXPECT_EQ(form->Chart->parentWidget(), form.get());
-  EXPECT_EQ(form->Chart->geometry(), QRect(0, 0, form->width(), 200));
-  EXPECT_EQ(form->StaticText1->geometry(), QRect(0, 200, form->width(), 121));
-  EXPECT_EQ(form->Button1->geometry(), QRect(512, 329, 75, 25));
-  EXPECT_EQ(form->Button1->font().pixelSize(), 13);
-  EXPECT_EQ(form->Edit1->font().pixelSize(), 13);
-  EXPECT_EQ(form->TermEdit1->geometry(), QRect(376, -8, 233, 32));
+  EXPECT_TRUE(FormControls(form).SeparationWindow()->isWindow());
+  EXPECT_EQ(FormControls(form).Chart()->parentWidget(), form.get());
+  EXPECT_EQ(FormControls(form).Chart()->geometry(), QRect(0, 0, form->width(), 200));
+  EXPECT_EQ(FormControls(form).StaticText1()->geometry(), QRect(0, 200, form->width(), 121));
+  EXPECT_EQ(FormControls(form).Button1()->geometry(), QRect(512, 329, 75, 25));
+  EXPECT_EQ(FormControls(form).Button1()->font().pixelSize(), 13);
+  EXPECT_EQ(FormControls(form).Edit1()->font().pixelSize(), 13);
+  EXPECT_EQ(FormControls(form).TermEdit1()->geometry(), QRect(376, -8, 233, 32));
   EXPECT_EQ(TabChain(*form), kSpecifiedTabChain);
   // As the switch says (the lesson switched it on).
   EXPECT_DOUBLE_EQ(form->Classroom().OrbitPen(0).widthF(),
@@ -242,13 +248,13 @@ TEST_F(FormTest, ThePresentationLaysOutEveryPanelWithoutOverlapAtClassroomSizes)
 
 TEST_F(FormTest, ThePresentationRemembersItsPanelsAndIsReachedFromTheKeyboard) {
   form->activateWindow();
-  form->Edit1->setFocus();
+  FormControls(form).Edit1()->setFocus();
   QCoreApplication::processEvents();
-  QTest::keyClick(form->Edit1, Qt::Key_F11);
-  ASSERT_TRUE(form->Presenting());
+  QTest::keyClick(FormControls(form).Edit1(), Qt::Key_F11);
+  ASSERT_TRUE(FormControls(form).Presenting());
   // The focus stays where it was, so that Tab goes on from there.
-  EXPECT_EQ(form->focusWidget(), form->Edit1);
-  TPresentation& presentation = form->Presentation();
+  EXPECT_EQ(form->focusWidget(), FormControls(form).Edit1());
+  TPresentation& presentation = FormControls(form).Presentation();
   // No lesson yet: its panel stays folded away; the explorer and separation panels show.
   EXPECT_FALSE(presentation.PanelWidget(TPresentation::LessonPanel)->isVisible());
   EXPECT_TRUE(presentation.PanelWidget(TPresentation::ExplorerPanel)->isVisible());
@@ -256,25 +262,27 @@ TEST_F(FormTest, ThePresentationRemembersItsPanelsAndIsReachedFromTheKeyboard) {
   EXPECT_FALSE(presentation.PanelWidget(TPresentation::SeparationPanel)->isVisible());
   // Ctrl+E in the presentation shows its panel, not a window, and gives its slider the focus.
   presentation.Switch(TPresentation::ExplorerPanel)->setChecked(false);
-  form->TermEdit1->setText(QStringLiteral("R*x*(1-x)"));
-  QTest::keyClick(form->Edit1, Qt::Key_E, Qt::ControlModifier);
+  FormControls(form).TermEdit1()->setText(QStringLiteral("R*x*(1-x)"));
+  QTest::keyClick(FormControls(form).Edit1(), Qt::Key_E, Qt::ControlModifier);
   EXPECT_TRUE(presentation.Switch(TPresentation::ExplorerPanel)->isChecked());
   EXPECT_FALSE(form->Explorer()->isWindow());
   form->activateWindow();
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), form->Explorer()->ValueSlider());
-  QTest::keyClick(form->Edit1, Qt::Key_Escape);
-  EXPECT_FALSE(form->Presenting());
-  EXPECT_FALSE(form->SeparationWindow() != nullptr && form->SeparationWindow()->isVisible());
+  QTest::keyClick(FormControls(form).Edit1(), Qt::Key_Escape);
+  EXPECT_FALSE(FormControls(form).Presenting());
+  EXPECT_FALSE(FormControls(form).SeparationWindow() != nullptr &&
+               FormControls(form).SeparationWindow()->isVisible());
 
   // Remembered, also by a new window.
   MakeForm(QLocale(QLocale::Galician, QLocale::Spain));
-  QTest::keyClick(form->Edit1, Qt::Key_F11);
-  ASSERT_TRUE(form->Presenting());
-  EXPECT_FALSE(form->Presentation().Switch(TPresentation::SeparationPanel)->isChecked());
-  EXPECT_TRUE(form->Presentation().Switch(TPresentation::ExplorerPanel)->isChecked());
-  QTest::keyClick(form->Edit1, Qt::Key_F11);
-  EXPECT_FALSE(form->Presenting());
+  QTest::keyClick(FormControls(form).Edit1(), Qt::Key_F11);
+  ASSERT_TRUE(FormControls(form).Presenting());
+  EXPECT_FALSE(
+      FormControls(form).Presentation().Switch(TPresentation::SeparationPanel)->isChecked());
+  EXPECT_TRUE(FormControls(form).Presentation().Switch(TPresentation::ExplorerPanel)->isChecked());
+  QTest::keyClick(FormControls(form).Edit1(), Qt::Key_F11);
+  EXPECT_FALSE(FormControls(form).Presenting());
 }
 
 TEST(WindowPlacement, OpensInsideTheScreenCoveringTheChartAsLittleAsItCan) {

@@ -47,21 +47,21 @@ TEST_F(WindowSetupTest, ASetUpAppliedIsTheSetUpReadBack) {
   }
   // Each part of it reached the window's own controls and windows.
   form->ApplySetup(everything);
-  EXPECT_EQ(form->Edit2->text(), "0,30000000000000004");
-  EXPECT_EQ(form->Edit7->text(), "-25");
-  EXPECT_FALSE(form->CheckBox1->isChecked());
-  EXPECT_TRUE(form->ChartMenu().PrecisionShadowAction->isChecked());
+  EXPECT_EQ(FormControls(form).Edit2()->text(), "0,30000000000000004");
+  EXPECT_EQ(FormControls(form).Edit7()->text(), "-25");
+  EXPECT_FALSE(FormControls(form).CheckBox1()->isChecked());
+  EXPECT_TRUE(FormControls(form).ChartMenu().PrecisionShadowAction->isChecked());
   EXPECT_TRUE(form->Classroom().ThickLinesAction->isChecked());
   ASSERT_NE(form->Explorer(), nullptr);
   EXPECT_TRUE(form->Explorer()->isVisible());
   EXPECT_EQ(form->Explorer()->Letter(), 'R');
   EXPECT_EQ(form->Explorer()->From(), 3.1);
-  ASSERT_NE(form->SeparationWindow(), nullptr);
-  EXPECT_TRUE(form->SeparationWindow()->isVisible());
+  ASSERT_NE(FormControls(form).SeparationWindow(), nullptr);
+  EXPECT_TRUE(FormControls(form).SeparationWindow()->isVisible());
 }
 
 TEST_F(WindowSetupTest, AnEditThatDoesNotConvertGivesTheRunsMessageInsteadOfASetUp) {
-  form->Edit6->setText("longo");
+  FormControls(form).Edit6()->setText("longo");
   const TSetupTaken taken = form->Setup();
   EXPECT_FALSE(taken.setup);
   EXPECT_EQ(taken.error, "'longo' is not a valid integer value");

@@ -46,28 +46,29 @@ TEST_F(FormTest, StartsWithTheChartOnTopAndTheHelpTextBelowIt) {
   // 630 x 453 is the outer size, frame included; the client area is what the frame leaves.
   EXPECT_EQ(form->frameGeometry().size(), QSize(630, 453));
   const int width = form->width();
-  EXPECT_EQ(form->Chart->geometry(), QRect(0, 0, width, 200));
-  EXPECT_EQ(form->StaticText1->geometry(), QRect(0, 200, width, 121));
+  EXPECT_EQ(FormControls(form).Chart()->geometry(), QRect(0, 0, width, 200));
+  EXPECT_EQ(FormControls(form).StaticText1()->geometry(), QRect(0, 200, width, 121));
   ExpectFixedPlaces(*form);
   // The formula edit lies in front of the chart's top right corner.
   QWidget* atEdit = form->childAt(400, 10);
-  EXPECT_TRUE(atEdit == form->TermEdit1 || form->TermEdit1->isAncestorOf(atEdit));
-  EXPECT_EQ(form->childAt(100, 100), form->Chart);
+  EXPECT_TRUE(atEdit == FormControls(form).TermEdit1() ||
+              FormControls(form).TermEdit1()->isAncestorOf(atEdit));
+  EXPECT_EQ(form->childAt(100, 100), FormControls(form).Chart());
 }
 
 TEST_F(FormTest, WideningWidensOnlyTheChartAndTheHelpText) {
   // Only wider: a taller window grows the chart too (ScreenTest.cpp).
   form->resize(900, form->height());
   QCoreApplication::processEvents();
-  EXPECT_EQ(form->Chart->geometry(), QRect(0, 0, 900, 200));
-  EXPECT_EQ(form->StaticText1->geometry(), QRect(0, 200, 900, 121));
+  EXPECT_EQ(FormControls(form).Chart()->geometry(), QRect(0, 0, 900, 200));
+  EXPECT_EQ(FormControls(form).StaticText1()->geometry(), QRect(0, 200, 900, 121));
   ExpectFixedPlaces(*form);
   // The chart's image and mapping followed the new width.
-  EXPECT_EQ(form->Chart->Image().width(), 900);
+  EXPECT_EQ(FormControls(form).Chart()->Image().width(), 900);
 }
 
 TEST_F(FormTest, HelpTextIsTheWholeParagraphWithItsDoubleBlanks) {
-  const QString text = form->StaticText1->text();
+  const QString text = FormControls(form).StaticText1()->text();
   EXPECT_EQ(text.size(), 649);
   EXPECT_TRUE(text.startsWith(QStringLiteral(" Demostración do caos")));
   EXPECT_TRUE(text.endsWith(QStringLiteral("obterá o seu son")));
@@ -76,9 +77,9 @@ TEST_F(FormTest, HelpTextIsTheWholeParagraphWithItsDoubleBlanks) {
        {"de un  certo", "próximos  Adiante!", "o son:  a=3,56", "(\"por completo\"  caos)"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(pair))) << pair;
   }
-  EXPECT_TRUE(form->StaticText1->wordWrap());
-  EXPECT_EQ(form->StaticText1->frameShadow(), QFrame::Sunken);
-  const QPalette palette = form->StaticText1->palette();
+  EXPECT_TRUE(FormControls(form).StaticText1()->wordWrap());
+  EXPECT_EQ(FormControls(form).StaticText1()->frameShadow(), QFrame::Sunken);
+  const QPalette palette = FormControls(form).StaticText1()->palette();
   EXPECT_EQ(palette.color(QPalette::Window), QApplication::palette().color(QPalette::ToolTipBase));
   EXPECT_EQ(palette.color(QPalette::WindowText), QColor(0, 128, 0));
 }
@@ -88,9 +89,9 @@ TEST_F(FormTest, LegendLabelsShowTheOrbitColoursBehindWhiteText) {
     QLabel* label;
     QString text;
     QColor colour;
-  } legend[] = {{form->Label1, QStringLiteral(" 1º x_0 "), QColor(0, 0, 128)},
-                {form->Label2, QStringLiteral(" 2º x_0 "), QColor(128, 0, 0)},
-                {form->Label3, QStringLiteral(" 3º x_0 "), QColor(0, 128, 128)}};
+  } legend[] = {{FormControls(form).Label1(), QStringLiteral(" 1º x_0 "), QColor(0, 0, 128)},
+                {FormControls(form).Label2(), QStringLiteral(" 2º x_0 "), QColor(128, 0, 0)},
+                {FormControls(form).Label3(), QStringLiteral(" 3º x_0 "), QColor(0, 128, 128)}};
   for (const auto& entry : legend) {
     EXPECT_EQ(entry.label->text(), entry.text);
     const QImage image = entry.label->grab().toImage();
@@ -107,50 +108,54 @@ TEST_F(FormTest, LegendLabelsShowTheOrbitColoursBehindWhiteText) {
 }
 
 TEST_F(FormTest, ControlsHaveTheirTextsDefaultsAndFonts) {
-  EXPECT_EQ(form->Edit1->text(), QStringLiteral("0,4"));
-  EXPECT_EQ(form->Edit2->text(), QStringLiteral("0,4000001"));
-  EXPECT_EQ(form->Edit3->text(), QStringLiteral("0,4000002"));
-  EXPECT_EQ(form->Edit5->text(), QStringLiteral("500"));
-  EXPECT_EQ(form->Edit6->text(), QStringLiteral("240"));
-  EXPECT_EQ(form->Edit7->text(), QStringLiteral("24"));
-  EXPECT_EQ(form->Label5->text(), QStringLiteral(" Número de Iteracións: "));
-  EXPECT_EQ(form->Label6->text(), QStringLiteral("Duración do son (ms): "));
-  EXPECT_EQ(form->Label7->text(), QStringLiteral("Intervalo do son(semitons): "));
-  EXPECT_EQ(form->Button1->text(), QStringLiteral("Adiante!"));
-  EXPECT_EQ(form->Button2->text(), QStringLiteral("Para!"));
-  EXPECT_EQ(form->TermEdit1->text(), QStringLiteral("3,83*x*(1-x)"));
-  EXPECT_TRUE(form->CheckBox1->isChecked());
-  EXPECT_TRUE(form->CheckBox2->isChecked());
-  EXPECT_FALSE(form->CheckBox3->isChecked());
+  EXPECT_EQ(FormControls(form).Edit1()->text(), QStringLiteral("0,4"));
+  EXPECT_EQ(FormControls(form).Edit2()->text(), QStringLiteral("0,4000001"));
+  EXPECT_EQ(FormControls(form).Edit3()->text(), QStringLiteral("0,4000002"));
+  EXPECT_EQ(FormControls(form).Edit5()->text(), QStringLiteral("500"));
+  EXPECT_EQ(FormControls(form).Edit6()->text(), QStringLiteral("240"));
+  EXPECT_EQ(FormControls(form).Edit7()->text(), QStringLiteral("24"));
+  EXPECT_EQ(FormControls(form).Label5()->text(), QStringLiteral(" Número de Iteracións: "));
+  EXPECT_EQ(FormControls(form).Label6()->text(), QStringLiteral("Duración do son (ms): "));
+  EXPECT_EQ(FormControls(form).Label7()->text(), QStringLiteral("Intervalo do son(semitons): "));
+  EXPECT_EQ(FormControls(form).Button1()->text(), QStringLiteral("Adiante!"));
+  EXPECT_EQ(FormControls(form).Button2()->text(), QStringLiteral("Para!"));
+  EXPECT_EQ(FormControls(form).TermEdit1()->text(), QStringLiteral("3,83*x*(1-x)"));
+  EXPECT_TRUE(FormControls(form).CheckBox1()->isChecked());
+  EXPECT_TRUE(FormControls(form).CheckBox2()->isChecked());
+  EXPECT_FALSE(FormControls(form).CheckBox3()->isChecked());
   // The stored formula was loaded, not checked: it compiles at its first use.
-  EXPECT_EQ(form->TermEdit1->Formula().Status(), TTBaum::Empty);
+  EXPECT_EQ(FormControls(form).TermEdit1()->Formula().Status(), TTBaum::Empty);
 
-  EXPECT_EQ(form->Button3->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+  EXPECT_EQ(FormControls(form).Button3()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
   EXPECT_EQ(form->font().family(), QStringLiteral("Arial"));
-  EXPECT_EQ(form->Edit1->font().pixelSize(), 13);
-  EXPECT_EQ(form->TermEdit1->font().pixelSize(), 21);
-  EXPECT_TRUE(form->Button1->font().bold());
-  EXPECT_TRUE(form->Button2->font().bold());
-  EXPECT_FALSE(form->Button3->font().bold());
+  EXPECT_EQ(FormControls(form).Edit1()->font().pixelSize(), 13);
+  EXPECT_EQ(FormControls(form).TermEdit1()->font().pixelSize(), 21);
+  EXPECT_TRUE(FormControls(form).Button1()->font().bold());
+  EXPECT_TRUE(FormControls(form).Button2()->font().bold());
+  EXPECT_FALSE(FormControls(form).Button3()->font().bold());
   EXPECT_EQ(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
 }
 
 TEST_F(FormTest, TabGoesThroughTheControlsInTheStoredOrder) {
   const std::vector<QWidget*> expected = {
-      form->Edit1,     form->Edit2,     form->Edit3,   form->Edit5,     form->Edit6,
-      form->Edit7,     form->Button1,   form->Button2, form->CheckBox1, form->CheckBox2,
-      form->CheckBox3, form->TermEdit1, form->Button3};
+      FormControls(form).Edit1(),     FormControls(form).Edit2(),
+      FormControls(form).Edit3(),     FormControls(form).Edit5(),
+      FormControls(form).Edit6(),     FormControls(form).Edit7(),
+      FormControls(form).Button1(),   FormControls(form).Button2(),
+      FormControls(form).CheckBox1(), FormControls(form).CheckBox2(),
+      FormControls(form).CheckBox3(), FormControls(form).TermEdit1(),
+      FormControls(form).Button3()};
   std::vector<QWidget*> order;
-  QWidget* widget = form->Edit1;
+  QWidget* widget = FormControls(form).Edit1();
   do {
     if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget);
     widget = widget->nextInFocusChain();
-  } while (widget != form->Edit1 && order.size() < 30);
+  } while (widget != FormControls(form).Edit1() && order.size() < 30);
   EXPECT_EQ(order, expected);
 }
 
 TEST_F(FormTest, FirstPictureShowsEmptyAxesFromZeroToOne) {
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   EXPECT_EQ(chart.d2WorldX1(), 0.0);
   EXPECT_EQ(chart.d2WorldXW(), 1.0);
   EXPECT_EQ(chart.d2WorldY1(), 0.0);
@@ -184,8 +189,8 @@ TEST_F(FormTest, FirstPictureShowsEmptyAxesFromZeroToOne) {
   };
   EXPECT_GT(inkIn(QRect(0, 0, 20, 16)), 0);
   EXPECT_GT(inkIn(QRect(image.width() - 30, image.height() - 16, 30, 16)), 0);
-  EXPECT_EQ(form->Chart->FontColor(), QColor(128, 128, 128));
-  const QFont& font = form->Chart->Font();
+  EXPECT_EQ(FormControls(form).Chart()->FontColor(), QColor(128, 128, 128));
+  const QFont& font = FormControls(form).Chart()->Font();
   EXPECT_EQ(font.family(), QStringLiteral("Arial"));
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.italic());
@@ -194,10 +199,10 @@ TEST_F(FormTest, FirstPictureShowsEmptyAxesFromZeroToOne) {
 }
 
 TEST_F(FormTest, AWindowWithoutSoundSaysSoInTheChartsCornerAndOnlyThen) {
-  TMathImage& chart = *form->Chart;
+  TMathImage& chart = *FormControls(form).Chart();
   const QRect before = chart.geometry();
   // A device opened: nothing is added.
-  EXPECT_EQ(ShowSilenceNote(chart, true, {"sound: built-in FluidSynth"}), nullptr);
+  EXPECT_EQ(form->ShowSilenceNote(true, {"sound: built-in FluidSynth"}), nullptr);
   EXPECT_EQ(chart.findChild<TSilenceNote*>(), nullptr);
 
   const struct {
@@ -210,7 +215,7 @@ TEST_F(FormTest, AWindowWithoutSoundSaysSoInTheChartsCornerAndOnlyThen) {
        "sen son: ningunha saída MIDI abriu"},
   };
   for (const auto& c : cases) {
-    TSilenceNote* note = ShowSilenceNote(chart, false, c.report);
+    TSilenceNote* note = form->ShowSilenceNote(false, c.report);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), QString::fromUtf8(c.text));

@@ -5,15 +5,15 @@
 
 void ExplorerTest::SetUp() {
   FormTest::SetUp();
-  form->OpenExplorer();
+  FormControls(form).OpenExplorer();
   explorer = form->Explorer();
   ASSERT_NE(explorer, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
 }
 
 void ExplorerTest::SetFormula(const QString& text) {
-  form->Button1->setFocus();
-  form->TermEdit1->setText(text);
+  FormControls(form).Button1()->setFocus();
+  FormControls(form).TermEdit1()->setText(text);
   Settle();
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 double ParamR(TForm1& form) {
-  return ParamValue(form.TermEdit1->Formula(), 'R');
+  return ParamValue(FormControls(form).TermEdit1()->Formula(), 'R');
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ TEST_F(ExplorerTest, TheLetterListFollowsTheFormula) {
   EXPECT_TRUE(explorer->Hint()->text().contains(QStringLiteral("«3,83*x*(1-x)»")));
   // Choosing and showing letters sets none of them: they stay 0 until the user sets one.
   for (char letter : std::string("ABCDPQRSTUVW"))
-    EXPECT_EQ(ParamValue(form->TermEdit1->Formula(), letter), 0.0) << letter;
+    EXPECT_EQ(ParamValue(FormControls(form).TermEdit1()->Formula(), letter), 0.0) << letter;
 }
 
 TEST_F(ExplorerTest, AFormulaThatDoesNotCompileLeavesTheLastDiagramMarkedStale) {
@@ -67,13 +67,13 @@ TEST_F(ExplorerTest, AFormulaThatDoesNotCompileLeavesTheLastDiagramMarkedStale) 
   // Typed: the note waits for a pause, rather than flicker at every keystroke.
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
-  form->TermEdit1->setFocus();
-  ASSERT_TRUE(form->TermEdit1->hasFocus());
-  QTest::keyClick(form->TermEdit1, Qt::Key_Backspace);
+  FormControls(form).TermEdit1()->setFocus();
+  ASSERT_TRUE(FormControls(form).TermEdit1()->hasFocus());
+  QTest::keyClick(FormControls(form).TermEdit1(), Qt::Key_Backspace);
   EXPECT_TRUE(explorer->Stale());
   EXPECT_FALSE(explorer->StaleNote()->isVisibleTo(explorer));
   EXPECT_TRUE(QTest::qWaitFor([this] { return explorer->StaleNote()->isVisibleTo(explorer); }));
-  QTest::keyClick(form->TermEdit1, ')');
+  QTest::keyClick(FormControls(form).TermEdit1(), ')');
   EXPECT_FALSE(explorer->Stale());
   EXPECT_FALSE(explorer->StaleNote()->isVisibleTo(explorer));
 }
@@ -93,7 +93,7 @@ TEST_F(ExplorerTest, AClickSetsTheValueAndTheFormulasParameter) {
   const double pixel = (4.0 - -2.0) / view->PlotArea().width();
   EXPECT_NEAR(explorer->Value(), 3.2, pixel);
   EXPECT_EQ(ParamR(*form), explorer->Value());
-  EXPECT_DOUBLE_EQ(form->TermEdit1->Evaluate(0.5), explorer->Value() * 0.25);
+  EXPECT_DOUBLE_EQ(FormControls(form).TermEdit1()->Evaluate(0.5), explorer->Value() * 0.25);
   EXPECT_EQ(explorer->ValueEdit()->text(),
             QLocale(QLocale::Galician).toString(explorer->Value(), 'g', 8));
   EXPECT_TRUE(explorer->ValueEdit()->text().contains(QLatin1Char(',')));
@@ -182,7 +182,7 @@ TEST_F(ExplorerTest, TheCobwebsStaircasesFollowTheOrbits) {
   for (const TPlotPoint& p : web.graph) EXPECT_NEAR(p.y, 3.83 * p.x * (1 - p.x), 1e-12);
 
   // A start that does not convert has no staircase; the others stay.
-  form->Edit2->setText(QStringLiteral("x"));
+  FormControls(form).Edit2()->setText(QStringLiteral("x"));
   Settle();
   EXPECT_TRUE(explorer->Cobweb()->Cobweb().stairs[1].empty());
   EXPECT_FALSE(explorer->Cobweb()->Cobweb().stairs[2].empty());
@@ -264,7 +264,7 @@ TEST_F(ExplorerTest, EachLetterStartsWhereItsOrbitsStayBounded) {
     EXPECT_EQ(explorer->From(), c.from);
     EXPECT_EQ(explorer->To(), c.to);
     EXPECT_EQ(explorer->Value(), c.value);
-    EXPECT_EQ(ParamValue(form->TermEdit1->Formula(), explorer->Letter()), c.value);
+    EXPECT_EQ(ParamValue(FormControls(form).TermEdit1()->Formula(), explorer->Letter()), c.value);
     EXPECT_TRUE(explorer->Bifurcation()->Note().isEmpty());
   }
   // Where every orbit escapes, the plot says so and its axis keeps to ordinary numbers.
@@ -303,7 +303,7 @@ TEST_F(ExplorerTest, AHiddenExplorerSweepsOnlyOnceShownAgain) {
   explorer->SetValue(3.83);  // the value still reaches the formula
   EXPECT_EQ(ParamR(*form), 3.83);
 
-  form->OpenExplorer();
+  FormControls(form).OpenExplorer();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
   WaitForSweep();
   EXPECT_GT(explorer->Bifurcation()->ColumnsWithDots(), 700);

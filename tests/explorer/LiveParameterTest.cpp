@@ -23,7 +23,8 @@ int Note(double x) {
 }  // namespace
 
 TEST_F(ExplorerTest, ARunPlaysTheExplorersValueFromTheNextStep) {
-  form->CheckBox2->setChecked(false);  // orbit 1 alone: every message carries its status byte
+  FormControls(form).CheckBox2()->setChecked(
+      false);  // orbit 1 alone: every message carries its status byte
   SetFormula(QStringLiteral("R*X*(1-X)"));
   explorer->SetValue(3.2);
 
@@ -38,7 +39,7 @@ TEST_F(ExplorerTest, ARunPlaysTheExplorersValueFromTheNextStep) {
     const double r = n <= 3 ? 3.2 : 3.5;
     x = r * x * (1 - x);
     expected.push_back(Note(x));
-    EXPECT_DOUBLE_EQ((*form->Points1)[n].y, x) << n;
+    EXPECT_DOUBLE_EQ((*FormControls(form).Points1())[n].y, x) << n;
   }
   EXPECT_EQ(NotesOn(Notes()), expected);
   // Not the default map's notes: its first one is 70.

@@ -47,9 +47,11 @@ TEST_F(FormTest, CtrlEOpensTheExplorerWhereverTheFocusIs) {
   LikeX11(*form);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  QWidget* const places[] = {form->Edit1,     form->Edit2,  form->Edit3,     form->Edit5,
-                             form->Edit6,     form->Edit7,  form->TermEdit1, form->Button1,
-                             form->CheckBox3, form->Button3};
+  QWidget* const places[] = {FormControls(form).Edit1(),     FormControls(form).Edit2(),
+                             FormControls(form).Edit3(),     FormControls(form).Edit5(),
+                             FormControls(form).Edit6(),     FormControls(form).Edit7(),
+                             FormControls(form).TermEdit1(), FormControls(form).Button1(),
+                             FormControls(form).CheckBox3(), FormControls(form).Button3()};
   for (QWidget* place : places) {
     SCOPED_TRACE(place->objectName().toStdString());
     if (form->Explorer() != nullptr) form->Explorer()->hide();
@@ -76,8 +78,8 @@ TEST_F(FormTest, CtrlEOpensTheExplorerWhereverTheFocusIs) {
   TExplorer* first = form->Explorer();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->Edit1->setFocus();
-  PressCtrlE(form->Edit1);
+  FormControls(form).Edit1()->setFocus();
+  PressCtrlE(FormControls(form).Edit1());
   EXPECT_EQ(form->Explorer(), first);
   EXPECT_EQ(form->findChildren<TExplorer*>().size(), 1);
 }
@@ -86,23 +88,23 @@ TEST_F(FormTest, OtherKeysStillReachTheEdits) {
   LikeX11(*form);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->Edit5->setFocus();
-  form->Edit5->setCursorPosition(0);
-  QTest::keyClick(form->Edit5, Qt::Key_End);
-  QTest::keyClicks(form->Edit5, "1");
-  EXPECT_EQ(form->Edit5->text(), QStringLiteral("5001"));
+  FormControls(form).Edit5()->setFocus();
+  FormControls(form).Edit5()->setCursorPosition(0);
+  QTest::keyClick(FormControls(form).Edit5(), Qt::Key_End);
+  QTest::keyClicks(FormControls(form).Edit5(), "1");
+  EXPECT_EQ(FormControls(form).Edit5()->text(), QStringLiteral("5001"));
   EXPECT_EQ(form->Explorer(), nullptr);
 }
 
 TEST_F(FormTest, TheChartMenuOpensTheExplorer) {
   QMenu menu;
-  form->ChartMenu().FillMenu(menu);
+  FormControls(form).ChartMenu().FillMenu(menu);
   auto* explore = menu.findChild<QAction*>(QStringLiteral("ExploreAction"));
   ASSERT_NE(explore, nullptr);
   EXPECT_TRUE(explore->text().startsWith(QStringLiteral("Explorar...")));
   // After the built-in entries and switches; other windows' entries may follow.
   EXPECT_GT(menu.actions().indexOf(explore),
-            menu.actions().indexOf(form->ChartMenu().ThreeVoicesAction));
+            menu.actions().indexOf(FormControls(form).ChartMenu().ThreeVoicesAction));
   explore->trigger();
   ASSERT_NE(form->Explorer(), nullptr);
   EXPECT_TRUE(form->Explorer()->isVisible());

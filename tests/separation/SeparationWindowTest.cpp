@@ -26,9 +26,9 @@ class SeparationWindowTest : public FormTest {
   // The default window with its second orbit started at 0,4000002.
   void SetUp() override {
     FormTest::SetUp();
-    form->Edit2->setText(QStringLiteral("0,4000002"));
+    FormControls(form).Edit2()->setText(QStringLiteral("0,4000002"));
   }
-  TSeparationWindow& Window() { return *form->SeparationWindow(); }
+  TSeparationWindow& Window() { return *FormControls(form).SeparationWindow(); }
   QStringList ReportLines() { return Window().Report()->text().split(QLatin1Char('\n')); }
   // Pixels of the pair 1-2's curve: maroon, with navy dashes over it.
   int CurvePixels() {
@@ -44,13 +44,13 @@ TEST_F(SeparationWindowTest, FollowsTheRunAsItGoes) {
   int pixelsAt30 = -1, pixelsAt120 = -1;
   QStringList linesAt30;
   DuringStep(*form, 30, [&] {
-    form->OpenSeparation();
+    FormControls(form).OpenSeparation();
     pixelsAt30 = CurvePixels();
     linesAt30 = ReportLines();
   });
   DuringStep(*form, 120, [&] { pixelsAt120 = CurvePixels(); });
   Run(500);
-  ASSERT_NE(form->SeparationWindow(), nullptr);
+  ASSERT_NE(FormControls(form).SeparationWindow(), nullptr);
   EXPECT_TRUE(Window().isVisible());
   // Drawn while the run went on, and more of it later.
   EXPECT_GT(pixelsAt30, 50);
@@ -90,9 +90,9 @@ TEST_F(SeparationWindowTest, FollowsTheRunAsItGoes) {
 }
 
 TEST_F(SeparationWindowTest, OpenedAfterARunShowsThatRunAndTheOrbitsSwitchedOn) {
-  form->CheckBox3->setChecked(true);
+  FormControls(form).CheckBox3()->setChecked(true);
   Run(200);
-  form->OpenSeparation();
+  FormControls(form).OpenSeparation();
   EXPECT_GT(CurvePixels(), 200);
   // Three orbits: a rate line per pair, named, then a line per orbit; orbit 3 (0,4000002 as well)
   // is on the cycle in step with orbit 1.
@@ -104,8 +104,8 @@ TEST_F(SeparationWindowTest, OpenedAfterARunShowsThatRunAndTheOrbitsSwitchedOn) 
   EXPECT_EQ(lines[6], QStringLiteral("3º: período 3 desde n = 89, en fase co 1º"));
 
   // Switching an orbit off takes it out at once.
-  form->CheckBox2->setChecked(false);
-  form->CheckBox3->setChecked(false);
+  FormControls(form).CheckBox2()->setChecked(false);
+  FormControls(form).CheckBox3()->setChecked(false);
   Window().RefreshNow();
   EXPECT_EQ(ReportLines().mid(1), (QStringList{"1º: período 3 desde n = 134"}));
   EXPECT_EQ(CurvePixels(), 0);
@@ -114,15 +114,15 @@ TEST_F(SeparationWindowTest, OpenedAfterARunShowsThatRunAndTheOrbitsSwitchedOn) 
 TEST_F(SeparationWindowTest, ResetsAreCountedAndBreakThePair) {
   // 4,5*x*(1-x) goes above 1 at once (1.08 from 0.4): both orbits are replaced at step 2 by the
   // run's random hundredths, which are not the map's.
-  form->TermEdit1->setText(QStringLiteral("4,5*x*(1-x)+0,01"));
+  FormControls(form).TermEdit1()->setText(QStringLiteral("4,5*x*(1-x)+0,01"));
   Run(100);
-  form->OpenSeparation();
+  FormControls(form).OpenSeparation();
   const QStringList lines = ReportLines();
   ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
   // The distance jumped at the reset: it was cut there, not slow to grow.
   EXPECT_EQ(lines[1], QStringLiteral("λ (separación): o reinicio en n = 2 cortou a distancia"));
   int resets = 0, last = 0;
-  const TFloatPointlist& points = *form->Points1;
+  const TFloatPointlist& points = *FormControls(form).Points1();
   for (std::size_t n = 1; n < points.Count(); ++n) {
     if (points.Points()[n - 1].y <= 1.0) continue;
     ++resets;
@@ -138,15 +138,15 @@ TEST_F(SeparationWindowTest, ResetsAreCountedAndBreakThePair) {
 TEST_F(SeparationWindowTest, CtrlDOpensItFromInsideAnEdit) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->Edit1->setFocus();
-  form->Edit1->setCursorPosition(0);
-  const QString before = form->Edit1->text();
-  QTest::keyClick(form->Edit1, Qt::Key_D, Qt::ControlModifier);
+  FormControls(form).Edit1()->setFocus();
+  FormControls(form).Edit1()->setCursorPosition(0);
+  const QString before = FormControls(form).Edit1()->text();
+  QTest::keyClick(FormControls(form).Edit1(), Qt::Key_D, Qt::ControlModifier);
   QCoreApplication::processEvents();
-  ASSERT_NE(form->SeparationWindow(), nullptr);
+  ASSERT_NE(FormControls(form).SeparationWindow(), nullptr);
   EXPECT_TRUE(Window().isVisible());
   // Under X11's key bindings Ctrl+D deletes the character after the caret: it went to the window.
-  EXPECT_EQ(form->Edit1->text(), before);
+  EXPECT_EQ(FormControls(form).Edit1()->text(), before);
 }
 
 namespace {
@@ -169,13 +169,13 @@ int TickPixels(TMathImage& chart, int n) {
 }  // namespace
 
 TEST_F(SeparationWindowTest, ResetTicksStandAtTheStepsTheRunReplacedAValue) {
-  form->TermEdit1->setText(QStringLiteral("4,5*x*(1-x)+0,01"));
-  QAction& marks = *form->MarkResetsAction();
+  FormControls(form).TermEdit1()->setText(QStringLiteral("4,5*x*(1-x)+0,01"));
+  QAction& marks = *FormControls(form).MarkResetsAction();
   EXPECT_FALSE(marks.isChecked());
   // The steps whose value to iterate was above 1, from the run's own lists.
   Run(60);
   std::set<int> replaced;
-  const std::vector<TFloatPoint>& points = form->Points1->Points();
+  const std::vector<TFloatPoint>& points = FormControls(form).Points1()->Points();
   for (std::size_t n = 1; n < points.size(); ++n) {
     if (points[n - 1].y > 1.0) replaced.insert(static_cast<int>(n));
   }
@@ -185,8 +185,8 @@ TEST_F(SeparationWindowTest, ResetTicksStandAtTheStepsTheRunReplacedAValue) {
     if (!replaced.count(n - 1) && !replaced.count(n) && !replaced.count(n + 1)) quiet = n;
   }
   ASSERT_GT(quiet, 0);
-  TMathImage& chart = *form->Chart;
-  const TOrbitReadoutTip& tip = form->Readout();
+  TMathImage& chart = *FormControls(form).Chart();
+  const TOrbitReadoutTip& tip = FormControls(form).Readout();
   // Whether the tooltip's line of orbit 1 at step n says it was reset.
   const auto saysReset = [&](int n) {
     const QPoint pixel(static_cast<int>(std::lround(chart.Mapping().XToPixel(n))), 100);
@@ -211,29 +211,29 @@ TEST_F(SeparationWindowTest, ResetTicksStandAtTheStepsTheRunReplacedAValue) {
                   .value(QStringLiteral("chart/markResets"))
                   .toBool());
   // An orbit switched off shows no ticks.
-  form->CheckBox1->setChecked(false);
+  FormControls(form).CheckBox1()->setChecked(false);
   EXPECT_EQ(TickPixels(chart, *replaced.begin()), 0);
 }
 
 TEST_F(SeparationWindowTest, TheShadowsDistanceIsDrawnDottedAndItsDepartureSaid) {
   // 4*x*(1-x) from 0,3 leaves its true orbit at n = 49 (the map in 500-digit arithmetic); orbit 1
   // alone, so that no pair's curve shares its colour.
-  form->TermEdit1->setText(QStringLiteral("4*x*(1-x)"));
-  form->Edit1->setText(QStringLiteral("0,3"));
-  form->CheckBox2->setChecked(false);
-  form->CheckBox3->setChecked(false);
+  FormControls(form).TermEdit1()->setText(QStringLiteral("4*x*(1-x)"));
+  FormControls(form).Edit1()->setText(QStringLiteral("0,3"));
+  FormControls(form).CheckBox2()->setChecked(false);
+  FormControls(form).CheckBox3()->setChecked(false);
   const auto navyPixels = [&] {
     Window().RefreshNow();
     return CountHue(Window().Plot()->grab().toImage(), Hue::Navy);
   };
-  form->OpenSeparation();
+  FormControls(form).OpenSeparation();
   // At the size it asks for: on the test's small screen it opens smaller, clear of the chart.
   Window().resize(560, 540);
   Run(30);
   EXPECT_EQ(navyPixels(), 0);  // the switch is off at first
   EXPECT_EQ(ReportLines().mid(1), (QStringList{"1º: caos"}));
 
-  form->ChartMenu().PrecisionShadowAction->setChecked(true);
+  FormControls(form).ChartMenu().PrecisionShadowAction->setChecked(true);
   int pixelsAt30 = -1;
   QStringList linesAt30;
   DuringStep(*form, 30, [&] {
@@ -249,7 +249,7 @@ TEST_F(SeparationWindowTest, TheShadowsDistanceIsDrawnDottedAndItsDepartureSaid)
   // From about 1e-16 at the start to beyond 0.01: the plot's range takes the whole climb in.
   EXPECT_LE(Window().Plot()->Y1(), std::log(1e-15));
 
-  form->ChartMenu().PrecisionShadowAction->setChecked(false);
+  FormControls(form).ChartMenu().PrecisionShadowAction->setChecked(false);
   EXPECT_EQ(navyPixels(), 0);
   EXPECT_EQ(ReportLines().mid(1), (QStringList{"1º: caos"}));
 }
@@ -269,9 +269,9 @@ double NumberAfter(const QString& text, const QString& after) {
 
 TEST_F(SeparationWindowTest, TheFittedLinesSlopeOnThePictureIsTheNumberWrittenBesideIt) {
   Run(120);
-  form->OpenSeparation();
+  FormControls(form).OpenSeparation();
   Window().RefreshNow();
-  const TSeparationFit fit = form->SeparationFollower().Run().Fit(0);
+  const TSeparationFit fit = FormControls(form).SeparationFollower().Run().Fit(0);
   ASSERT_TRUE(fit.Fitted());
   const double said = NumberAfter(ReportLines().value(1), QStringLiteral("λ ≈ "));
   ASSERT_FALSE(std::isnan(said)) << ReportLines().join('|').toStdString();
@@ -298,7 +298,7 @@ TEST_F(SeparationWindowTest, TheFittedLinesSlopeOnThePictureIsTheNumberWrittenBe
 
 TEST_F(SeparationWindowTest, LambdaOverTheLongRunStandsBesideLambdaOfTheseSteps) {
   Run(200);
-  form->OpenSeparation();
+  FormControls(form).OpenSeparation();
   const QString line = ReportLines().value(0);
   // The long run: 3,83 lies in the window of period 3, whose λ is the mean of ln|f'| round the
   // cycle, here from the cycle found by iterating the map directly.
@@ -321,11 +321,11 @@ TEST_F(SeparationWindowTest, LambdaOverTheLongRunStandsBesideLambdaOfTheseSteps)
 TEST_F(SeparationWindowTest, AnOrbitResetOntoAnUnstableFixedPointIsSaidToBeThere) {
   // 4,5*x*(1-x) sends 0,4 to 1,08: the run replaces it by its first random hundredth, 0,00, at
   // step 2, and 0 is a fixed point with f'(0) = 4,5. The map's own orbit from 0,4 escapes.
-  form->TermEdit1->setText(QStringLiteral("4,5*x*(1-x)"));
-  form->CheckBox2->setChecked(false);
+  FormControls(form).TermEdit1()->setText(QStringLiteral("4,5*x*(1-x)"));
+  FormControls(form).CheckBox2()->setChecked(false);
   Run(200);
-  form->OpenSeparation();
-  ASSERT_EQ(form->Points1->Points()[2].y, 0.0);
+  FormControls(form).OpenSeparation();
+  ASSERT_EQ(FormControls(form).Points1()->Points()[2].y, 0.0);
   const QStringList lines = ReportLines();
   ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
   // λ of these steps is ln 4,5 ≈ 1,504 at 0 and less before it.
@@ -342,7 +342,7 @@ TEST_F(SeparationWindowTest, AnOrbitResetOntoAnUnstableFixedPointIsSaidToBeThere
   EXPECT_EQ(ReportLines(), lines);
 
   // With orbit 2 too: the distance jumped at the reset, and the line says so.
-  form->CheckBox2->setChecked(true);
+  FormControls(form).CheckBox2()->setChecked(true);
   Window().RefreshNow();
   EXPECT_EQ(ReportLines().value(1),
             QStringLiteral("λ (separación): o reinicio en n = 2 cortou a distancia"));
@@ -351,12 +351,12 @@ TEST_F(SeparationWindowTest, AnOrbitResetOntoAnUnstableFixedPointIsSaidToBeThere
 TEST_F(SeparationWindowTest, AShadowThatEndsOnTheSameCycleSaysSo) {
   // The default set-up: orbit 1 from 0,4 leaves its true orbit at n = 64, and then both settle on
   // the 3-cycle, a step or two apart.
-  form->ChartMenu().PrecisionShadowAction->setChecked(true);
-  form->CheckBox2->setChecked(false);
+  FormControls(form).ChartMenu().PrecisionShadowAction->setChecked(true);
+  FormControls(form).CheckBox2()->setChecked(false);
   Run(500);
-  form->OpenSeparation();
+  FormControls(form).OpenSeparation();
   const QString said = QStringLiteral("n = 64: redondeo; mesmo ciclo de período 3, noutra fase");
-  ASSERT_TRUE(form->PrecisionShadow().RoundOff(0).has_value());
-  EXPECT_EQ(RoundOffLabel(*form->PrecisionShadow().RoundOff(0)), said);
+  ASSERT_TRUE(FormControls(form).PrecisionShadow().RoundOff(0).has_value());
+  EXPECT_EQ(RoundOffLabel(*FormControls(form).PrecisionShadow().RoundOff(0)), said);
   EXPECT_EQ(ReportLines().value(2), QStringLiteral("1º: ") + said);
 }
