@@ -198,7 +198,10 @@ void BM_TypingALongFormula(benchmark::State& state) {
       [](TTermEdit*, const QString&) { return QMessageBox::Cancel; });
   s.explorer->SetValue(3.7);
   s.form->activateWindow();
-  QTest::qWaitForWindowActive(s.form.get());
+  if (!QTest::qWaitForWindowActive(s.form.get())) {
+    state.SkipWithError("the window never became active");
+    return;
+  }
   for (auto _ : state) {
     FormControls(s.form).TermEdit1()->setFocus();
     FormControls(s.form).TermEdit1()->clear();

@@ -77,7 +77,7 @@ TEST_F(FormTest, TheKeyboardOpensTheChartsMenu) {
       [&] { QTest::keyClick(FormControls(form).TermEdit1(), Qt::Key_F10); },
       [&] { QTest::keyClick(FormControls(form).Chart(), Qt::Key_F10, Qt::ShiftModifier); },
       [&] {
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(-500, -500));
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(-500, -500), QPoint(-500, -500));
         QCoreApplication::sendEvent(FormControls(form).Chart(), &key);
       },
   };

@@ -131,9 +131,16 @@ std::string XServer::WaitForWindow(ChildProcess& app, std::chrono::milliseconds 
 }
 
 std::string XServer::WindowName(const std::string& window) const {
-  std::string name = Xdo({"getwindowname", window});
-  if (!name.empty() && name.back() == '\n') name.pop_back();
-  return name;
+  // A menu or tooltip listed a moment ago may be gone when its name is asked: X answers
+  // BadWindow, and a window that no longer exists has no name.
+  auto r = RunCommand({"xdotool", "getwindowname", window}, {"DISPLAY=" + display_});
+  if (!r.status.Success()) {
+    if (r.err.find("BadWindow") != std::string::npos) return "";
+    throw std::runtime_error("xdotool getwindowname " + window + " failed (" + r.status.Describe() +
+                             "): " + r.err);
+  }
+  if (!r.out.empty() && r.out.back() == '\n') r.out.pop_back();
+  return r.out;
 }
 
 Box XServer::Geometry(const std::string& window) const {

@@ -33,6 +33,7 @@ class XServer {
   // Waits for the first visible window of `app`; throws if the program ends or the time is up.
   std::string WaitForWindow(ChildProcess& app, std::chrono::milliseconds timeout = 15s) const;
 
+  // The window's title; "" for a window that has closed since it was listed.
   std::string WindowName(const std::string& window) const;
   Box Geometry(const std::string& window) const;  // position on the screen and size
   // The frame a window manager puts around the window, from its _NET_FRAME_EXTENTS (all zero where
