@@ -6,10 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,7 +18,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QXmlStreamReader>
 #include <map>
 
 #include "ChartDescription.h"
@@ -37,28 +34,16 @@
 #include "Readout.h"
 #include "RunDefaults.h"
 #include "SeparationWindow.h"
+#include "ShownTexts.h"
 #include "SilenceNote.h"
 
 namespace {
 
-QString Plain(QString text) {
-  return text.remove(QLatin1Char('&')).trimmed();
-}
-
 // The Galician sources of `language`'s translations whose translation is other words: a text
 // the windows show that is one of these was left untranslated.
 QSet<QString> GalicianSources(const QString& language) {
-  QFile file(QStringLiteral(QUENDRA_TS_DIR "/quendra_%1.ts").arg(language));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-  QSet<QString> sources;
-  QXmlStreamReader xml(&file);
-  QString source;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-    if (xml.name() == QLatin1String("translation") && Plain(xml.readElementText()) != Plain(source))
-      sources.insert(Plain(source));
-  }
+  const QSet<QString> sources =
+      ChangedEntries(QStringLiteral(QUENDRA_TS_DIR "/quendra_%1.ts").arg(language), TsSide::Source);
   EXPECT_GT(sources.size(), 100);
   return sources;
 }
@@ -67,37 +52,16 @@ QSet<QString> GalicianSources(const QString& language) {
 // differ. Under Galician or Spanish no dialog may show one of the English; under English none of
 // the Galician.
 QSet<QString> QtWords(bool english) {
-  QFile file(QStringLiteral(QUENDRA_TS_DIR "/qt_gl.ts"));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  QSet<QString> words;
-  QXmlStreamReader xml(&file);
-  QString source;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-    if (xml.name() == QLatin1String("translation")) {
-      const QString translation = xml.readElementText();
-      if (Plain(translation) != Plain(source)) words.insert(Plain(english ? source : translation));
-    }
-  }
+  const QSet<QString> words = ChangedEntries(QStringLiteral(QUENDRA_TS_DIR "/qt_gl.ts"),
+                                             english ? TsSide::Source : TsSide::Translation);
   EXPECT_GT(words.size(), 30);
   return words;
 }
 
-// What a dialog shows: its title, labels, buttons with their tooltips, the entries of its combo
-// boxes (the file types), its item views' column headers and the entries of its context menus.
+// What a dialog shows: its title, what ShownTexts reads, and the entries of its context menus.
 QStringList DialogTexts(const QWidget& dialog) {
-  QStringList texts{dialog.windowTitle()};
-  for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
-  for (const auto* button : dialog.findChildren<QAbstractButton*>())
-    texts << button->text() << button->toolTip();
-  for (const auto* combo : dialog.findChildren<QComboBox*>())
-    for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
-  for (const auto* view : dialog.findChildren<QAbstractItemView*>()) {
-    if (const QAbstractItemModel* model = view->model())
-      for (int column = 0; column < model->columnCount(); ++column)
-        texts << model->headerData(column, Qt::Horizontal).toString();
-  }
+  QStringList texts = ShownTexts(dialog);
+  texts << dialog.windowTitle();
   for (const auto* action : dialog.findChildren<QAction*>())
     texts << action->text().section(QLatin1Char('\t'), 0, 0) << action->toolTip();
   texts.removeAll(QString());
@@ -157,7 +121,7 @@ Texts WindowTexts(const QWidget& window, const QString& where,
   return texts;
 }
 
-QStringList ShownTexts(const QWidget& window) {
+QStringList WindowTextList(const QWidget& window) {
   return Values(WindowTexts(window, QString()));
 }
 
@@ -202,17 +166,17 @@ class LanguageTest : public FormTest, public ::testing::WithParamInterface<const
   // Every window the program opens: the main one with its chart menu, the explorer, the separation
   // window and a built-in lesson's explanation.
   QStringList AllTexts() {
-    QStringList texts = ShownTexts(*form) + Values(ChartMenuTexts(*form));
+    QStringList texts = WindowTextList(*form) + Values(ChartMenuTexts(*form));
     FormControls(form).OpenExplorer();
-    texts << ShownTexts(*form->Explorer());
+    texts << WindowTextList(*form->Explorer());
     FormControls(form).OpenSeparation();
-    texts << ShownTexts(*FormControls(form).SeparationWindow());
+    texts << WindowTextList(*FormControls(form).SeparationWindow());
     TLessons& lessons = form->Classroom().Lessons();
     for (const QString& path : TLessons::BuiltIn()) {
       EXPECT_TRUE(lessons.Open(path));
       // With the answers and the teacher's notes.
       lessons.Explanation()->TeacherNotes()->setChecked(true);
-      texts << ShownTexts(*lessons.Explanation());
+      texts << WindowTextList(*lessons.Explanation());
     }
     return texts;
   }
@@ -228,7 +192,7 @@ TEST_P(TranslatedTest, NoWindowTextIsLeftInGalician) {
   const QStringList texts = AllTexts();
   EXPECT_GT(texts.size(), 80);
   for (const QString& text : texts)
-    EXPECT_FALSE(galician.contains(Plain(text)))
+    EXPECT_FALSE(galician.contains(WithoutMnemonic(text)))
         << language.toStdString() << ": " << text.toStdString();
   if (language == QLatin1String("en")) {
     // English has no accents: a word with one was left in another language (the language menu
@@ -318,7 +282,7 @@ TEST_P(LanguageTest, ErrorsAndQtButtonsSpeakTheLanguage) {
     ASSERT_TRUE(InstallLanguage(language));
   }
   QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok);
-  EXPECT_EQ(Plain(box.button(QMessageBox::Ok)->text()).toStdString(), expected.ok);
+  EXPECT_EQ(WithoutMnemonic(box.button(QMessageBox::Ok)->text()).toStdString(), expected.ok);
 }
 
 // Every file dialog the program opens and every kind of message box it shows, read through their
@@ -335,7 +299,8 @@ TEST_P(LanguageTest, FileDialogsAndMessageBoxesSpeakTheLanguage) {
   auto expectInLanguage = [&](const QStringList& texts, const std::string& what) {
     EXPECT_GT(texts.size(), 1) << what;
     for (const QString& text : texts) {
-      EXPECT_FALSE(foreign.contains(Plain(text)) || untranslated.contains(Plain(text)))
+      EXPECT_FALSE(foreign.contains(WithoutMnemonic(text)) ||
+                   untranslated.contains(WithoutMnemonic(text)))
           << language.toStdString() << ": " << what << ": " << text.toStdString();
     }
   };
@@ -436,7 +401,8 @@ TEST_P(LanguageTest, TheWindowsLabelsFitTheirPlaces) {
   }
   for (const QPushButton* button :
        {FormControls(form).Button1(), FormControls(form).Button2(), FormControls(form).Button3()}) {
-    EXPECT_LE(button->fontMetrics().horizontalAdvance(Plain(button->text())) + 8, button->width())
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(WithoutMnemonic(button->text())) + 8,
+              button->width())
         << language.toStdString() << ": " << button->text().toStdString();
   }
 }
@@ -537,7 +503,7 @@ TEST_F(FormTest, IdiomaChangesTheOpenWindowsAndKeepsWhatTheyHold) {
       const Texts texts = OpenWindowsTexts(*form, false);
       for (auto at = texts.cbegin(); at != texts.cend(); ++at)
         for (const QString& line : at.value().split(QLatin1Char('\n')))
-          EXPECT_FALSE(sources.contains(Plain(line)))
+          EXPECT_FALSE(sources.contains(WithoutMnemonic(line)))
               << at.key().toStdString() << ": " << line.toStdString();
     }
     if (language == QLatin1String("en")) {
@@ -657,7 +623,7 @@ TEST_F(FormTest, EveryControlHasAName) {
       if (!control) continue;
       const auto* button = qobject_cast<QAbstractButton*>(widget);
       const QString name = button != nullptr && widget->accessibleName().isEmpty()
-                               ? Plain(button->text())
+                               ? WithoutMnemonic(button->text())
                                : widget->accessibleName();
       EXPECT_FALSE(name.isEmpty())
           << widget->metaObject()->className() << " " << widget->objectName().toStdString();

@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,57 +18,15 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <memory>
 
 #include "QtTexts.h"
+#include "ShownTexts.h"
 
 namespace {
 
-QString WithoutMnemonic(QString text) {
-  return text.remove(QLatin1Char('&')).trimmed();
-}
-
-// The English sources of the Galician file whose translation is another word.
-QSet<QString> EnglishSources() {
-  QFile file(QStringLiteral(QT_GL_TS));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << QT_GL_TS;
-  QSet<QString> english;
-  QXmlStreamReader xml(&file);
-  QString source;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-    if (xml.name() == QLatin1String("translation")) {
-      const QString translation = xml.readElementText();
-      if (WithoutMnemonic(translation) != WithoutMnemonic(source))
-        english.insert(WithoutMnemonic(source));
-    }
-  }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  return english;
-}
-
-// The texts a user reads in a widget tree: labels, buttons, combo box entries, the item views'
-// column headers and the tooltips of the tool buttons.
-QStringList ShownTexts(const QWidget& root) {
-  QStringList texts;
-  for (const auto* label : root.findChildren<QLabel*>()) texts << label->text();
-  for (const auto* button : root.findChildren<QAbstractButton*>())
-    texts << button->text() << button->toolTip();
-  for (const auto* combo : root.findChildren<QComboBox*>())
-    for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
-  for (const auto* view : root.findChildren<QAbstractItemView*>()) {
-    const QAbstractItemModel* model = view->model();
-    if (model == nullptr) continue;
-    for (int column = 0; column < model->columnCount(); ++column)
-      texts << model->headerData(column, Qt::Horizontal).toString();
-  }
-  return texts;
-}
-
 QStringList EnglishAmong(const QStringList& texts) {
-  static const QSet<QString> english = EnglishSources();
+  static const QSet<QString> english = ChangedEntries(QStringLiteral(QT_GL_TS), TsSide::Source);
   QStringList found;
   for (const QString& text : texts)
     if (english.contains(WithoutMnemonic(text))) found << text;
